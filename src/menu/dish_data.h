@@ -1,0 +1,39 @@
+#pragma once
+// Everything the game asks about a dish: the menu, names, prices, costs, tags and components.
+
+#include <string>
+#include <vector>
+
+#include "services/json.h"
+
+namespace isle {
+
+class DishData {
+public:
+    static const Json& config();              // the "dishes" dataset
+    static const Json& ingredients_config();  // the "ingredients" dataset
+
+    // The catalogue
+    static std::vector<std::string> all_ids();  // sorted
+    static std::vector<std::string> components(const std::string& dish_id);
+    static std::string name_key(const std::string& dish_id);
+    static std::vector<std::string> tags(const std::string& dish_id);
+    static bool has_tag(const std::string& dish_id, const std::string& tag);
+    static std::string category(const std::string& dish_id);
+    static bool is_doneness(const std::string& dish_id);
+    static bool is_locked(const std::string& dish_id);
+    static double unlock_cook_skill(const std::string& dish_id);
+    static double unlock_popularity(const std::string& dish_id);
+
+    // Money: prices honour the player's overrides in GameState::dish_prices
+    static double base_price(const std::string& dish_id);
+    static double price(const std::string& dish_id);
+    // Seasonal cost; an empty season applies no multiplier.
+    static double ingredient_cost(const std::string& ingredient_id, const std::string& season_id = "");
+    static std::string ingredient_name_key(const std::string& ingredient_id);
+    static double food_cost(const std::string& dish_id, const std::string& season_id = "");
+    // Price minus the food cost with no season.
+    static double margin(const std::string& dish_id);
+};
+
+}  // namespace isle

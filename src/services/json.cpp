@@ -1,0 +1,106 @@
+#include "services/json.h"
+
+#include <cmath>
+#include <limits>
+
+namespace isle {
+
+const Json& empty_object() {
+    static const Json value = Json::object();
+    return value;
+}
+
+const Json& empty_list() {
+    static const Json value = Json::array();
+    return value;
+}
+
+const Json& as_object(const Json* value) {
+    return (value != nullptr && value->is_object()) ? *value : empty_object();
+}
+
+const Json& as_object(const Json& value) {
+    return value.is_object() ? value : empty_object();
+}
+
+const Json* member(const Json& obj, std::string_view key) {
+    if (!obj.is_object()) return nullptr;
+    auto it = obj.find(key);
+    return it == obj.end() ? nullptr : &*it;
+}
+
+double to_real(const Json& value, double def) {
+    if (!value.is_number()) return def;
+    return value.get<double>();
+}
+
+int64_t to_int(const Json& value, int64_t def) {
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (value.is_number_unsigned()) {
+        auto u = value.get<uint64_t>();
+        return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                   ? std::numeric_limits<int64_t>::max()
+                   : static_cast<int64_t>(u);
+    }
+    if (!value.is_number_float()) return def;
+    double d = value.get<double>();
+    if (std::isnan(d)) return def;
+    // Clamp before converting: an out-of-range double is undefined behaviour in a cast.
+    if (d >= 9.2e18) return std::numeric_limits<int64_t>::max();
+    if (d <= -9.2e18) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(d);
+}
+
+bool to_flag(const Json& value, bool def) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) return value.get<double>() != 0.0;
+    return def;
+}
+
+std::string to_str(const Json& value, const std::string& def) {
+    return value.is_string() ? value.get<std::string>() : def;
+}
+
+double real_of(const Json& obj, std::string_view key, double def) {
+    const Json* v = member(obj, key);
+    return v ? to_real(*v, def) : def;
+}
+
+int64_t int_of(const Json& obj, std::string_view key, int64_t def) {
+    const Json* v = member(obj, key);
+    return v ? to_int(*v, def) : def;
+}
+
+bool flag_of(const Json& obj, std::string_view key, bool def) {
+    const Json* v = member(obj, key);
+    return v ? to_flag(*v, def) : def;
+}
+
+std::string str_of(const Json& obj, std::string_view key, const std::string& def) {
+    const Json* v = member(obj, key);
+    return v ? to_str(*v, def) : def;
+}
+
+const Json& list_of(const Json& obj, std::string_view key) {
+    const Json* v = member(obj, key);
+    return (v && v->is_array()) ? *v : empty_list();
+}
+
+const Json& object_of(const Json& obj, std::string_view key) {
+    const Json* v = member(obj, key);
+    return (v && v->is_object()) ? *v : empty_object();
+}
+
+Json parse_json(std::string_view text) {
+    return Json::parse(text.begin(), text.end(), nullptr, false);
+}
+
+std::string dump_tabbed(const Json& value) {
+    return value.dump(1, '\t', false, Json::error_handler_t::replace);
+}
+
+double round_half_away(double value) {
+    return std::round(value);
+}
+
+}  // namespace isle

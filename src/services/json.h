@@ -1,0 +1,52 @@
+#pragma once
+// The JSON type of the whole game and the tolerant readers every rule uses.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace isle {
+
+// Member order matters to the game (sales in order of first sale, ingredient order).
+using Json = nlohmann::ordered_json;
+
+// Shared empty values, so readers can hand out references for missing members.
+const Json& empty_object();
+const Json& empty_list();
+
+// The value itself when it is an object, an empty object otherwise (also for nullptr).
+const Json& as_object(const Json* value);
+const Json& as_object(const Json& value);
+
+// Member `key` of `obj`, or nullptr when `obj` is no object or lacks the key.
+const Json* member(const Json& obj, std::string_view key);
+
+// Conversions of a single value; `def` when the value has the wrong type.
+// Integers truncate toward zero; a JSON integer and a JSON real are both numbers.
+double to_real(const Json& value, double def);
+int64_t to_int(const Json& value, int64_t def);
+bool to_flag(const Json& value, bool def);
+std::string to_str(const Json& value, const std::string& def);
+
+// Member readers with the built-in default beside the key.
+double real_of(const Json& obj, std::string_view key, double def);
+int64_t int_of(const Json& obj, std::string_view key, int64_t def);
+bool flag_of(const Json& obj, std::string_view key, bool def);
+std::string str_of(const Json& obj, std::string_view key, const std::string& def);
+
+// The member when it is a list (resp. object); an empty one for a missing key or another type.
+const Json& list_of(const Json& obj, std::string_view key);
+const Json& object_of(const Json& obj, std::string_view key);
+
+// Parses text without throwing; a discarded value (is_discarded()) on bad input.
+Json parse_json(std::string_view text);
+
+// Writes tab-indented text; invalid UTF-8 in strings is replaced instead of throwing.
+std::string dump_tabbed(const Json& value);
+
+// Half away from zero, the game's rounding to whole numbers.
+double round_half_away(double value);
+
+}  // namespace isle

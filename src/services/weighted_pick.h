@@ -1,0 +1,18 @@
+#pragma once
+// Choosing one record of a list by its "weight" (default 1) with a single uniform draw;
+// guests, weather, tides, applicants and traits all pick this way.
+
+#include "services/json.h"
+#include "services/random_source.h"
+
+namespace isle {
+
+// Index of the picked record, -1 for an empty list (or a value that is no list).
+// Draws nothing when the list is empty or the weights sum to 0 or less (then the first wins).
+// A draw of exactly 0 picks the first record.
+int weighted_index(const Json& list, RandomSource& rng);
+
+// The picked record itself, or an empty object for an empty list.
+const Json& weighted_pick(const Json& list, RandomSource& rng);
+
+}  // namespace isle

@@ -1,0 +1,90 @@
+#pragma once
+// A RandomSource that answers scripted values and counts every draw, to pin the order of draws.
+
+#include <deque>
+#include <string>
+
+#include "services/random_source.h"
+
+namespace isle::test {
+
+class ScriptedRandom : public RandomSource {
+public:
+    // `uniforms` feed uniform() (and uniform_range via a + (b - a) * u); `ints` feed int_range.
+    // When a queue runs dry, uniform() answers `fallback` and int_range its lower bound.
+    explicit ScriptedRandom(std::deque<double> uniforms = {}, std::deque<int64_t> ints = {},
+                            double fallback = 0.5)
+        : _uniforms(std::move(uniforms)), _ints(std::move(ints)), _fallback(fallback) {}
+
+    double uniform() override {
+        ++_draws;
+        ++_uniform_draws;
+        return next_scripted();
+    }
+    double uniform_range(double a, double b) override {
+        ++_draws;
+        ++_range_draws;
+        return a + (b - a) * next_scripted();
+    }
+    int64_t int_range(int64_t a, int64_t b) override {
+        ++_draws;
+        ++_int_draws;
+        if (_ints.empty()) return a;
+        int64_t v = _ints.front();
+        _ints.pop_front();
+        if (v < a) return a;
+        if (v > b) return b;
+        return v;
+    }
+    uint32_t next_u32() override {
+        ++_draws;
+        return 0;
+    }
+
+    int draws() const { return _draws; }
+    int uniform_draws() const { return _uniform_draws; }
+    int range_draws() const { return _range_draws; }
+    int int_draws() const { return _int_draws; }
+    size_t uniforms_left() const { return _uniforms.size(); }
+    size_t ints_left() const { return _ints.size(); }
+
+private:
+    double next_scripted() {
+        if (_uniforms.empty()) return _fallback;
+        double v = _uniforms.front();
+        _uniforms.pop_front();
+        return v;
+    }
+
+    std::deque<double> _uniforms;
+    std::deque<int64_t> _ints;
+    double _fallback;
+    int _draws = 0;
+    int _uniform_draws = 0;
+    int _range_draws = 0;
+    int _int_draws = 0;
+};
+
+// Records the kind of every draw in order: 'u' uniform, 'r' uniform_range, 'i' int_range.
+class DrawLog : public ScriptedRandom {
+public:
+    using ScriptedRandom::ScriptedRandom;
+    double uniform() override {
+        _log += 'u';
+        return ScriptedRandom::uniform();
+    }
+    double uniform_range(double a, double b) override {
+        _log += 'r';
+        return ScriptedRandom::uniform_range(a, b);
+    }
+    int64_t int_range(int64_t a, int64_t b) override {
+        _log += 'i';
+        return ScriptedRandom::int_range(a, b);
+    }
+    const std::string& log() const { return _log; }
+
+private:
+    std::string _log;
+};
+
+}  // namespace isle::test
