@@ -7,6 +7,7 @@
 #include "bar/drinks.h"
 #include "bar/pairing.h"
 #include "coop/coop.h"
+#include "menu/dish_data.h"
 #include "player/backgrounds.h"
 #include "staff/applicant.h"
 #include "support/game_fixture.h"
@@ -96,6 +97,25 @@ TEST_F(ShippedStaffTest, DrinksMenuSellsAtAProfitAndPairsByMood) {
     EXPECT_TRUE(Drinks::pairs_with(drink("beer"), {"hearty"}));
     EXPECT_FALSE(Drinks::pairs_with(drink("beer"), {"light"}));
     EXPECT_TRUE(Drinks::pairs_with(drink("water"), {"light"}));
+
+    // The served example: a cheeseburger earns the pairing tip with beer, not with water.
+    auto burger = DishData::tags("cheeseburger");
+    EXPECT_TRUE(Drinks::pairs_with(drink("beer"), burger));
+    EXPECT_FALSE(Drinks::pairs_with(drink("water"), burger));
+}
+
+TEST_F(ShippedStaffTest, SpecialtiesAndPairingTagsMatchTheDishes) {
+    std::set<std::string> categories, tags;
+    for (const std::string& dish : DishData::all_ids()) {
+        categories.insert(DishData::category(dish));
+        for (const std::string& tag : DishData::tags(dish)) tags.insert(tag);
+    }
+    for (const Json& specialty : list_of(data("staff"), "specialties")) {
+        EXPECT_TRUE(categories.count(to_str(specialty, ""))) << specialty;
+    }
+    for (const Json& drink : Drinks::menu()) {
+        for (const Json& tag : list_of(drink, "pairs")) EXPECT_TRUE(tags.count(to_str(tag, ""))) << drink;
+    }
 }
 
 TEST_F(ShippedStaffTest, MixingScoresMakeTheBarWorthExploring) {
