@@ -72,7 +72,8 @@ double Hotel::occupancy(double popularity, const Json& upgrades) {
 
 Json Hotel::night(int64_t rooms, double popularity, const std::string& season_id,
                   const Json& upgrades) {
-    double share = std::clamp(occupancy(popularity, upgrades) * Season::demand(season_id), 0.0, 1.0);
+    double share =
+        std::clamp(occupancy(popularity, upgrades) * Season::demand(season_id), 0.0, 1.0);
     // A negative room count (a hand-edited save) fills no rooms rather than earning in reverse.
     int64_t occupied = rooms > 0 ? static_cast<int64_t>(round_half_away(rooms * share)) : 0;
     double revenue = occupied * rate_with(upgrades);
@@ -89,9 +90,8 @@ Json Hotel::breakfast(int64_t occupied) {
     const double take_rate = real_of(config(), "breakfast_take_rate", 0.9);
     const double price = real_of(config(), "breakfast_price", 12.0);
     const double food = real_of(config(), "breakfast_food_cost", 4.0);
-    int64_t covers = occupied > 0
-                         ? static_cast<int64_t>(round_half_away(occupied * persons * take_rate))
-                         : 0;
+    int64_t covers =
+        occupied > 0 ? static_cast<int64_t>(round_half_away(occupied * persons * take_rate)) : 0;
     return Json{{"covers", covers},
                 {"revenue", covers * price},
                 {"food_cost", covers * food},

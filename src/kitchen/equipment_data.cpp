@@ -10,7 +10,9 @@ namespace isle {
 namespace {
 int clamp_to_int(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
-const Json& shared_settings() { return as_object(member(EquipmentData::config(), EquipmentData::CONFIG_KEY)); }
+const Json& shared_settings() {
+    return as_object(member(EquipmentData::config(), EquipmentData::CONFIG_KEY));
+}
 }  // namespace
 
 const Json& EquipmentData::config() { return dataset_object("equipment"); }

@@ -66,7 +66,8 @@ Placement KitchenGrid::get_placement(const std::string& pid) const {
 Json KitchenGrid::to_saved() const {
     Json saved = Json::array();
     for (const Placement& p : _placements) {
-        saved.push_back({{"equipment_id", p.equipment_id}, {"x", p.origin.col}, {"y", p.origin.row}});
+        saved.push_back(
+            {{"equipment_id", p.equipment_id}, {"x", p.origin.col}, {"y", p.origin.row}});
     }
     return saved;
 }

@@ -28,7 +28,7 @@ struct CellSize {
 struct Placement {
     std::string id;  // "p1", "p2", ...
     std::string equipment_id;
-    Cell origin;     // top-left corner
+    Cell origin;  // top-left corner
     CellSize size;
 };
 
@@ -48,8 +48,7 @@ public:
     static CellSize footprint(const std::string& equipment_id);
 
     // Answers the new placement's id, "" when it does not fit (the grid is then unchanged).
-    std::string place(const std::string& equipment_id, Cell origin,
-                      CellSize size = DATA_FOOTPRINT);
+    std::string place(const std::string& equipment_id, Cell origin, CellSize size = DATA_FOOTPRINT);
     bool remove(const std::string& pid);
 
     // The placement id that covers the cell, "" for a free cell.

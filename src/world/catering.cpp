@@ -23,9 +23,7 @@ double Catering::upfront_cost(int64_t covers) {
     return static_cast<double>(covers) * cost_per_cover();
 }
 
-double Catering::fee(int64_t covers) {
-    return static_cast<double>(covers) * fee_per_cover();
-}
+double Catering::fee(int64_t covers) { return static_cast<double>(covers) * fee_per_cover(); }
 
 int Catering::roll_offer(RandomSource& rng) {
     if (rng.uniform() >= chance()) return 0;

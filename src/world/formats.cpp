@@ -9,9 +9,7 @@ namespace isle {
 
 namespace {
 // A format's entry; a missing one or one that is not an object reads as empty.
-const Json& entry(const std::string& id) {
-    return as_object(member(Formats::config(), id));
-}
+const Json& entry(const std::string& id) { return as_object(member(Formats::config(), id)); }
 }  // namespace
 
 const Json& Formats::config() { return dataset_object("formats"); }
