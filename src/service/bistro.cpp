@@ -187,7 +187,7 @@ void Bistro::_deliver_order() {
     }
     if (!ferry_running) {
         last_delivery = "failed_storm";
-    } else if (rng.uniform() >= Suppliers::reliability(pending_supplier)) {
+    } else if (_rng().uniform() >= Suppliers::reliability(pending_supplier)) {
         last_delivery = "failed_supplier";
     } else {
         double cost = pending_units * Suppliers::price(pending_supplier);
@@ -225,7 +225,7 @@ void Bistro::roll_breakdowns() {
     if (!placements.is_array()) return;
     for (const Json& placement : placements) {
         std::string id = str_of(placement, "equipment_id", "");
-        if (rng.uniform() < EquipmentData::breakdown_chance(id)) {
+        if (_rng().uniform() < EquipmentData::breakdown_chance(id)) {
             broken.push_back(id);
             repair_due += EquipmentData::repair_cost();
         }

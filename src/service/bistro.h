@@ -32,7 +32,7 @@ public:
     int left_angry = 0;
     std::vector<std::shared_ptr<ServeTicket>> tickets;  // neither paid nor reaped yet
     Ledger ledger;
-    RandomSource rng;
+    RandomSource rng;  // the venue's own generator; owners may reseed it
 
     // ---- Money, rent, wages and tax
     double money = 0.0;
@@ -189,6 +189,9 @@ public:
     bool closed_today = false;
 
     // ---- Configuration by the owner
+    // Makes the venue draw from `source` instead of `rng` (nullptr: from `rng` again), so a
+    // test can script the day's draws. The venue does not own `source`.
+    void set_random_source(RandomSource* source) { _source = source; }
     void set_staff(std::shared_ptr<Staff> roster);
     void set_placements(const Json& arr);
     void set_coop(const std::vector<std::string>& roles);  // "cook", "waiter", "bar"
@@ -254,6 +257,7 @@ public:
     void _rep_hit(double amount);
 
 private:
+    RandomSource& _rng() { return _source != nullptr ? *_source : rng; }
     void _sell_drink(const std::string& dish_id);
     double _food_cost_of(const std::string& dish_id) const;
     double _best_skill(const char* role) const;
@@ -261,6 +265,8 @@ private:
                    double catering, double waste, int spoiled, double tax,
                    const Json& inspection) const;
     void _reset_day();
+
+    RandomSource* _source = nullptr;
 };
 
 }  // namespace isle

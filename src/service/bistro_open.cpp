@@ -25,16 +25,16 @@ int Bistro::open_day() {
     closed_today = false;
 
     // 2-4. Who is sick, what is broken.
-    if (staff) staff->roll_daily_events(rng);
+    if (staff) staff->roll_daily_events(_rng());
     roll_breakdowns();
 
     // 5-7. Weather, tide, and the ferry's delivery.
-    Json weather = Weather::roll(rng);
+    Json weather = Weather::roll(_rng());
     weather_key = str_of(weather, "key", "");
     weather_demand_mult = real_of(weather, "demand_mult", 1.0);
     weather_favor_tag = str_of(weather, "favor_tag", "");
     ferry_running = flag_of(weather, "ferry_ok", true);
-    tide_key = str_of(Weather::roll_tide(rng), "key", "");
+    tide_key = str_of(Weather::roll_tide(_rng()), "key", "");
     _deliver_order();
 
     // 8-10. Bookings: each one's no-show draw comes before the draws of its guest.
@@ -44,7 +44,7 @@ int Bistro::open_day() {
     double no_show = require_deposit ? res_no_show * (1.0 - deposit_noshow_reduction) : res_no_show;
     int queued = 0;
     for (int i = 0; i < reservations_today; ++i) {
-        if (rng.uniform() < no_show) {
+        if (_rng().uniform() < no_show) {
             ++no_shows_today;
             if (require_deposit) {
                 ledger.add_income("deposit", res_deposit);
@@ -59,12 +59,12 @@ int Bistro::open_day() {
 
     // 11-12. Recipes, and perhaps a banquet offer when none is open or booked.
     learn_recipes();
-    if (catering_offer == 0 && catering_booked == 0) catering_offer = Catering::roll_offer(rng);
+    if (catering_offer == 0 && catering_booked == 0) catering_offer = Catering::roll_offer(_rng());
 
     // 13-15. The island: its people, its rivals, its town event.
     island_population_today = Population::island_population(season_id, day_of_week());
-    Competitors::drift(competitor_pop, rng);
-    Json event = Events::roll(rng, day_number);
+    Competitors::drift(competitor_pop, _rng());
+    Json event = Events::roll(_rng(), day_number);
     event_key = str_of(event, "key", "");
     event_mult = real_of(event, "mult", 1.0);
     event_favor_tag = str_of(event, "favor_tag", "");

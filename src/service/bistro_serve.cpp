@@ -27,7 +27,7 @@ bool contains(const std::vector<std::string>& list, const std::string& id) {
 }  // namespace
 
 std::shared_ptr<ServeTicket> Bistro::add_guest(std::shared_ptr<Guest> guest) {
-    if (!guest) guest = std::make_shared<Guest>(Guest::spawn(&rng, popularity));
+    if (!guest) guest = std::make_shared<Guest>(Guest::spawn(&_rng(), popularity));
     auto ticket = std::make_shared<ServeTicket>(std::move(guest), base_cook_time / kitchen_speed_factor());
     tickets.push_back(ticket);
     return ticket;
@@ -69,7 +69,7 @@ double Bistro::serve(ServeTicket& ticket) {
     const bool ready = ticket.phase == Phase::READY;
 
     // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
-    if (ready && has_terrace && rng.uniform() < seagull_chance) {
+    if (ready && has_terrace && _rng().uniform() < seagull_chance) {
         double loss = _food_cost_of(dish);
         ledger.add_cost("food_cost", loss);
         money -= loss;
@@ -101,7 +101,7 @@ double Bistro::serve(ServeTicket& ticket) {
     if (guest.is_regular) ++day_regulars;
 
     // 5. Drink.
-    if (rng.uniform() < drinks_attach_chance) _sell_drink(dish);
+    if (_rng().uniform() < drinks_attach_chance) _sell_drink(dish);
 
     // 6. Stock.
     double quality = STOCKOUT_QUALITY;
@@ -114,7 +114,7 @@ double Bistro::serve(ServeTicket& ticket) {
     if (use_convenience) quality = std::max(0.0, quality - conv_quality_penalty);
 
     // 7. The guest's verdict, then the venue's adjustments in their order.
-    Json rating = Rating::evaluate(ticket, rng, hygiene_quality(), atmosphere, dishware, quality);
+    Json rating = Rating::evaluate(ticket, _rng(), hygiene_quality(), atmosphere, dishware, quality);
     double score = real_of(rating, "score", 0.0);
     bool is_public = flag_of(rating, "public", false);
 
@@ -131,7 +131,7 @@ double Bistro::serve(ServeTicket& ticket) {
     }
 
     // 10. Doneness.
-    if (DishData::is_doneness(dish) && rng.uniform() > _best_skill("cook")) {
+    if (DishData::is_doneness(dish) && _rng().uniform() > _best_skill("cook")) {
         score = std::max(0.0, score - doneness_penalty);
         ++day_doneness_misses;
     }
@@ -149,7 +149,7 @@ double Bistro::serve(ServeTicket& ticket) {
     cleanliness = std::max(0.0, cleanliness - hyg_dirt_per_guest);
 
     // 14. Poisoning, with the cleanliness after this guest.
-    if (rng.uniform() < _poison_chance()) _record_poisoning();
+    if (_rng().uniform() < _poison_chance()) _record_poisoning();
 
     // 15. A public review moves the running mean of reputation.
     if (is_public) {
@@ -158,7 +158,7 @@ double Bistro::serve(ServeTicket& ticket) {
         _pop_sum += score * weight;
         _pop_count += weight;
         popularity = _pop_sum / _pop_count;
-        int idx = static_cast<int>(rng.next_u32() % Reviews::TEMPLATES_PER_TIER);
+        int idx = static_cast<int>(_rng().next_u32() % Reviews::TEMPLATES_PER_TIER);
         if (!day_review_log.is_array()) day_review_log = Json::array();
         day_review_log.push_back(
             Json{{"score", score}, {"dish", dish}, {"tier", Reviews::tier(score)}, {"idx", idx}});
@@ -173,7 +173,7 @@ double Bistro::serve(ServeTicket& ticket) {
 
 void Bistro::_sell_drink(const std::string& dish_id) {
     if (Drinks::menu().empty()) return;  // an empty menu sells nothing and draws nothing
-    const auto& drink = Drinks::random(rng);
+    const auto& drink = Drinks::random(_rng());
     double price = real_of(drink, "price", 0.0);
     double cost = real_of(drink, "cost", 0.0);
     ledger.add_income("drinks", price);
