@@ -1,0 +1,114 @@
+#pragma once
+// The service screen: one venue for the length of the visit, built from the game state, driven
+// every frame, shown as a heads-up display and one card per guest, with the day report on top
+// once a day is closed.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/screen.h"
+#include "service/bistro.h"
+#include "services/json.h"
+#include "services/random_source.h"
+#include "ui/render_cache.h"
+
+class QGridLayout;
+class QLabel;
+class QLayout;
+class QPushButton;
+class QScrollArea;
+
+namespace isle {
+
+class GameState;
+class GuestCard;
+class ReportOverlay;
+class ServeTicket;
+
+class BistroView : public Screen {
+    Q_OBJECT
+
+public:
+    static constexpr double CARD_FADE = 0.18;    // seconds
+    static constexpr double REPORT_FADE = 0.25;  // seconds
+
+    explicit BistroView(QWidget* parent = nullptr);
+    ~BistroView() override;
+
+    void process(double dt) override;
+    void retranslate() override;
+
+    // The buttons' actions, as a press runs them
+    void open_day();
+    void new_guest();
+    void clean();
+    void next_season();
+    void close_day();
+    void back();
+    void confirm_report();
+
+    // The venue of this visit, the generator guests spawn and order from, the last closed day
+    // (empty before the first close) and the milestones it achieved.
+    Bistro& bistro() { return _bistro; }
+    RandomSource& guest_random() { return _random; }
+    const Json& last_snapshot() const { return _snapshot; }
+    const std::vector<std::string>& new_milestones() const { return _milestones; }
+    ReportOverlay* report() const { return _report; }
+    // The cards in list order.
+    std::vector<GuestCard*> cards() const { return _cards; }
+
+    // Carrying state between the game and the venue
+    // Everything the venue restores before its first opening, in the order the rules need
+    // (the season before the demand, the format before the seats, the background once).
+    static void copy_in(const GameState& state, Bistro& bistro);
+    // What an opening changed that must survive leaving without closing.
+    static void copy_back_after_open(const Bistro& bistro, GameState& state);
+    // The carried state after a close, before the day is recorded.
+    static void copy_back_after_close(const Bistro& bistro, GameState& state);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _build();
+    void _arrange_hud(int columns);
+    void _sync_cards();
+    void _refresh_hud();
+    void _refresh_cards();
+    void _render_report();
+    void _card_action(GuestCard* card);
+    void _save();
+    void _show_report(bool shown);
+    void _fit_overlay();
+
+    RandomSource _random;  // entropy-seeded on entry
+    Bistro _bistro;
+    Json _snapshot = Json::object();
+    std::vector<std::string> _milestones;
+    RenderCache _hud;
+
+    std::vector<GuestCard*> _cards;
+    std::unordered_map<const ServeTicket*, GuestCard*> _card_of;
+
+    QWidget* _content = nullptr;
+    QGridLayout* _hud_grid = nullptr;
+    int _hud_columns = 0;
+    std::vector<QLabel*> _hud_labels;
+    QScrollArea* _scroll = nullptr;
+    QWidget* _list = nullptr;
+    QLayout* _flow = nullptr;
+    ReportOverlay* _report = nullptr;
+    QLabel* _title = nullptr;
+    QPushButton* _btn_season = nullptr;
+    QPushButton* _btn_open = nullptr;
+    QPushButton* _btn_clean = nullptr;
+    QPushButton* _btn_new = nullptr;
+    QPushButton* _btn_close = nullptr;
+    QPushButton* _btn_back = nullptr;
+};
+
+}  // namespace isle
