@@ -1,0 +1,112 @@
+#include "menu/dish_data.h"
+
+#include <algorithm>
+
+#include "save/game_state.h"
+#include "services/game_data.h"
+
+namespace isle {
+
+namespace {
+
+const Json& dish(const std::string& dish_id) {
+    return as_object(GameData::global().get_entry("dishes", dish_id));
+}
+
+const Json& ingredient(const std::string& ingredient_id) {
+    return as_object(GameData::global().get_entry("ingredients", ingredient_id));
+}
+
+std::vector<std::string> strings_of(const Json& list) {
+    std::vector<std::string> out;
+    out.reserve(list.size());
+    for (const Json& v : list)
+        if (v.is_string()) out.push_back(v.get<std::string>());
+    return out;
+}
+
+}  // namespace
+
+const Json& DishData::config() { return dataset_object("dishes"); }
+
+const Json& DishData::ingredients_config() { return dataset_object("ingredients"); }
+
+std::vector<std::string> DishData::all_ids() {
+    std::vector<std::string> ids;
+    for (auto it = config().begin(); it != config().end(); ++it) ids.push_back(it.key());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::vector<std::string> DishData::components(const std::string& dish_id) {
+    return strings_of(list_of(dish(dish_id), "components"));
+}
+
+std::string DishData::name_key(const std::string& dish_id) {
+    return str_of(dish(dish_id), "name_key", dish_id);
+}
+
+std::vector<std::string> DishData::tags(const std::string& dish_id) {
+    return strings_of(list_of(dish(dish_id), "tags"));
+}
+
+bool DishData::has_tag(const std::string& dish_id, const std::string& tag) {
+    for (const Json& v : list_of(dish(dish_id), "tags"))
+        if (v.is_string() && v.get_ref<const std::string&>() == tag) return true;
+    return false;
+}
+
+std::string DishData::category(const std::string& dish_id) {
+    return str_of(dish(dish_id), "category", "");
+}
+
+bool DishData::is_doneness(const std::string& dish_id) {
+    return flag_of(dish(dish_id), "doneness", false);
+}
+
+bool DishData::is_locked(const std::string& dish_id) {
+    return flag_of(dish(dish_id), "locked", false);
+}
+
+double DishData::unlock_cook_skill(const std::string& dish_id) {
+    return real_of(object_of(dish(dish_id), "unlock"), "cook_skill", 0.0);
+}
+
+double DishData::unlock_popularity(const std::string& dish_id) {
+    return real_of(object_of(dish(dish_id), "unlock"), "popularity", 0.0);
+}
+
+double DishData::base_price(const std::string& dish_id) {
+    return real_of(dish(dish_id), "price", 0.0);
+}
+
+double DishData::price(const std::string& dish_id) {
+    if (const Json* set = member(GameState::global().dish_prices, dish_id)) {
+        if (set->is_number()) return set->get<double>();
+    }
+    return base_price(dish_id);
+}
+
+double DishData::ingredient_cost(const std::string& ingredient_id, const std::string& season_id) {
+    const Json& entry = ingredient(ingredient_id);
+    double cost = real_of(entry, "cost", 0.0);
+    if (season_id.empty()) return cost;
+    return cost * real_of(object_of(entry, "seasonal"), season_id, 1.0);
+}
+
+std::string DishData::ingredient_name_key(const std::string& ingredient_id) {
+    return str_of(ingredient(ingredient_id), "name_key", ingredient_id);
+}
+
+double DishData::food_cost(const std::string& dish_id, const std::string& season_id) {
+    double total = 0.0;
+    for (const Json& v : list_of(dish(dish_id), "components"))
+        if (v.is_string()) total += ingredient_cost(v.get<std::string>(), season_id);
+    return total;
+}
+
+double DishData::margin(const std::string& dish_id) {
+    return price(dish_id) - food_cost(dish_id);
+}
+
+}  // namespace isle

@@ -1,0 +1,96 @@
+#include "service/serve_ticket.h"
+
+#include <algorithm>
+
+#include "menu/dish_data.h"
+
+namespace isle {
+
+ServeTicket::ServeTicket(std::shared_ptr<Guest> guest_in, double cook_time_in)
+    : guest(guest_in ? std::move(guest_in) : std::make_shared<Guest>()),
+      patience_left(guest->patience),
+      cook_time(std::max(0.01, cook_time_in)) {}
+
+bool ServeTicket::occupies_seat() const {
+    return phase == Phase::SEATED || phase == Phase::ORDERED || phase == Phase::COOKING ||
+           phase == Phase::READY;
+}
+
+void ServeTicket::seat() {
+    if (phase == Phase::QUEUED) phase = Phase::SEATED;
+}
+
+void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
+                        const std::vector<std::string>& favored) {
+    if (phase != Phase::SEATED) return;
+    std::vector<std::string> catalogue;
+    if (menu.empty()) catalogue = DishData::all_ids();
+    const std::vector<std::string>& choices = menu.empty() ? catalogue : menu;
+
+    std::vector<const std::string*> affordable;
+    for (const std::string& id : choices)
+        if (guest->will_pay(DishData::price(id))) affordable.push_back(&id);
+    if (affordable.empty()) {
+        phase = Phase::LEFT;
+        return;
+    }
+
+    std::vector<const std::string*> affordable_favored;
+    for (const std::string& id : favored) {
+        bool in_reach = std::any_of(affordable.begin(), affordable.end(),
+                                    [&](const std::string* a) { return *a == id; });
+        if (in_reach) affordable_favored.push_back(&id);
+    }
+
+    // The favoured dishes stay in the whole list too, so they win a little more often than
+    // FAVORED_BIAS alone says.
+    const auto& pool = !affordable_favored.empty() && rng.uniform() < FAVORED_BIAS
+                           ? affordable_favored
+                           : affordable;
+    int64_t index = rng.int_range(0, static_cast<int64_t>(pool.size()) - 1);
+    dish_id = *pool[static_cast<size_t>(index)];
+    phase = Phase::ORDERED;
+}
+
+void ServeTicket::start_cook() {
+    if (phase != Phase::ORDERED) return;
+    phase = Phase::COOKING;
+    cook_left = cook_time;
+}
+
+void ServeTicket::tick(double dt) {
+    if (!is_active()) return;
+    patience_left -= dt;
+    // Walking out wins over a dish that finishes in the same step.
+    if (patience_left <= 0.0) {
+        patience_left = 0.0;
+        phase = Phase::LEFT;
+        return;
+    }
+    if (phase != Phase::COOKING) return;
+    cook_left -= dt;
+    if (cook_left <= 0.0) {
+        cook_left = 0.0;
+        phase = Phase::READY;
+    }
+}
+
+double ServeTicket::serve_and_pay(double tip_min, double tip_max) {
+    if (phase != Phase::READY) return 0.0;
+    double price = DishData::price(dish_id);
+    double tip = price * (tip_min + (tip_max - tip_min) * patience_ratio()) * guest->tip_mult;
+    paid_amount = price + tip;
+    phase = Phase::PAID;
+    return paid_amount;
+}
+
+double ServeTicket::patience_ratio() const {
+    return std::clamp(patience_left / std::max(0.01, guest->patience), 0.0, 1.0);
+}
+
+double ServeTicket::cook_ratio() const {
+    if (cook_time <= 0.0) return 1.0;
+    return std::clamp(1.0 - cook_left / cook_time, 0.0, 1.0);
+}
+
+}  // namespace isle

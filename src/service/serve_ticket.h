@@ -1,0 +1,54 @@
+#pragma once
+// One guest's visit from the queue to payment or walk-out, with a patience and a cooking clock.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "guests/guest.h"
+#include "services/random_source.h"
+
+namespace isle {
+
+// PAID and LEFT are final.
+enum class Phase { QUEUED, SEATED, ORDERED, COOKING, READY, PAID, LEFT };
+
+class ServeTicket {
+public:
+    // Chance that a guest who can afford a favoured dish picks among the favoured ones.
+    static constexpr double FAVORED_BIAS = 0.7;
+
+    std::shared_ptr<Guest> guest;  // shared with whoever spawned it, never copied
+    std::string dish_id;           // "" until ordered
+    Phase phase = Phase::QUEUED;
+    double patience_left = 0.0;  // seconds
+    double cook_time = 0.01;     // seconds, at least 0.01
+    double cook_left = 0.0;      // seconds
+    double paid_amount = 0.0;    // price plus tip
+
+    // A missing guest is replaced by a default one, so the ticket is always usable.
+    ServeTicket(std::shared_ptr<Guest> guest, double cook_time);
+
+    bool is_active() const { return phase != Phase::PAID && phase != Phase::LEFT; }
+    // SEATED through READY.
+    bool occupies_seat() const;
+
+    // Each step acts only in its own phase and does nothing otherwise.
+    void seat();
+    // Picks an affordable dish from `menu` (the whole catalogue when empty), leaning toward
+    // `favored`; leaves when nothing is affordable.
+    void order(RandomSource& rng, const std::vector<std::string>& menu = {},
+               const std::vector<std::string>& favored = {});
+    void start_cook();
+    // Runs patience in every active phase and cooking while COOKING, `dt` in seconds.
+    void tick(double dt);
+    // Price plus a tip from tip_min to tip_max by the share of patience left, times the
+    // guest's tip multiplier; 0.0 unless READY.
+    double serve_and_pay(double tip_min, double tip_max);
+
+    // Both in [0, 1].
+    double patience_ratio() const;
+    double cook_ratio() const;
+};
+
+}  // namespace isle

@@ -1,0 +1,39 @@
+#pragma once
+// Banquet orders: offered at random, paid for up front, settled a few closings later.
+
+#include <cstdint>
+
+#include "services/json.h"
+#include "services/random_source.h"
+
+namespace isle {
+
+class GameState;
+
+class Catering {
+public:
+    // The "banquet" dataset when it is an object, an empty object otherwise.
+    static const Json& config();
+
+    static double chance();
+    static int min_covers();
+    static int max_covers();
+    static double cost_per_cover();
+    static double fee_per_cover();
+    // Day closings from acceptance to fulfilment.
+    static int lead_days();
+
+    static double upfront_cost(int64_t covers);
+    static double fee(int64_t covers);
+
+    // The day's offer roll: one uniform draw; below the chance one int_range draw for the
+    // covers. Answers the covers offered, 0 for no offer. Call it only when neither an offer
+    // is open nor a banquet booked.
+    static int roll_offer(RandomSource& rng);
+
+    // Accepts the open offer on the game state: refused (false) without an open offer, with
+    // a banquet already booked, or with less money than the upfront cost. The caller saves.
+    static bool accept(GameState& state);
+};
+
+}  // namespace isle

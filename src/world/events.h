@@ -1,0 +1,22 @@
+#pragma once
+// Town events: fixed-period ones (festivals, New Year) and chance ones; the strongest counts.
+
+#include <cstdint>
+
+#include "services/json.h"
+#include "services/random_source.h"
+
+namespace isle {
+
+class Events {
+public:
+    static const Json& config();  // the "events" dataset
+    static const Json& all();     // the "events" list
+
+    // {"key", "mult", "favor_tag"}: the active event with the highest multiplier above 1.0, the
+    // earlier one on ties; {"", 1.0, ""} when none counts. Period events draw nothing; every
+    // chance event draws exactly one uniform, in list order, whatever is already active.
+    static Json roll(RandomSource& rng, int64_t day_number);
+};
+
+}  // namespace isle

@@ -1,0 +1,39 @@
+#include "world/population.h"
+
+#include "services/game_data.h"
+#include "world/island_market.h"
+#include "world/season.h"
+
+namespace isle {
+
+const Json& Population::config() {
+    return dataset_object("population");
+}
+
+double Population::eat_out_rate() {
+    return real_of(config(), "eat_out_rate", 0.7);
+}
+
+double Population::day_factor(int dow) {
+    const Json& factors = list_of(config(), "day_factors");
+    if (factors.empty()) return 1.0;
+    auto count = static_cast<int64_t>(factors.size());
+    // Wrap negative days too: a plain % would index before the list.
+    int64_t index = ((dow % count) + count) % count;
+    return to_real(factors[static_cast<size_t>(index)], 1.0);
+}
+
+int Population::island_population(const std::string& season_id, int dow) {
+    double base = real_of(config(), "base_population", 350.0);
+    return static_cast<int>(round_half_away(base * Season::demand(season_id) * day_factor(dow)));
+}
+
+double Population::diners(const std::string& season_id, int dow) {
+    return island_population(season_id, dow) * eat_out_rate();
+}
+
+int Population::your_walkins(const std::string& season_id, int dow, double popularity) {
+    return IslandMarket::player_walkins(season_id, dow, popularity);
+}
+
+}  // namespace isle

@@ -1,0 +1,26 @@
+#pragma once
+// How many people are on the island on a day and how many of them eat out.
+
+#include <string>
+
+#include "services/json.h"
+
+namespace isle {
+
+class Population {
+public:
+    static const Json& config();  // the "population" dataset
+
+    static double eat_out_rate();
+    // Factor of the day of week, cycling through "day_factors"; 1.0 when there are none.
+    static double day_factor(int dow);
+
+    // Base population x season demand x day factor, rounded.
+    static int island_population(const std::string& season_id, int dow);
+    // The rounded island population x eat-out rate, not rounded again.
+    static double diners(const std::string& season_id, int dow);
+    // The player's walk-ins against the rivals' base popularity: IslandMarket::player_walkins.
+    static int your_walkins(const std::string& season_id, int dow, double popularity);
+};
+
+}  // namespace isle
