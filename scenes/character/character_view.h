@@ -7,6 +7,7 @@
 #include <QList>
 
 #include "app/screen.h"
+#include "services/json.h"
 
 class QLabel;
 class QLineEdit;
@@ -42,7 +43,7 @@ private:
     QLineEdit* _name_edit = nullptr;
     QWidget* _list = nullptr;
     QList<BackgroundButton*> _background_buttons;
-    std::vector<std::string> _background_ids;  // beside each button, in list order
+    std::vector<Json> _backgrounds;  // beside each button, as listed when the screen was made
     QPushButton* _start = nullptr;
     QPushButton* _back = nullptr;
     std::string _selected;  // the chosen background id; "" for none

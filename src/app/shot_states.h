@@ -11,11 +11,14 @@
 #include <QSize>
 #include <QString>
 
+class QWidget;
+
 namespace isle {
 
 class Screen;
 class ScreenHost;
 class ScreenRegistry;
+
 
 struct ShotState {
     QString screen;  // registered screen name
@@ -71,7 +74,11 @@ public:
     // Sets the language, starts a fresh game with no save and sound on, runs the state's
     // preparation, shows a host of the shot's size on the screen, applies the state and lets
     // layout and entry effects settle. Nullptr when the registry has no such screen.
+    // It deletes the save: only for services started on a throwaway user directory.
     static std::unique_ptr<ScreenHost> stage(const Shot& shot, const ScreenRegistry& registry);
+
+    // Runs the event loop until no animation under `root` runs, at most `limit_ms`.
+    static void settle(QWidget* root, int limit_ms = 2000);
 };
 
 }  // namespace isle
