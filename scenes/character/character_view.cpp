@@ -89,6 +89,7 @@ CharacterView::CharacterView(QWidget* parent) : Screen(parent) {
     scroll->setObjectName("ListScroll");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes straight to the buttons in it
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _list = new QWidget(scroll);
     _list->setObjectName("List");
