@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,11 +27,31 @@ Json read_table(const std::string& code) {
     return parse_json(text.str());
 }
 
+// Calls f(name) for every placeholder {name} of lower-case letters and underscores, and
+// answers the text with the placeholders taken out.
+template <typename F>
+std::string scan_placeholders(const std::string& text, F&& f) {
+    auto name_char = [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; };
+    std::string rest;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = i + 1;
+        if (text[i] == '{') {
+            while (end < text.size() && name_char(text[end])) ++end;
+            if (end > i + 1 && end < text.size() && text[end] == '}') {
+                f(text.substr(i + 1, end - i - 1));
+                i = end + 1;
+                continue;
+            }
+        }
+        rest += text[i++];
+    }
+    return rest;
+}
+
 std::set<std::string> placeholders(const std::string& text) {
-    static const std::regex name(R"(\{([a-z_]+)\})");
     std::set<std::string> found;
-    for (std::sregex_iterator it(text.begin(), text.end(), name), end; it != end; ++it)
-        found.insert((*it)[1]);
+    scan_placeholders(text, [&](const std::string& name) { found.insert(name); });
     return found;
 }
 
@@ -181,17 +202,21 @@ TEST_F(ShippedLocalesTest, CyrillicTablesHoldNoLatinTextAndNoLettersOfTheOtherLa
     // (or only Ukrainian) has mean a text pasted from the other table.
     struct Case {
         const char* code;
-        std::regex foreign;
-    } cases[] = {{"ru", std::regex("[A-Za-z]|і|ї|є|ґ|І|Ї|Є|Ґ")},
-                 {"uk", std::regex("[A-Za-z]|ы|э|ъ|ё|Ы|Э|Ъ|Ё")}};
-    static const std::regex name(R"(\{[a-z_]+\})");
+        std::vector<std::string> foreign;
+    } cases[] = {{"ru", {"і", "ї", "є", "ґ", "І", "Ї", "Є", "Ґ"}},
+                 {"uk", {"ы", "э", "ъ", "ё", "Ы", "Э", "Ъ", "Ё"}}};
     for (const auto& c : cases) {
         Json table = read_table(c.code);
         for (auto it = table.begin(); it != table.end(); ++it) {
             if (it.key() == "_meta") continue;
-            std::string text = std::regex_replace(it->get<std::string>(), name, "");
-            EXPECT_FALSE(std::regex_search(text, c.foreign)) << c.code << " " << it.key() << ": "
-                                                             << it->get<std::string>();
+            std::string text = scan_placeholders(it->get<std::string>(), [](const std::string&) {});
+            bool latin = std::any_of(text.begin(), text.end(), [](char ch) {
+                return std::isalpha(static_cast<unsigned char>(ch)) != 0;
+            });
+            bool other = std::any_of(c.foreign.begin(), c.foreign.end(), [&](const std::string& letter) {
+                return text.find(letter) != std::string::npos;
+            });
+            EXPECT_FALSE(latin || other) << c.code << " " << it.key() << ": " << it->get<std::string>();
         }
     }
 }
