@@ -26,6 +26,7 @@ class GameState;
 class GuestCard;
 class ReportOverlay;
 class ServeTicket;
+class ShotStates;
 
 class BistroView : public Screen {
     Q_OBJECT
@@ -58,6 +59,10 @@ public:
     ReportOverlay* report() const { return _report; }
     // The cards in list order.
     std::vector<GuestCard*> cards() const { return _cards; }
+
+    // The screenshot tour's states: "guests" (a day open with guests from the door to the pass)
+    // and "report" (a served day closed, its report shown).
+    static void add_shot_states(ShotStates& states);
 
     // Carrying state between the game and the venue
     // Everything the venue restores before its first opening, in the order the rules need

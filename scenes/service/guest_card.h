@@ -41,7 +41,8 @@ class GuestCard : public QFrame {
     Q_OBJECT
 
 public:
-    static constexpr int MIN_WIDTH = 200;
+    static constexpr int MIN_WIDTH = 200;  // inside the margins
+    static constexpr int MARGIN = 12;
     static constexpr int AVATAR_HEIGHT = 72;  // at least 64
     static constexpr int PATIENCE_HEIGHT = 14;
     static constexpr int COOK_HEIGHT = 12;
@@ -54,7 +55,7 @@ public:
     // says whether the venue has a free seat now (it enables a queued guest's button).
     void refresh(bool seat_free);
     // Forgets the shown texts, so the next refresh sets every one of them again.
-    void reset_cache() { _cache.reset(); }
+    void reset_cache();
 
     QPushButton* action_button() const { return _button; }
     TintBar* patience_bar() const { return _patience; }
@@ -68,6 +69,8 @@ signals:
     void action_requested(GuestCard* card);
 
 private:
+    // Wide enough for the longest button text of the current language.
+    void _fit_width();
     void _refresh_texts();
     void _refresh_phase(bool seat_free);
 

@@ -26,6 +26,7 @@ public:
     static constexpr double MILESTONE_POP = 1.25;
     // How many reviews of the day's log the report quotes.
     static constexpr int REVIEWS_SHOWN = 3;
+    static constexpr int PANEL_WIDTH = 960;  // at most, in pixels
 
     explicit ReportOverlay(QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "app/screen.h"
 #include "scenes/character/character_view.h"
 #include "scenes/main_menu/main_menu.h"
+#include "scenes/service/bistro_view.h"
 #include "scenes/settings/settings_view.h"
 
 namespace isle {
@@ -39,6 +40,7 @@ void register_game_screens(ScreenRegistry& registry) {
     registry.add<MainMenu>("MainMenu");
     registry.add<SettingsView>("SettingsView");
     registry.add<CharacterView>("CharacterView");
+    registry.add<BistroView>("BistroView");
 }
 
 }  // namespace isle

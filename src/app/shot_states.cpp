@@ -11,6 +11,7 @@
 #include "app/screen_registry.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
+#include "scenes/service/bistro_view.h"
 #include "services/audio.h"
 #include "services/i18n.h"
 
@@ -71,6 +72,7 @@ void register_game_shot_states(ShotStates& states) {
         press(s, "SfxToggle");
         press(s, "TutorialBtn");
     });
+    BistroView::add_shot_states(states);
 }
 
 QString Shot::file_name() const {

@@ -1,0 +1,699 @@
+#include "scenes/service/bistro_view.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <unordered_set>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/shot_states.h"
+#include "decor/decor.h"
+#include "guests/guest.h"
+#include "kitchen/equipment_data.h"
+#include "save/game_state.h"
+#include "save/save_manager.h"
+#include "scenes/service/guest_card.h"
+#include "scenes/service/report_overlay.h"
+#include "service/serve_ticket.h"
+#include "services/audio.h"
+#include "services/i18n.h"
+#include "services/ui_kit.h"
+#include "staff/staff.h"
+#include "ui/juice.h"
+#include "ui/juice_effect.h"
+#include "ui/theme.h"
+#include "world/season.h"
+
+namespace isle {
+
+namespace {
+
+// Lays its items out left to right and starts a new row when the next one does not fit.
+class FlowLayout : public QLayout {
+public:
+    FlowLayout(QWidget* parent, int spacing) : QLayout(parent) {
+        setContentsMargins(0, 0, 0, 0);
+        setSpacing(spacing);
+    }
+    ~FlowLayout() override {
+        while (QLayoutItem* item = takeAt(0)) delete item;
+    }
+
+    void addItem(QLayoutItem* item) override { _items.append(item); }
+    int count() const override { return static_cast<int>(_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return _items.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < _items.size() ? _items.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return _arrange(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSize() const override {
+        QSize size;
+        for (const QLayoutItem* item : _items) size = size.expandedTo(item->minimumSize());
+        const QMargins m = contentsMargins();
+        return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        _arrange(rect, true);
+    }
+
+private:
+    static QSize _size_of(const QLayoutItem* item) {
+        QSize size = item->sizeHint();
+        if (item->hasHeightForWidth()) size.setHeight(item->heightForWidth(size.width()));
+        return size;
+    }
+
+    // Items of one row share its height, so cards standing side by side end level.
+    int _arrange(const QRect& rect, bool apply) const {
+        const QRect area = rect.marginsRemoved(contentsMargins());
+        int x = area.x();
+        int y = area.y();
+        int row_height = 0;
+        std::vector<std::pair<QLayoutItem*, QRect>> row;
+        auto finish_row = [&] {
+            if (apply) {
+                for (auto& [item, place] : row) {
+                    place.setHeight(row_height);
+                    item->setGeometry(place);
+                }
+            }
+            row.clear();
+        };
+        for (QLayoutItem* item : _items) {
+            if (item->isEmpty()) continue;
+            QSize size = _size_of(item);
+            size.setWidth(std::min(size.width(), std::max(1, area.width())));
+            if (x > area.x() && x + size.width() > area.right() + 1) {
+                finish_row();
+                x = area.x();
+                y += row_height + spacing();
+                row_height = 0;
+            }
+            row.emplace_back(item, QRect(QPoint(x, y), size));
+            x += size.width() + spacing();
+            row_height = std::max(row_height, size.height());
+        }
+        finish_row();
+        const QMargins m = contentsMargins();
+        return y + row_height - rect.y() + m.bottom();
+    }
+
+    QList<QLayoutItem*> _items;
+};
+
+std::string format(const char* pattern, double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, pattern, value);
+    return buffer;
+}
+std::string money(double value) { return format("%0.2f", value); }
+
+QString text(const std::string& key, const Json& args = Json::object()) {
+    return QString::fromStdString(I18n::global().t(key, args));
+}
+
+// Saved integers are 64-bit and may be edited by hand; the venue counts in int.
+int narrow(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+std::vector<std::string> strings_of(const Json& list) {
+    std::vector<std::string> out;
+    if (!list.is_array()) return out;
+    for (const Json& item : list) {
+        if (item.is_string()) out.push_back(item.get<std::string>());
+    }
+    return out;
+}
+
+Json list_of_strings(const std::vector<std::string>& items) {
+    Json list = Json::array();
+    for (const std::string& item : items) list.push_back(item);
+    return list;
+}
+
+// The highest-priority warning of the venue and its argument, "" for none.
+std::pair<std::string, int> warning_of(const Bistro& b) {
+    if (b.closed_today) return {"bistro.closed_today", 0};
+    if (b.health_pending_day > 0) return {"bistro.health_pending", b.health_pending_day};
+    if (b.pending_fine_day > 0) return {"bistro.fine_pending", b.pending_fine_day};
+    if (b.poisoning_incidents > 0) return {"bistro.health_warn", 0};
+    if (!b.broken.empty()) return {"bistro.breakdown_warn", 0};
+    if (b.overtime_violations > 0) return {"bistro.overtime_warn", 0};
+    return {"", 0};
+}
+
+constexpr const char* HUD_LABELS[] = {"Money",    "DayLabel",     "SeasonLabel", "Stats",
+                                      "Pnl",      "Popularity",   "HygieneLabel", "StaffInfo"};
+
+// ---- Staged days for the screenshot tour; a fixed seed keeps the pictures comparable.
+
+constexpr uint64_t SHOT_SEED = 11;  // a sunny day with a few public reviews
+
+// The pictures are taken once the fades of the new cards and of the report have run.
+void let_effects_finish(BistroView& view) {
+    auto busy = [&view] {
+        for (const QWidget* widget : view.findChildren<QWidget*>()) {
+            const JuiceEffect* effect = JuiceEffect::find(widget);
+            if (effect != nullptr && !effect->is_idle()) return true;
+        }
+        return false;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (busy() && timer.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void reseed_for_shots(BistroView& view) {
+    view.guest_random().reseed(SHOT_SEED);
+    view.bistro().rng.reseed(SHOT_SEED);
+}
+
+// A guest taken through the steps up to `phase`; nullptr when nobody in `tries` can afford a dish.
+std::shared_ptr<ServeTicket> guest_in_phase(BistroView& view, Phase phase, int tries = 20) {
+    Bistro& b = view.bistro();
+    for (int i = 0; i < tries; ++i) {
+        auto ticket = b.add_guest(std::make_shared<Guest>(Guest::spawn(&view.guest_random(), b.popularity)));
+        if (phase == Phase::QUEUED) return ticket;
+        b.seat(*ticket);
+        if (phase != Phase::SEATED) b.order(*ticket, view.guest_random());
+        if (ticket->phase == Phase::LEFT || ticket->phase == Phase::QUEUED) {
+            b.tickets.pop_back();
+            continue;
+        }
+        if (phase == Phase::COOKING || phase == Phase::READY) b.start_cook(*ticket);
+        if (phase == Phase::READY) {
+            ticket->cook_left = 0.0;
+            ticket->tick(0.0);
+        }
+        return ticket;
+    }
+    return nullptr;
+}
+
+void stage_guests(BistroView& view) {
+    reseed_for_shots(view);
+    view.open_day();
+    Bistro& b = view.bistro();
+    b.tickets.clear();
+    const Phase seated[] = {Phase::READY, Phase::COOKING, Phase::COOKING,
+                            Phase::ORDERED, Phase::SEATED, Phase::SEATED};
+    const double patience[] = {0.9, 0.75, 0.55, 0.4, 0.25, 0.12};
+    for (int i = 0; i < std::min(b.effective_seats(), 6); ++i) {
+        auto ticket = guest_in_phase(view, seated[i]);
+        if (!ticket) continue;
+        ticket->patience_left = ticket->guest->patience * patience[i];
+        if (i == 2) ticket->cook_left = ticket->cook_time * 0.5;
+    }
+    for (int i = 0; i < 3; ++i) guest_in_phase(view, Phase::QUEUED);
+    view.process(0.0);
+    let_effects_finish(view);
+}
+
+void stage_report(BistroView& view) {
+    reseed_for_shots(view);
+    view.open_day();
+    Bistro& b = view.bistro();
+    // Serve whoever came and a few more, one table at a time, so the report has sales and reviews.
+    for (int i = 0; i < 6; ++i) view.new_guest();
+    const auto queue = b.tickets;
+    for (const auto& ticket : queue) {
+        b.seat(*ticket);
+        b.order(*ticket, view.guest_random());
+        b.start_cook(*ticket);
+        ticket->cook_left = 0.0;
+        ticket->tick(0.0);
+        b.serve(*ticket);
+    }
+    view.process(0.0);
+    view.close_day();
+    let_effects_finish(view);
+}
+
+}  // namespace
+
+void BistroView::add_shot_states(ShotStates& states) {
+    states.add("BistroView", "guests", [](Screen& screen) {
+        if (auto* view = qobject_cast<BistroView*>(&screen)) stage_guests(*view);
+    });
+    states.add("BistroView", "report", [](Screen& screen) {
+        if (auto* view = qobject_cast<BistroView*>(&screen)) stage_report(*view);
+    });
+}
+
+// ---- Carrying state
+
+void BistroView::copy_in(const GameState& state, Bistro& b) {
+    b.money = state.money;
+    b.popularity = state.popularity;
+    b._pop_sum = state.pop_sum;
+    b._pop_count = narrow(state.pop_count);
+    if (!state.season_id.empty()) b.season_id = state.season_id;
+    b.day_number = narrow(state.day);
+
+    auto roster = std::make_shared<Staff>();
+    roster->load_dicts(state.staff);
+    b.set_staff(roster);
+
+    b.overtime_violations = narrow(state.overtime_violations);
+    b.pending_fine_day = narrow(state.fine_due_day);
+    b.pending_fine_amount = state.fine_amount;
+    b.cleanliness = state.cleanliness;
+    b.pests = state.pests;
+    b.poisoning_incidents = narrow(state.poisoning_incidents);
+    b.health_pending_day = narrow(state.health_fine_due_day);
+    b.health_pending_amount = state.health_fine_amount;
+    if (state.next_inspection_day > 0) b.next_inspection_day = narrow(state.next_inspection_day);
+    b.closed_next_day = state.closed_next_day;
+
+    b.utilities_per_day = EquipmentData::daily_utilities(state.kitchen_placements);
+    b.set_placements(state.kitchen_placements);
+
+    b.stock = narrow(state.stock);
+    b.stock_quality = state.stock_quality;
+    b.use_convenience = state.use_convenience;
+    b.require_deposit = state.require_deposit;
+    b.overbook = state.overbook;
+    b.competitor_pop = state.competitor_pop.is_object() ? state.competitor_pop : Json::object();
+    b.pending_supplier = state.pending_supplier;
+    b.pending_units = narrow(state.pending_units);
+    b.atmosphere = Decor::total_atmosphere(state.decor);
+    b.dishware = Decor::total_dishware(state.decor);
+    b.set_format(state.format_id);
+    b.marketing_boost = state.marketing_boost;
+    b.marketing_days_left = narrow(state.marketing_days_left);
+    b.set_coop(strings_of(state.coop_roles));
+    b.dish_of_day = state.dish_of_day;
+    b.loan_outstanding = state.loan_outstanding;
+    b.loan_payment = state.loan_payment;
+    b.set_background(state.background_id);
+    b.known_recipes = strings_of(state.known_recipes);
+    b.owns_venue = state.owns_venue;
+    b.has_terrace = state.has_terrace;
+    b.period_net = state.period_net;
+    b.catering_offer = narrow(state.catering_offer);
+    b.catering_booked = narrow(state.catering_booked);
+    b.catering_days_left = narrow(state.catering_days_left);
+}
+
+void BistroView::copy_back_after_open(const Bistro& b, GameState& state) {
+    if (b.staff) state.staff = b.staff->to_dicts();
+    state.stock = b.stock;
+    state.stock_quality = b.stock_quality;
+    state.pending_supplier = b.pending_supplier;
+    state.pending_units = b.pending_units;
+    state.known_recipes = list_of_strings(b.known_recipes);
+    state.catering_offer = b.catering_offer;
+    state.competitor_pop = b.competitor_pop;
+}
+
+void BistroView::copy_back_after_close(const Bistro& b, GameState& state) {
+    state.money = b.money;
+    state.popularity = b.popularity;
+    state.pop_sum = b._pop_sum;
+    state.pop_count = b._pop_count;
+    state.season_id = b.season_id;
+    state.day = b.day_number;
+    if (b.staff) state.staff = b.staff->to_dicts();
+    state.overtime_violations = b.overtime_violations;
+    state.fine_due_day = b.pending_fine_day;
+    state.fine_amount = b.pending_fine_amount;
+    state.cleanliness = b.cleanliness;
+    state.pests = b.pests;
+    state.poisoning_incidents = b.poisoning_incidents;
+    state.health_fine_due_day = b.health_pending_day;
+    state.health_fine_amount = b.health_pending_amount;
+    state.next_inspection_day = b.next_inspection_day;
+    state.closed_next_day = b.closed_next_day;
+    state.stock = b.stock;
+    state.stock_quality = b.stock_quality;
+    state.pending_supplier = b.pending_supplier;
+    state.pending_units = b.pending_units;
+    state.marketing_boost = b.marketing_boost;
+    state.marketing_days_left = b.marketing_days_left;
+    state.loan_outstanding = b.loan_outstanding;
+    state.loan_payment = b.loan_payment;
+    state.period_net = b.period_net;
+}
+
+// ---- Entry
+
+BistroView::BistroView(QWidget* parent) : Screen(parent) {
+    setObjectName("BistroView");
+    setFocusPolicy(Qt::StrongFocus);
+    copy_in(GameState::global(), _bistro);
+    _build();
+    _show_report(false);
+    retranslate();
+    new_guest();
+}
+
+BistroView::~BistroView() = default;
+
+void BistroView::_build() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    _content = new QWidget(this);
+    _content->setObjectName("Content");
+    outer->addWidget(_content);
+    auto* layout = new QVBoxLayout(_content);
+    layout->setSpacing(UiKit::GRID_GUTTER);
+
+    auto* hud = new QFrame(_content);
+    hud->setObjectName("Hud");
+    Theme::set_role(hud, "panel");
+    _hud_grid = new QGridLayout(hud);
+    _hud_grid->setContentsMargins(UiKit::PANEL_PADDING, 16, UiKit::PANEL_PADDING, 16);
+    _hud_grid->setHorizontalSpacing(UiKit::GRID_GUTTER * 2);
+    _hud_grid->setVerticalSpacing(6);
+    _title = new QLabel(hud);
+    _title->setObjectName("Title");
+    Theme::set_role(_title, "title");
+    _title->setWordWrap(true);
+    for (const char* name : HUD_LABELS) {
+        auto* label = new QLabel(hud);
+        label->setObjectName(name);
+        label->setWordWrap(true);
+        _hud_labels.push_back(label);
+    }
+    Theme::set_role(_hud_labels[0], "value");  // the money line leads
+    auto* warn = new QLabel(hud);
+    warn->setObjectName("OvertimeWarn");
+    warn->setWordWrap(true);
+    warn->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(Theme::bad().name()));
+    _hud_labels.push_back(warn);
+    _arrange_hud(4);
+    layout->addWidget(hud);
+
+    auto* actions = new QWidget(_content);
+    actions->setObjectName("Actions");
+    auto* action_flow = new FlowLayout(actions, UiKit::GRID_GUTTER);
+    auto make_button = [&](const char* name, void (BistroView::*action)()) {
+        auto* button = new QPushButton(actions);
+        button->setObjectName(name);
+        button->setAutoDefault(true);  // Enter presses the focused button
+        action_flow->addWidget(button);
+        connect(button, &QPushButton::clicked, this, action);
+        return button;
+    };
+    _btn_open = make_button("BtnOpen", &BistroView::open_day);
+    _btn_new = make_button("BtnNew", &BistroView::new_guest);
+    _btn_clean = make_button("BtnClean", &BistroView::clean);
+    _btn_season = make_button("BtnSeason", &BistroView::next_season);
+    _btn_close = make_button("BtnClose", &BistroView::close_day);
+    _btn_back = make_button("BtnBack", &BistroView::back);
+    UiKit::global().unify_compact(
+        {_btn_season, _btn_open, _btn_clean, _btn_new, _btn_close, _btn_back});
+    layout->addWidget(actions);
+
+    _scroll = new QScrollArea(_content);
+    _scroll->setObjectName("ListScroll");
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _list = new QWidget(_scroll);
+    _list->setObjectName("List");
+    _flow = new FlowLayout(_list, UiKit::GRID_GUTTER);
+    _scroll->setWidget(_list);
+    layout->addWidget(_scroll, 1);
+
+    _report = new ReportOverlay(this);
+    connect(_report, &ReportOverlay::confirmed, this, &BistroView::confirm_report);
+    UiKit::global().apply_safe_area(_content);
+}
+
+// Four columns of figures on a wide window, down to two on a narrow one; the warning takes a
+// row of its own.
+void BistroView::_arrange_hud(int columns) {
+    if (columns == _hud_columns) return;
+    _hud_columns = columns;
+    _hud_grid->removeWidget(_title);
+    for (QLabel* label : _hud_labels) _hud_grid->removeWidget(label);
+    _hud_grid->addWidget(_title, 0, 0, 1, columns);
+    const int figures = static_cast<int>(_hud_labels.size()) - 1;
+    for (int i = 0; i < figures; ++i)
+        _hud_grid->addWidget(_hud_labels[i], 1 + i / columns, i % columns);
+    _hud_grid->addWidget(_hud_labels.back(), 1 + (figures + columns - 1) / columns, 0, 1, columns);
+    for (int c = 0; c < 4; ++c) _hud_grid->setColumnStretch(c, c < columns ? 1 : 0);
+}
+
+void BistroView::retranslate() {
+    _title->setText(text("bistro.title"));
+    _btn_new->setText(text("bistro.new_guest"));
+    _btn_close->setText(text("bistro.close_day"));
+    _btn_back->setText(text("common.back"));
+    _btn_season->setText(text("bistro.next_season"));
+    _btn_open->setText(text("bistro.open_day"));
+    _btn_clean->setText(text("bistro.clean", {{"cost", format("%0.0f", _bistro.hyg_cleanup_cost)}}));
+    _hud.reset();
+    for (GuestCard* card : _cards) card->reset_cache();
+    _refresh_hud();
+}
+
+// ---- Every frame
+
+void BistroView::process(double dt) {
+    _bistro.tick(dt);
+    _sync_cards();
+    _refresh_hud();
+}
+
+void BistroView::_sync_cards() {
+    std::unordered_set<const ServeTicket*> present;
+    present.reserve(_bistro.tickets.size());
+    for (const auto& ticket : _bistro.tickets) present.insert(ticket.get());
+
+    auto gone = [&](GuestCard* card) {
+        if (present.count(card->ticket().get()) > 0) return false;
+        _card_of.erase(card->ticket().get());
+        _flow->removeWidget(card);
+        card->hide();
+        card->deleteLater();  // the press that removed it may still be on the stack
+        return true;
+    };
+    _cards.erase(std::remove_if(_cards.begin(), _cards.end(), gone), _cards.end());
+
+    for (const auto& ticket : _bistro.tickets) {
+        if (_card_of.count(ticket.get()) > 0) continue;
+        auto* card = new GuestCard(ticket, _list);
+        connect(card, &GuestCard::action_requested, this, &BistroView::_card_action);
+        _flow->addWidget(card);
+        _cards.push_back(card);
+        _card_of.emplace(ticket.get(), card);
+        card->refresh(_bistro.has_free_seat());
+        if (_list->isVisible()) {
+            card->show();
+            Juice::fade_in(card, CARD_FADE);
+        }
+    }
+}
+
+void BistroView::_refresh_hud() {
+    const Bistro& b = _bistro;
+    auto line = [this](int index, const QString& shown, auto&& make) {
+        QLabel* label = _hud_labels[index];
+        if (_hud.changed(label->objectName(), shown)) label->setText(make());
+    };
+    // Each line is gated on the figures exactly as they are printed, so a label is rewritten
+    // when, and only when, its text would change.
+    const std::string cash = money(b.money);
+    line(0, QString::fromStdString(cash), [&] { return text("bistro.money", {{"v", cash}}); });
+
+    line(1, QString::number(b.day_number),
+         [&] { return text("bistro.day", {{"n", b.day_number}}); });
+
+    const int expected = b.expected_guests_today();
+    line(2, QString::fromStdString(b.season_id) + QLatin1Char('|') + QString::number(expected), [&] {
+        return text("bistro.season",
+                    {{"s", I18n::global().t(Season::name_key(b.season_id))}, {"n", expected}});
+    });
+
+    const int queued = b.queued_count();
+    const int seated = b.seated_count();
+    line(3, QStringLiteral("%1|%2|%3|%4|%5").arg(b.served).arg(b.left_angry).arg(queued).arg(seated).arg(b.seats),
+         [&] {
+             return text("bistro.stats", {{"s", b.served}, {"l", b.left_angry}, {"q", queued},
+                                          {"u", seated}, {"cap", b.seats}});
+         });
+
+    const std::string rev = money(b.ledger.income_total());
+    const std::string cost = money(b.ledger.cost_total());
+    const std::string profit = money(b.ledger.net());
+    line(4, QString::fromStdString(rev + "|" + cost + "|" + profit), [&] {
+        return text("bistro.pnl", {{"rev", rev}, {"cost", cost}, {"profit", profit}});
+    });
+
+    const std::string stars = format("%0.1f", b.popularity_stars());
+    line(5, QString::fromStdString(stars) + QLatin1Char('|') + QString::number(b._pop_count), [&] {
+        return text("bistro.popularity", {{"stars", stars}, {"n", b._pop_count}});
+    });
+
+    const std::string clean = format("%0.0f", b.cleanliness * 100.0);
+    const std::string pests = format("%0.0f", b.pests * 100.0);
+    line(6, QString::fromStdString(clean + "|" + pests),
+         [&] { return text("bistro.hygiene", {{"clean", clean}, {"pests", pests}}); });
+
+    const int roster = b.staff ? b.staff->count() : 0;
+    const std::string speed = format("%0.1f", b.kitchen_speed_factor());
+    line(7, QString::number(roster) + QLatin1Char('|') + QString::fromStdString(speed),
+         [&] { return text("bistro.staff_info", {{"n", roster}, {"spd", speed}}); });
+
+    const auto [warning, due] = warning_of(b);
+    line(8, QString::fromStdString(warning) + QLatin1Char('|') + QString::number(due), [&] {
+        return warning.empty() ? QString() : text(warning, {{"n", due}});
+    });
+
+    if (_hud.changed(QStringLiteral("report"), static_cast<qlonglong>(int_of(_snapshot, "day", -1))))
+        _render_report();
+
+    _refresh_cards();
+}
+
+void BistroView::_refresh_cards() {
+    const bool seat_free = _bistro.has_free_seat();
+    for (GuestCard* card : _cards) card->refresh(seat_free);
+}
+
+void BistroView::_render_report() {
+    _report->render(_snapshot, _milestones, GameState::global().venue_name);
+}
+
+// ---- Buttons
+
+void BistroView::_card_action(GuestCard* card) {
+    std::shared_ptr<ServeTicket> ticket = card->ticket();  // outlives its card
+    const bool listed = std::any_of(_bistro.tickets.begin(), _bistro.tickets.end(),
+                                    [&](const auto& t) { return t == ticket; });
+    if (!listed) return;
+    switch (ticket->phase) {
+        case Phase::QUEUED: _bistro.seat(*ticket); break;
+        case Phase::SEATED: _bistro.order(*ticket, _random); break;
+        case Phase::ORDERED: _bistro.start_cook(*ticket); break;
+        case Phase::READY:
+            _bistro.serve(*ticket);
+            if (ticket->phase == Phase::PAID) Audio::global().play("cash");
+            break;
+        default: break;
+    }
+    _sync_cards();
+    _refresh_hud();
+}
+
+void BistroView::open_day() {
+    _bistro.open_day();
+    Audio::global().play(_bistro.last_delivery.rfind("failed", 0) == 0 ? "error" : "confirm");
+    copy_back_after_open(_bistro, GameState::global());
+    _save();
+    _sync_cards();
+    _refresh_hud();
+}
+
+void BistroView::new_guest() {
+    auto guest = std::make_shared<Guest>(Guest::spawn(&_random, _bistro.popularity));
+    _bistro.add_guest(std::move(guest));
+    _sync_cards();
+    _refresh_hud();
+}
+
+void BistroView::clean() {
+    _bistro.clean_up();
+    _refresh_hud();
+}
+
+void BistroView::next_season() {
+    _bistro.cycle_season();
+    _refresh_hud();
+}
+
+void BistroView::close_day() {
+    GameState& state = GameState::global();
+    _snapshot = _bistro.close_day();
+    copy_back_after_close(_bistro, state);
+    state.last_dish_sales = object_of(_snapshot, "dish_sales");
+    _milestones = state.record_day(_snapshot);
+    state.catering_offer = _bistro.catering_offer;
+    state.catering_booked = _bistro.catering_booked;
+    state.catering_days_left = _bistro.catering_days_left;
+    _save();
+
+    const bool trouble = str_of(_snapshot, "status", "ok") == "bankrupt" ||
+                         real_of(_snapshot, "fine", 0.0) > 0.0 ||
+                         real_of(_snapshot, "health_fine", 0.0) > 0.0;
+    Audio::global().play(trouble ? "error" : !_milestones.empty() ? "confirm" : "day_close");
+
+    _bistro.tickets.clear();
+    _sync_cards();
+
+    _show_report(true);
+    Juice::fade_in(_report, REPORT_FADE);
+    _refresh_hud();
+    Juice::pop(_report->headline());
+}
+
+void BistroView::back() { go_to(QStringLiteral("Kitchen")); }
+
+void BistroView::confirm_report() {
+    _show_report(false);
+    if (str_of(_snapshot, "status", "ok") != "bankrupt") return;
+    // The game is over: the player starts again from the main menu.
+    GameState::global().reset();
+    SaveManager::global().delete_save();
+    go_to(QStringLiteral("MainMenu"));
+}
+
+void BistroView::_save() { SaveManager::global().save(GameState::global().to_dict()); }
+
+void BistroView::_show_report(bool shown) {
+    _report->setVisible(shown);
+    if (!shown) {
+        setFocus();
+        return;
+    }
+    _fit_overlay();
+    _report->raise();
+    _report->ok_button()->setFocus();
+}
+
+// ---- Window
+
+void BistroView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        Screen::keyPressEvent(event);
+        return;
+    }
+    // Escape dismisses the report first, as its button does; otherwise it leaves like Back.
+    if (_report->isVisible())
+        confirm_report();
+    else
+        back();
+}
+
+void BistroView::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    _arrange_hud(width() >= 1800 ? 4 : width() >= 1200 ? 3 : 2);
+    UiKit::global().apply_safe_area(_content);
+    _fit_overlay();
+}
+
+void BistroView::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    UiKit::global().apply_safe_area(_content);
+    _fit_overlay();
+}
+
+void BistroView::_fit_overlay() { _report->setGeometry(rect()); }
+
+}  // namespace isle

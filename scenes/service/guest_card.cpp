@@ -1,0 +1,257 @@
+#include "scenes/service/guest_card.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHash>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+#include "guests/guest.h"
+#include "guests/guest_art.h"
+#include "menu/dish_data.h"
+#include "service/serve_ticket.h"
+#include "services/i18n.h"
+#include "services/json.h"
+#include "services/resources.h"
+#include "services/ui_kit.h"
+#include "ui/theme.h"
+
+namespace isle {
+
+namespace {
+
+QString tr_key(const std::string& key, const Json& args = Json::object()) {
+    return QString::fromStdString(I18n::global().t(key, args));
+}
+
+std::string money(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%0.2f", value);
+    return buffer;
+}
+
+// One rendering per picture and size: a hundred guests share five portraits.
+QPixmap avatar_pixmap(const Guest* guest, int height) {
+    static QHash<QString, QPixmap> cache;
+    auto path = GuestArt::texture_for(guest);
+    if (!path) return {};
+    const QString file = QString::fromStdString((resource_root() / *path).string());
+    const qreal dpr = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+    const QString key = file + QLatin1Char('@') + QString::number(height) + QLatin1Char('x') +
+                        QString::number(dpr);
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd()) return *found;
+
+    QPixmap pixmap;
+    QSvgRenderer renderer(file);
+    if (renderer.isValid()) {
+        QSizeF size = renderer.defaultSize();
+        if (size.isEmpty()) size = QSizeF(height, height);
+        const QSize target(qMax(1, qRound(size.width() * height / size.height())), height);
+        pixmap = QPixmap(target * dpr);
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
+    }
+    cache.insert(key, pixmap);
+    return pixmap;
+}
+
+struct PhaseTexts {
+    const char* line;
+    const char* button;
+};
+
+// What a card says in each phase; PAID and LEFT are gone by the next frame and keep the
+// texts of the phase before.
+const PhaseTexts* phase_texts(Phase phase) {
+    static const PhaseTexts queued{"bistro.phase.queued", "bistro.seat"};
+    static const PhaseTexts seated{"bistro.phase.seated", "bistro.order"};
+    static const PhaseTexts ordered{"bistro.phase.ordered", "bistro.cook"};
+    static const PhaseTexts cooking{"bistro.phase.cooking", "bistro.cooking"};
+    static const PhaseTexts ready{"bistro.phase.ready", "bistro.serve"};
+    switch (phase) {
+        case Phase::QUEUED: return &queued;
+        case Phase::SEATED: return &seated;
+        case Phase::ORDERED: return &ordered;
+        case Phase::COOKING: return &cooking;
+        case Phase::READY: return &ready;
+        default: return nullptr;
+    }
+}
+
+// Every button text a card can show, so all cards share one width that fits the longest.
+constexpr const char* BUTTON_KEYS[] = {"bistro.seat", "bistro.order", "bistro.cook",
+                                       "bistro.cooking", "bistro.serve"};
+
+QLabel* wrapped_label(QWidget* parent, const char* name, const QString& role = {}) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    if (!role.isEmpty()) Theme::set_role(label, role);
+    return label;
+}
+
+}  // namespace
+
+// ---- TintBar
+
+TintBar::TintBar(QWidget* parent) : QProgressBar(parent), _tint(Theme::good()) {
+    setTextVisible(false);
+}
+
+void TintBar::set_tint(const QColor& tint) {
+    if (tint.rgb() == _tint.rgb()) return;
+    _tint = tint;
+    update();
+}
+
+void TintBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = frame.height() / 2.0;
+    painter.setBrush(QColor(0xEA, 0xDB, 0xC0));
+    painter.drawRoundedRect(frame, radius, radius);
+    const int span = maximum() - minimum();
+    if (span <= 0 || value() <= minimum()) return;
+    QRectF filled = frame;
+    filled.setWidth(frame.width() * (value() - minimum()) / span);
+    painter.setBrush(_tint);
+    painter.drawRoundedRect(filled, radius, radius);
+}
+
+// ---- GuestCard
+
+GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
+    : QFrame(parent), _ticket(std::move(ticket)) {
+    setObjectName("GuestCard");
+    Theme::set_role(this, "panel");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(MARGIN, MARGIN, MARGIN, MARGIN);
+    layout->setSpacing(6);
+
+    _avatar = new QLabel(this);
+    _avatar->setObjectName("Avatar");
+    _avatar->setAlignment(Qt::AlignCenter);
+    _avatar->setMinimumHeight(AVATAR_HEIGHT);
+    _avatar->setPixmap(avatar_pixmap(_ticket->guest.get(), AVATAR_HEIGHT));
+    layout->addWidget(_avatar);
+
+    _name = wrapped_label(this, "NameLine");
+    _order = wrapped_label(this, "OrderLine", "hint");
+    _phase = wrapped_label(this, "PhaseLine", "hint");
+    layout->addWidget(_name);
+    layout->addWidget(_order);
+    layout->addWidget(_phase);
+
+    _patience = new TintBar(this);
+    _patience->setObjectName("PatienceBar");
+    _patience->setRange(0, 100);
+    _patience->setFixedHeight(PATIENCE_HEIGHT);
+    layout->addWidget(_patience);
+
+    _cook = new TintBar(this);
+    _cook->setObjectName("CookBar");
+    _cook->setRange(0, 100);
+    _cook->setValue(0);
+    _cook->setFixedHeight(COOK_HEIGHT);
+    _cook->set_tint(Theme::amber());
+    // The card keeps its height whether or not the dish is on the stove.
+    QSizePolicy keep = _cook->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    _cook->setSizePolicy(keep);
+    _cook->hide();
+    layout->addWidget(_cook);
+
+    _button = new QPushButton(this);
+    _button->setObjectName("BtnAction");
+    _button->setAutoDefault(true);  // Enter presses the focused card's button
+    UiKit::global().unify_compact({_button});
+    layout->addStretch(1);  // the button stays at the foot of a card stretched to its row
+    layout->addWidget(_button, 0, Qt::AlignHCenter);
+
+    connect(_button, &QPushButton::clicked, this, [this] { emit action_requested(this); });
+    _fit_width();
+}
+
+void GuestCard::reset_cache() {
+    _cache.reset();
+    _fit_width();
+}
+
+void GuestCard::_fit_width() {
+    _button->ensurePolished();
+    const QFontMetrics metrics(_button->font());
+    int widest = 0;
+    for (const char* key : BUTTON_KEYS) widest = std::max(widest, metrics.horizontalAdvance(tr_key(key)));
+    // The button's own padding and border come on top of its text.
+    const int button = std::max(UiKit::global().compact_button_size().width(), widest + 44);
+    setFixedWidth(std::max(MIN_WIDTH, button) + 2 * MARGIN);
+}
+
+QColor GuestCard::patience_tint(double ratio) {
+    return Theme::blend(Theme::rgb(0.8, 0.25, 0.25), Theme::rgb(0.37, 0.75, 0.42), ratio);
+}
+
+void GuestCard::refresh(bool seat_free) {
+    _refresh_texts();
+    _refresh_phase(seat_free);
+
+    // The bars run every frame; both widgets repaint only when their value or tint moved.
+    const double patience = _ticket->patience_ratio();
+    _patience->setValue(static_cast<int>(round_half_away(patience * 100.0)));
+    _patience->set_tint(patience_tint(patience));
+    const bool cooking = _ticket->phase == Phase::COOKING;
+    if (cooking) _cook->setValue(static_cast<int>(round_half_away(_ticket->cook_ratio() * 100.0)));
+    if (_cook->isHidden() == cooking) _cook->setVisible(cooking);
+}
+
+void GuestCard::_refresh_texts() {
+    const Guest& guest = *_ticket->guest;
+    if (_cache.changed(QStringLiteral("name"), true)) {
+        _name->setText(QString::fromStdString(guest.guest_name) + QStringLiteral(" · ") +
+                       tr_key(guest.type_key));
+    }
+    const std::string& dish = _ticket->dish_id;
+    if (_cache.changed(QStringLiteral("order"), QString::fromStdString(dish))) {
+        if (dish.empty()) {
+            _order->clear();
+        } else {
+            _order->setText(tr_key("bistro.order_line",
+                                   {{"dish", I18n::global().t(DishData::name_key(dish))},
+                                    {"price", money(DishData::price(dish))}}));
+        }
+    }
+}
+
+void GuestCard::_refresh_phase(bool seat_free) {
+    const Phase phase = _ticket->phase;
+    const PhaseTexts* texts = phase_texts(phase);
+    if (_cache.changed(QStringLiteral("phase"), static_cast<int>(phase)) && texts != nullptr) {
+        _phase->setText(tr_key(texts->line));
+        _button->setText(tr_key(texts->button));
+    }
+    bool enabled = false;
+    switch (phase) {
+        case Phase::QUEUED: enabled = seat_free; break;
+        case Phase::SEATED:
+        case Phase::ORDERED:
+        case Phase::READY: enabled = true; break;
+        default: break;  // cooking, or already gone
+    }
+    if (_button->isEnabled() != enabled) _button->setEnabled(enabled);
+}
+
+}  // namespace isle
