@@ -1,6 +1,7 @@
 #include "guests/guest.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "menu/dish_data.h"
 #include "services/game_data.h"
@@ -12,15 +13,11 @@ namespace {
 
 // The element at a uniformly drawn index; `fallback` stands in for a missing or empty list,
 // so the step draws once whatever the data holds.
-std::string draw_element(const Json& list, const Json& fallback, RandomSource& rng) {
+std::string_view draw_element(const Json& list, const Json& fallback, RandomSource& rng) {
     const Json& pool = list.empty() ? fallback : list;
     int64_t index = rng.int_range(0, static_cast<int64_t>(pool.size()) - 1);
-    return to_str(pool[static_cast<size_t>(index)], "");
-}
-
-bool is_regular_type(const Json& entry) {
-    const Json* id = member(entry, "id");
-    return id && id->is_string() && id->get_ref<const std::string&>() == "regular";
+    const Json& element = pool[static_cast<size_t>(index)];
+    return element.is_string() ? std::string_view(element.get_ref<const std::string&>()) : "";
 }
 
 // The party types as weight-only records with the regular boost added. The dataset is never
@@ -34,8 +31,8 @@ const Json& boosted_type_weights(const Json& types, double boost) {
     for (size_t i = 0; i < types.size(); ++i) {
         const Json& entry = types[i];
         double weight = real_of(entry, "weight", 1.0);
-        if (is_regular_type(entry)) weight += boost;
-        weights[i]["weight"] = weight;
+        if (text_of(entry, "id", "single") == "regular") weight += boost;
+        weights[i].begin().value() = weight;  // the record's only member
     }
     return weights;
 }
@@ -50,21 +47,22 @@ Guest spawn_with(RandomSource& rng, double popularity) {
     g.guest_name = draw_element(list_of(cfg, "names"), default_names, rng);
 
     const Json& types = list_of(cfg, "types");
-    double boost = real_of(regular, "popularity_weight_boost", 6.0) * std::clamp(popularity, 0.0, 1.0);
+    double boost =
+        real_of(regular, "popularity_weight_boost", 6.0) * std::clamp(popularity, 0.0, 1.0);
     int type_index = weighted_index(boosted_type_weights(types, boost), rng);
     const Json& type = type_index < 0 ? empty_object() : types[static_cast<size_t>(type_index)];
-    g.type_id = str_of(type, "id", "single");
-    g.type_key = str_of(type, "key", "guest.type.single");
+    g.type_id = text_of(type, "id", "single");
+    g.type_key = text_of(type, "key", "guest.type.single");
     g.party_size = static_cast<int>(int_of(type, "size", 1));
 
     const Json& wallet = weighted_pick(list_of(cfg, "wallet_tiers"), rng);
-    g.wallet_id = str_of(wallet, "id", "normal");
-    g.wallet_key = str_of(wallet, "key", "guest.wallet.normal");
+    g.wallet_id = text_of(wallet, "id", "normal");
+    g.wallet_key = text_of(wallet, "key", "guest.wallet.normal");
     g.max_price = real_of(wallet, "max_price", 10.0);
 
     const Json& diet = weighted_pick(list_of(cfg, "diets"), rng);
-    g.diet_id = str_of(diet, "id", "omnivore");
-    g.diet_key = str_of(diet, "key", "guest.diet.omnivore");
+    g.diet_id = text_of(diet, "id", "omnivore");
+    g.diet_key = text_of(diet, "key", "guest.diet.omnivore");
 
     const Json& patience = object_of(cfg, "patience_seconds");
     g.patience = rng.uniform_range(real_of(patience, "min", 20.0), real_of(patience, "max", 90.0));
@@ -82,7 +80,8 @@ Guest spawn_with(RandomSource& rng, double popularity) {
     const Json& allergens = list_of(cfg, "allergens");
     if (!allergens.empty() && rng.uniform() < real_of(cfg, "allergen_chance", 0.25)) {
         int64_t index = rng.int_range(0, static_cast<int64_t>(allergens.size()) - 1);
-        g.allergen = to_str(allergens[static_cast<size_t>(index)], "");
+        const Json& allergen = allergens[static_cast<size_t>(index)];
+        if (allergen.is_string()) g.allergen = allergen.get_ref<const std::string&>();
     }
 
     if (g.type_id == "regular") {

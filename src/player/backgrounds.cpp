@@ -17,10 +17,7 @@ const Json& Backgrounds::all() {
 const Json& Backgrounds::get_bg(const std::string& id) {
     // No background chosen applies nothing, even if some record lacks an id.
     if (id.empty()) return empty_object();
-    for (const Json& bg : all()) {
-        if (bg.is_object() && str_of(bg, "id", "") == id) return bg;
-    }
-    return empty_object();
+    return find_by_id(all(), id);
 }
 
 double Backgrounds::start_capital(const std::string& id) {

@@ -36,7 +36,8 @@ Json Rating::evaluate(const ServeTicket& ticket, RandomSource& rng, double clean
     }
     if (ingredient_quality >= 0.0) {
         const Json& quality = object_of(cfg, "quality_factor");
-        double factor = real_of(quality, "base", 0.6) + real_of(quality, "per_quality", 0.42) * ingredient_quality;
+        double factor = real_of(quality, "base", 0.6) +
+                        real_of(quality, "per_quality", 0.42) * ingredient_quality;
         food *= std::clamp(factor, 0.0, real_of(quality, "max", 1.05));
     }
     food = std::clamp(food, 0.0, 1.0);
@@ -47,7 +48,8 @@ Json Rating::evaluate(const ServeTicket& ticket, RandomSource& rng, double clean
     double score = real_of(weights, "food", 0.45) * food +
                    real_of(weights, "atmosphere", 0.2) * atmo +
                    real_of(weights, "cleanliness", 0.15) * clean +
-                   real_of(weights, "dishware", 0.1) * ware + real_of(weights, "speed", 0.1) * speed;
+                   real_of(weights, "dishware", 0.1) * ware +
+                   real_of(weights, "speed", 0.1) * speed;
     score = std::clamp(score, 0.0, 1.0);
 
     // Always drawn, so the venue's later draws keep their place in the stream.

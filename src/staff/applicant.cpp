@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "services/game_data.h"
 #include "services/weighted_pick.h"
@@ -28,8 +29,8 @@ const Json& Applicant::config() {
 }
 
 Applicant Applicant::spawn(RandomSource* rng) {
-    RandomSource fresh;
-    RandomSource& r = rng ? *rng : fresh;
+    std::optional<RandomSource> fresh;  // seeding from entropy only when nobody passed a source
+    RandomSource& r = rng ? *rng : fresh.emplace();
     const Json& cfg = config();
     Applicant a;
 

@@ -1,6 +1,7 @@
 #include "staff/staff.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace isle {
 
@@ -126,7 +127,10 @@ std::vector<Applicant*> Staff::resignations() {
 
 void Staff::negotiate_raise(Applicant& employee) {
     const Json& events = section("events");
-    employee.wage = round_half_away(employee.wage * (1.0 + real_of(events, "raise_pct", 0.15)));
+    // Whole-euro wages times a percentage land on halves that binary reals miss by a hair
+    // (50 x 1.15 = 57.4999...); snapping to a millionth first lets them round away from zero.
+    double raised = employee.wage * (1.0 + real_of(events, "raise_pct", 0.15));
+    employee.wage = round_half_away(std::round(raised * 1e6) / 1e6);
     employee.fatigue =
         std::max(0.0, employee.fatigue - real_of(events, "raise_fatigue_relief", 0.2));
     employee.wants_to_quit = false;

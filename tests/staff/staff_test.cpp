@@ -216,6 +216,13 @@ TEST_F(StaffTest, AnsweringAResignation) {
     staff.negotiate_raise(staff.roster[2]);
     EXPECT_DOUBLE_EQ(staff.roster[2].fatigue, 0.0);  // relief stops at rested
 
+    // Raises that land on half a euro round up, though 50 x 1.15 is a hair below 57.5 in binary.
+    for (auto [before, after] : {std::pair{50.0, 58.0}, {90.0, 104.0}, {110.0, 127.0}, {70.0, 81.0}}) {
+        Applicant e = person("Raise", "cook", 0.5, before);
+        staff.negotiate_raise(e);
+        EXPECT_DOUBLE_EQ(e.wage, after) << before;
+    }
+
     put("staff", Json{{"events", {{"raise_pct", 0.5}, {"timeoff_fatigue_relief", 0.25}}}});
     staff.roster[1].fatigue = 0.75;
     staff.negotiate_time_off(staff.roster[1]);

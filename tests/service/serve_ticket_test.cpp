@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "menu/dish_data.h"
+#include "service/serve_ticket.h"
+#include "support/game_fixture.h"
+#include "support/scripted_random.h"
+
+namespace isle {
+
+namespace {
+
+using Ids = std::vector<std::string>;
+
+std::shared_ptr<Guest> guest_with(double patience, double max_price = 10.0, double tip_mult = 1.0) {
+    auto g = std::make_shared<Guest>();
+    g->patience = patience;
+    g->max_price = max_price;
+    g->tip_mult = tip_mult;
+    return g;
+}
+
+ServeTicket seated(std::shared_ptr<Guest> guest) {
+    ServeTicket t(std::move(guest), 6.0);
+    t.seat();
+    return t;
+}
+
+}  // namespace
+
+class ServeTicketTest : public test::FixtureDataTest {
+protected:
+    void SetUp() override {
+        FixtureDataTest::SetUp();
+        put("dishes", Json::parse(R"({
+            "steak": {"price": 20, "tags": ["hearty"]},
+            "soup": {"price": 5, "tags": ["light"]},
+            "burger": {"price": 9, "tags": ["hearty"]},
+            "salad": {"price": 7, "tags": ["light"]},
+            "fries": {"price": 4, "tags": ["hearty"]}
+        })"));
+    }
+};
+
+TEST_F(ServeTicketTest, OrdersAnAffordableDishLeaningTowardTheFavoured) {
+    const Ids menu = {"steak", "soup", "burger", "salad"};  // affordable at 10: soup, burger, salad
+    struct Case {
+        const char* what;
+        Ids menu;
+        Ids favored;
+        double max_price;
+        std::deque<double> uniforms;
+        std::deque<int64_t> ints;
+        const char* log;
+        const char* dish;
+    };
+    const Case cases[] = {
+        {"favoured pick, in favoured order", menu, {"salad", "soup", "steak"}, 10, {0.69}, {1}, "ui", "soup"},
+        {"bias missed: whole affordable list", menu, {"salad", "soup"}, 10, {0.7}, {0}, "ui", "soup"},
+        {"index runs to the last affordable dish", menu, {"salad"}, 10, {0.9}, {99}, "ui", "salad"},
+        {"favoured out of reach: no bias draw", menu, {"steak"}, 10, {}, {1}, "i", "burger"},
+        {"nothing favoured", menu, {}, 10, {}, {2}, "i", "salad"},
+        {"nothing affordable: leaves without a draw", menu, {"soup"}, 3, {}, {}, "", ""},
+        {"no menu: the sorted catalogue", {}, {}, 10, {}, {0}, "i", "burger"},
+        {"no menu: last affordable of the catalogue", {}, {}, 10, {}, {99}, "i", "soup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServeTicket t = seated(guest_with(60, c.max_price));
+        test::DrawLog rng(c.uniforms, c.ints);
+        t.order(rng, c.menu, c.favored);
+        EXPECT_EQ(rng.log(), c.log);
+        EXPECT_EQ(t.dish_id, c.dish);
+        EXPECT_EQ(t.phase, *c.dish ? Phase::ORDERED : Phase::LEFT);
+    }
+}
+
+TEST_F(ServeTicketTest, AffordabilityHonoursThePlayersPrices) {
+    GameState::global().dish_prices["soup"] = 12.0;
+    GameState::global().dish_prices["steak"] = 10.0;  // equality pays
+    ServeTicket t = seated(guest_with(60, 10.0));
+    test::DrawLog rng({}, {0});
+    t.order(rng, {"soup", "steak"}, {"soup"});
+    EXPECT_EQ(rng.log(), "i");
+    EXPECT_EQ(t.dish_id, "steak");
+}
+
+TEST_F(ServeTicketTest, StepsOutsideTheirPhaseDoNothing) {
+    ServeTicket t(guest_with(60), 6.0);
+    test::DrawLog rng({0.1}, {0});
+    t.order(rng, {"soup"});  // not seated yet
+    t.start_cook();
+    EXPECT_EQ(t.serve_and_pay(0.0, 0.2), 0.0);
+    EXPECT_EQ(t.phase, Phase::QUEUED);
+    EXPECT_EQ(rng.log(), "");
+
+    t.seat();
+    t.seat();
+    EXPECT_EQ(t.phase, Phase::SEATED);
+    t.start_cook();
+    EXPECT_EQ(t.phase, Phase::SEATED);
+    t.order(rng, {"soup"});
+    t.order(rng, {"salad"});  // a second order is ignored
+    EXPECT_EQ(t.dish_id, "soup");
+    EXPECT_EQ(rng.log(), "i");
+    EXPECT_EQ(t.serve_and_pay(0.0, 0.2), 0.0);
+    EXPECT_EQ(t.phase, Phase::ORDERED);
+    EXPECT_EQ(t.cook_left, 0.0);
+
+    for (Phase final_phase : {Phase::PAID, Phase::LEFT}) {
+        ServeTicket done(guest_with(60), 6.0);
+        done.phase = final_phase;
+        done.seat();
+        done.tick(100.0);
+        EXPECT_EQ(done.phase, final_phase);
+        EXPECT_EQ(done.patience_left, 60.0);
+        EXPECT_FALSE(done.is_active());
+        EXPECT_FALSE(done.occupies_seat());
+    }
+}
+
+TEST_F(ServeTicketTest, AWholeVisitRunsBothClocks) {
+    ServeTicket t(guest_with(60), 6.0);
+    EXPECT_EQ(t.patience_left, 60.0);
+    EXPECT_TRUE(t.is_active());
+    EXPECT_FALSE(t.occupies_seat());
+
+    t.tick(2.0);  // patience runs in the queue too
+    t.seat();
+    EXPECT_TRUE(t.occupies_seat());
+    test::ScriptedRandom rng({}, {0});
+    t.order(rng, {"salad"});
+    EXPECT_DOUBLE_EQ(t.cook_ratio(), 1.0);  // nothing cooking yet
+    t.start_cook();
+    EXPECT_EQ(t.phase, Phase::COOKING);
+    EXPECT_EQ(t.cook_left, 6.0);
+    t.tick(3.0);
+    EXPECT_DOUBLE_EQ(t.cook_ratio(), 0.5);
+    t.tick(3.1);
+    EXPECT_EQ(t.phase, Phase::READY);
+    EXPECT_EQ(t.cook_left, 0.0);
+    EXPECT_TRUE(t.occupies_seat());
+    EXPECT_DOUBLE_EQ(t.patience_left, 60.0 - 8.1);
+
+    double paid = t.serve_and_pay(0.0, 0.2);
+    EXPECT_DOUBLE_EQ(paid, 7.0 * (1.0 + 0.2 * (51.9 / 60.0)));
+    EXPECT_EQ(t.paid_amount, paid);
+    EXPECT_EQ(t.phase, Phase::PAID);
+    EXPECT_FALSE(t.occupies_seat());
+    EXPECT_EQ(t.serve_and_pay(0.0, 0.2), 0.0);
+    EXPECT_EQ(t.paid_amount, paid);
+}
+
+TEST_F(ServeTicketTest, PatienceRunningOutEndsTheVisit) {
+    struct Case {
+        const char* what;
+        Phase phase;
+        double patience;
+        double dt;
+        double cook_left_after;
+    };
+    const Case cases[] = {
+        {"queued guest without patience leaves on a zero step", Phase::QUEUED, 0.0, 0.0, 0.0},
+        {"ready plate still loses patience", Phase::READY, 5.0, 5.0, 0.0},
+        {"leaving beats a dish finishing in the same step", Phase::COOKING, 5.0, 6.0, 6.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServeTicket t(guest_with(c.patience), 6.0);
+        t.phase = c.phase;
+        if (c.phase == Phase::COOKING) t.cook_left = 6.0;
+        t.tick(c.dt);
+        EXPECT_EQ(t.phase, Phase::LEFT);
+        EXPECT_EQ(t.patience_left, 0.0);
+        EXPECT_EQ(t.cook_left, c.cook_left_after);
+    }
+}
+
+TEST_F(ServeTicketTest, TipFollowsPatienceAndTheGuestsMultiplier) {
+    struct Case {
+        double patience_share, tip_min, tip_max, tip_mult;
+        const char* dish;
+        double paid;
+    };
+    const Case cases[] = {
+        {1.0, 0.0, 0.2, 1.0, "salad", 7.0 * 1.2},
+        {1.0, 0.0, 0.2, 1.6, "salad", 7.0 * 1.32},
+        {0.0, 0.1, 0.2, 1.6, "salad", 7.0 * (1.0 + 0.1 * 1.6)},
+        {0.5, 0.0, 0.2, 1.0, "salad", 7.0 * 1.1},
+        {1.0, 0.0, 0.2, 1.0, "no_such_dish", 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.patience_share);
+        ServeTicket t(guest_with(40.0, 10.0, c.tip_mult), 6.0);
+        t.phase = Phase::READY;
+        t.dish_id = c.dish;
+        t.patience_left = 40.0 * c.patience_share;
+        EXPECT_NEAR(t.serve_and_pay(c.tip_min, c.tip_max), c.paid, 1e-12);
+        EXPECT_EQ(t.phase, Phase::PAID);
+    }
+}
+
+TEST(ServeTicketClocks, ConstructionAndRatiosStayInRange) {
+    ServeTicket t(guest_with(30), -2.0);
+    EXPECT_EQ(t.cook_time, 0.01);
+    EXPECT_EQ(t.phase, Phase::QUEUED);
+    EXPECT_EQ(t.dish_id, "");
+    t.patience_left = 45.0;
+    EXPECT_EQ(t.patience_ratio(), 1.0);
+    t.patience_left = -3.0;
+    EXPECT_EQ(t.patience_ratio(), 0.0);
+    t.cook_left = 1.0;  // more than the whole cook time
+    EXPECT_EQ(t.cook_ratio(), 0.0);
+
+    ServeTicket impatient(guest_with(0.0), 6.0);
+    EXPECT_EQ(impatient.patience_ratio(), 0.0);
+
+    auto guest = guest_with(50);
+    ServeTicket shared(guest, 6.0);
+    guest->tip_mult = 2.0;  // the ticket holds the same guest, not a copy
+    EXPECT_EQ(shared.guest->tip_mult, 2.0);
+
+    ServeTicket nobody(nullptr, 6.0);  // a default guest stands in
+    ASSERT_NE(nobody.guest, nullptr);
+    EXPECT_EQ(nobody.patience_left, Guest{}.patience);
+    nobody.tick(1.0);
+    EXPECT_NEAR(nobody.patience_ratio(), 59.0 / 60.0, 1e-12);
+}
+
+class ServeTicketShipped : public test::ShippedDataTest {};
+
+TEST_F(ServeTicketShipped, FavouredLightDishesWinMostOrders) {
+    const Ids all = DishData::all_ids();
+    Ids light;
+    for (const auto& id : all)
+        if (DishData::has_tag(id, "light")) light.push_back(id);
+
+    RandomSource rng(4711);
+    int light_orders = 0;
+    const int orders = 1000;
+    for (int i = 0; i < orders; ++i) {
+        ServeTicket burger_only = seated(guest_with(60, 1000));
+        burger_only.order(rng, {"cheeseburger"}, {});  // the menu holds no light dish to favour
+        EXPECT_EQ(burger_only.dish_id, "cheeseburger");
+
+        ServeTicket t = seated(guest_with(60, 1000));
+        t.order(rng, all, light);
+        light_orders += DishData::has_tag(t.dish_id, "light");
+    }
+    // 0.7 + 0.3 × the light share of the menu; an unbiased pick would land near the share alone.
+    const double share = static_cast<double>(light.size()) / static_cast<double>(all.size());
+    const double observed = static_cast<double>(light_orders) / orders;
+    EXPECT_GE(observed, 0.4);
+    EXPECT_NEAR(observed, ServeTicket::FAVORED_BIAS + (1.0 - ServeTicket::FAVORED_BIAS) * share, 0.06);
+}
+
+}  // namespace isle
