@@ -212,7 +212,7 @@ bool Bistro::take_loan(double amount) {
     if (loan_outstanding > 0.0 || !(amount > 0.0) || amount > bank_max_loan) return false;
     money += amount;
     loan_outstanding = amount;
-    loan_payment = amount / bank_term_days;
+    loan_payment = amount / std::max(1, bank_term_days);
     return true;
 }
 

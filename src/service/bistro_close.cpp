@@ -1,6 +1,7 @@
 // Closing a day: fines, fixed costs, repairs, the loan, a held banquet, spoilage, overtime,
 // tax, pests and the inspector, then the day snapshot. The step order is part of the rules.
 
+#include <algorithm>
 #include <cmath>
 
 #include "service/bistro.h"
@@ -14,13 +15,15 @@ Json Bistro::close_day() {
     // 1. Fines that fall due today.
     Json fines = _apply_due_fines();
 
-    // 2. Fixed costs; rent and wages are booked even when they are nothing.
+    // 2. Fixed costs; rent and wages are booked even when they are nothing. Utilities are
+    // charged only as far as they are booked, so a negative bill never mints unbooked money.
     double wages = wages_total();
     double rent = effective_rent();
+    double utilities = std::max(0.0, utilities_per_day);
     ledger.add_cost("rent", rent);
     ledger.add_cost("wages", wages);
-    if (utilities_per_day > 0.0) ledger.add_cost("utilities", utilities_per_day);
-    money -= rent + wages + utilities_per_day;
+    if (utilities > 0.0) ledger.add_cost("utilities", utilities);
+    money -= rent + wages + utilities;
 
     // 3. Repairs of today's breakdowns.
     double repairs = 0.0;
@@ -72,7 +75,7 @@ Json Bistro::close_day() {
     // 9. Tax on a profitable period; a losing one carries its loss into the next.
     period_net += ledger.net();
     double tax = 0.0;
-    if (day_number % tax_interval_days == 0 && period_net > 0.0) {
+    if (day_number % std::max(1, tax_interval_days) == 0 && period_net > 0.0) {
         tax = period_net * tax_rate;
         ledger.add_cost("tax", tax);
         money -= tax;

@@ -236,6 +236,13 @@ TEST_F(BistroClose, RepairsUtilitiesAndOwnershipInTheBooks) {
     EXPECT_TRUE(venue.broken.empty());
     EXPECT_DOUBLE_EQ(venue.repair_due, 0.0);
 
+    Bistro credit;  // a negative bill is neither booked nor paid out
+    credit.money = 100.0;
+    credit.utilities_per_day = -30.0;
+    Json credited = credit.close_day();
+    EXPECT_DOUBLE_EQ(credit.money - 100.0, credited["net"].get<double>());
+    EXPECT_DOUBLE_EQ(credited["net"].get<double>(), -220.0);
+
     Bistro owner;
     owner.owns_venue = true;
     Json owned = owner.close_day();

@@ -140,6 +140,41 @@ TEST_F(BistroLaw, ThreeIncidentsOnDayOneAreFinedAtTheCloseOfDayEight) {
     EXPECT_LT(venue.popularity, 0.8);
 }
 
+TEST_F(BistroLaw, AFilthyHouseIsFinedForPoisoningsWhileACleanOneIsNot) {
+    put("dishes", {{"soup", {{"price", 5.0}, {"components", {"water"}}}}});
+    auto unhygienic_cook = [] {
+        auto cook = employee("cook", 0.6);
+        cook.traits = Json::array({{{"id", "unhygienic"}, {"key", "trait.unhygienic"}, {"good", false}}});
+        return cook;
+    };
+    auto first_fine_day = [](Bistro& venue, bool clean_after_each, int days) {
+        for (int day = 1; day <= days; ++day) {
+            for (int guest = 0; guest < 5; ++guest) {
+                venue.serve(*test::ready_ticket(venue, test::plain_guest(), "soup"));
+                if (clean_after_each) venue.clean_up();
+            }
+            if (venue.close_day()["health_fine"].get<double>() > 0.0) return day;
+        }
+        return 0;
+    };
+
+    Bistro filthy;
+    filthy.rng.reseed(3);
+    filthy.money = 5000.0;
+    filthy.cleanliness = 0.0;
+    filthy.pests = 1.0;
+    filthy.next_inspection_day = 1000;  // the inspector is another story
+    filthy.set_staff(roster_of({unhygienic_cook()}));
+    int fined = first_fine_day(filthy, false, 20);
+    EXPECT_GT(fined, filthy.hp_incidents_to_fine);
+    EXPECT_GE(fined, 1 + filthy.hp_delay_days);
+
+    Bistro tidy;
+    tidy.rng.reseed(3);
+    tidy.set_staff(roster_of({employee("cook", 0.6)}));
+    EXPECT_EQ(first_fine_day(tidy, true, 20), 0);
+}
+
 TEST_F(BistroLaw, TheInspectorGradesByHygieneQuality) {
     struct Case {
         double cleanliness;
