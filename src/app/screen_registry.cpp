@@ -1,7 +1,9 @@
 #include "app/screen_registry.h"
 
 #include "app/screen.h"
-#include "scenes/title/title_screen.h"
+#include "scenes/character/character_view.h"
+#include "scenes/main_menu/main_menu.h"
+#include "scenes/settings/settings_view.h"
 
 namespace isle {
 
@@ -34,8 +36,9 @@ QStringList ScreenRegistry::names() const {
 
 // One line per screen, under the names the screens navigate by.
 void register_game_screens(ScreenRegistry& registry) {
-    // A plain title until the real main menu lands.
-    registry.add<TitleScreen>("MainMenu");
+    registry.add<MainMenu>("MainMenu");
+    registry.add<SettingsView>("SettingsView");
+    registry.add<CharacterView>("CharacterView");
 }
 
 }  // namespace isle
