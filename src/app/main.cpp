@@ -1,0 +1,23 @@
+// The game: start the services, open the window on the main menu.
+
+#include <filesystem>
+
+#include <QApplication>
+
+#include "app/bootstrap.h"
+#include "app/screen_host.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("island-bistro"));
+    QApplication app(argc, argv);
+
+    const std::filesystem::path executable_dir =
+        QCoreApplication::applicationDirPath().toStdString();
+    isle::start_services(isle::find_resources(executable_dir), isle::user_data_dir());
+
+    isle::ScreenHost host;
+    host.resize(1280, 800);
+    host.go_to(QStringLiteral("MainMenu"));
+    host.show();
+    return app.exec();
+}

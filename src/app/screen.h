@@ -1,0 +1,36 @@
+#pragma once
+// A whole-window screen of the game. Subclasses build their controls in the constructor and set
+// every text in retranslate(); the host calls retranslate() once on entry, and the base class
+// calls it again whenever the language changes.
+
+#include <QString>
+#include <QWidget>
+
+#include "services/i18n.h"
+
+namespace isle {
+
+class Screen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Screen(QWidget* parent = nullptr);
+    ~Screen() override;
+
+    // Called by the frame clock every frame with the elapsed seconds.
+    virtual void process(double dt);
+    // Sets every text of the screen from its string-table keys.
+    virtual void retranslate();
+
+signals:
+    // Asks the host to replace this screen with the named one.
+    void navigate(const QString& name);
+
+protected:
+    void go_to(const QString& name) { emit navigate(name); }
+
+private:
+    I18n::ScopedSubscription _language_subscription;
+};
+
+}  // namespace isle

@@ -1,0 +1,41 @@
+#include "app/screen_registry.h"
+
+#include "app/screen.h"
+#include "scenes/title/title_screen.h"
+
+namespace isle {
+
+ScreenRegistry& ScreenRegistry::global() {
+    static ScreenRegistry* registry = [] {
+        auto* r = new ScreenRegistry;
+        register_game_screens(*r);
+        return r;
+    }();
+    return *registry;
+}
+
+void ScreenRegistry::add(const QString& name, ScreenFactory factory) {
+    if (!factory) return;
+    _factories[name] = std::move(factory);
+}
+
+bool ScreenRegistry::has(const QString& name) const { return _factories.count(name) > 0; }
+
+Screen* ScreenRegistry::create(const QString& name, QWidget* parent) const {
+    auto it = _factories.find(name);
+    return it == _factories.end() ? nullptr : it->second(parent);
+}
+
+QStringList ScreenRegistry::names() const {
+    QStringList list;
+    for (const auto& [name, factory] : _factories) list.push_back(name);
+    return list;
+}
+
+// One line per screen, under the names the screens navigate by.
+void register_game_screens(ScreenRegistry& registry) {
+    // A plain title until the real main menu lands.
+    registry.add<TitleScreen>("MainMenu");
+}
+
+}  // namespace isle

@@ -1,0 +1,46 @@
+#pragma once
+// The one look of the whole game: a warm island palette, rounded panels and buttons, readable
+// type; a global style sheet plus palette, applied once at start-up.
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+namespace isle {
+
+class Theme {
+public:
+    // Palette
+    static QColor sand();        // window background
+    static QColor shell();       // panels, cards and fields
+    static QColor sea_teal();    // buttons and progress
+    static QColor deep_teal();   // pressed buttons, borders
+    static QColor coral();       // checked toggles, highlights
+    static QColor navy();        // text
+    static QColor muted();       // secondary text, disabled controls
+
+    // Colours with a meaning on the screens
+    static QColor good();        // status ok, inspection green, full patience, done
+    static QColor warning();     // overdraft, inspection yellow
+    static QColor bankrupt();    // bankrupt status, no patience left
+    static QColor bad();         // inspection red, burnt, spoiled
+    static QColor amber();       // cooking, middling verdicts
+    static QColor idle();        // raw, empty
+
+    // A colour from components in [0, 1].
+    static QColor rgb(double r, double g, double b);
+    // Linear blend, component by component, from `a` (t = 0) to `b` (t = 1); t is clamped.
+    static QColor blend(const QColor& a, const QColor& b, double t);
+
+    // Style roles a widget can take through its "role" property: "panel" (a rounded card),
+    // "title", "subtitle", "hint", "value". Sets the property and refreshes the style.
+    static void set_role(QWidget* widget, const QString& role);
+
+    // Installs palette, font and style sheet on the running QApplication; later calls do
+    // nothing.
+    static void apply();
+    static QString style_sheet();
+};
+
+}  // namespace isle
