@@ -1,5 +1,8 @@
 #include "save/game_state.h"
 
+#include <algorithm>
+
+#include "progression/milestones.h"
 #include "services/game_data.h"
 
 namespace isle {
@@ -115,10 +118,18 @@ Json GameState::stats() const {
                 {"best_day_net", best_day_net}};
 }
 
-// The milestone rules fold the day in; until they exist a day only moves the statistics.
 std::vector<std::string> GameState::record_day(const Json& snapshot) {
-    (void)snapshot;
-    return {};
+    const Json& snap = as_object(snapshot);
+    days_played += 1;
+    total_served += int_of(snap, "served", 0);
+    total_revenue += real_of(snap, "revenue", 0.0);
+    peak_stars = std::max(peak_stars, real_of(snap, "popularity_stars", 0.0));
+    best_day_net = std::max(best_day_net, real_of(snap, "net", 0.0));
+
+    std::vector<std::string> fresh = Milestones::newly_achieved(stats(), achieved_milestones);
+    if (!achieved_milestones.is_array()) achieved_milestones = Json::array();
+    for (const auto& id : fresh) achieved_milestones.push_back(id);
+    return fresh;
 }
 
 }  // namespace isle
