@@ -68,6 +68,7 @@ private:
     void _build();
     void _build_overlay();
     void _dismiss_welcome();
+    void _mark_selection();
     void _set_status(const std::string& key, const Json& args);
     void _layout();
     // Lays the buttons out in as many equal columns as `width` holds.

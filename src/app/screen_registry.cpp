@@ -1,6 +1,7 @@
 #include "app/screen_registry.h"
 
 #include "app/screen.h"
+#include "scenes/kitchen/kitchen.h"
 #include "scenes/title/title_screen.h"
 
 namespace isle {
@@ -36,6 +37,9 @@ QStringList ScreenRegistry::names() const {
 void register_game_screens(ScreenRegistry& registry) {
     // A plain title until the real main menu lands.
     registry.add<TitleScreen>("MainMenu");
+    registry.add("Kitchen", [&registry](QWidget* parent) -> Screen* {
+        return new Kitchen(parent, &registry);
+    });
 }
 
 }  // namespace isle
