@@ -20,13 +20,6 @@ std::string_view draw_element(const Json& list, const Json& fallback, RandomSour
     return element.is_string() ? std::string_view(element.get_ref<const std::string&>()) : "";
 }
 
-// A text member without copying it, so the default needs no string of its own either.
-std::string_view text_of(const Json& obj, std::string_view key, std::string_view def) {
-    const Json* value = member(obj, key);
-    if (!value || !value->is_string()) return def;
-    return value->get_ref<const std::string&>();
-}
-
 // The party types as weight-only records with the regular boost added. The dataset is never
 // changed, and one buffer per thread is reused so a day's many spawns do not copy the list.
 const Json& boosted_type_weights(const Json& types, double boost) {

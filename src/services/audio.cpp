@@ -92,6 +92,7 @@ void Audio::_read_settings() {
 
 void Audio::set_enabled(bool enabled) {
     _enabled = enabled;
+    if (_settings_file.empty()) return;
     std::ofstream out(_settings_file, std::ios::binary | std::ios::trunc);
     if (!out) return;
     Json record = Json::object();

@@ -41,7 +41,8 @@ public:
     void start(const std::filesystem::path& user_dir);
 
     bool is_enabled() const { return _enabled; }
-    // Writes "audio.json" every time; a file that cannot be written is skipped silently.
+    // Writes "audio.json" every time (once started); a file that cannot be written is skipped
+    // silently.
     void set_enabled(bool enabled);
     bool toggle();
 
@@ -74,7 +75,7 @@ private:
     std::vector<std::unique_ptr<Voice>> _voices;
     int _next_voice = 0;
     bool _has_output = false;
-    std::filesystem::path _settings_file = SETTINGS_PATH;
+    std::filesystem::path _settings_file;  // empty until start: nowhere to write
 };
 
 }  // namespace isle

@@ -57,8 +57,8 @@ bool to_flag(const Json& value, bool def) {
     return def;
 }
 
-std::string to_str(const Json& value, const std::string& def) {
-    return value.is_string() ? value.get<std::string>() : def;
+std::string to_str(const Json& value, std::string_view def) {
+    return value.is_string() ? value.get<std::string>() : std::string(def);
 }
 
 double real_of(const Json& obj, std::string_view key, double def) {
@@ -76,9 +76,21 @@ bool flag_of(const Json& obj, std::string_view key, bool def) {
     return v ? to_flag(*v, def) : def;
 }
 
-std::string str_of(const Json& obj, std::string_view key, const std::string& def) {
+std::string str_of(const Json& obj, std::string_view key, std::string_view def) {
+    return std::string(text_of(obj, key, def));
+}
+
+std::string_view text_of(const Json& obj, std::string_view key, std::string_view def) {
     const Json* v = member(obj, key);
-    return v ? to_str(*v, def) : def;
+    if (v == nullptr || !v->is_string()) return def;
+    return v->get_ref<const std::string&>();
+}
+
+const Json& find_by_id(const Json& list, std::string_view id) {
+    if (!list.is_array()) return empty_object();
+    for (const Json& record : list)
+        if (text_of(record, "id", "") == id) return record;
+    return empty_object();
 }
 
 const Json& list_of(const Json& obj, std::string_view key) {

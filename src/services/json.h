@@ -28,17 +28,22 @@ const Json* member(const Json& obj, std::string_view key);
 double to_real(const Json& value, double def);
 int64_t to_int(const Json& value, int64_t def);
 bool to_flag(const Json& value, bool def);
-std::string to_str(const Json& value, const std::string& def);
+std::string to_str(const Json& value, std::string_view def);
 
 // Member readers with the built-in default beside the key.
 double real_of(const Json& obj, std::string_view key, double def);
 int64_t int_of(const Json& obj, std::string_view key, int64_t def);
 bool flag_of(const Json& obj, std::string_view key, bool def);
-std::string str_of(const Json& obj, std::string_view key, const std::string& def);
+std::string str_of(const Json& obj, std::string_view key, std::string_view def);
+// The text itself, without a copy; valid as long as the value it was read from.
+std::string_view text_of(const Json& obj, std::string_view key, std::string_view def);
 
 // The member when it is a list (resp. object); an empty one for a missing key or another type.
 const Json& list_of(const Json& obj, std::string_view key);
 const Json& object_of(const Json& obj, std::string_view key);
+
+// The first record of `list` whose "id" is `id`, or an empty object whose readers give defaults.
+const Json& find_by_id(const Json& list, std::string_view id);
 
 // Parses text without throwing; a discarded value (is_discarded()) on bad input.
 Json parse_json(std::string_view text);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 
 #include "services/audio.h"
@@ -50,7 +51,7 @@ void UiKit::_add_feedback(QAbstractButton* button) {
 }
 
 // A press is what pushes a button down: the left mouse button (a touch arrives as one), the
-// second press of a double click, or Space/Select on a focused button.
+// second press of a double click, Space/Select on a focused button, or Enter on a default one.
 bool UiKit::eventFilter(QObject* watched, QEvent* event) {
     bool press = false;
     switch (event->type()) {
@@ -60,8 +61,12 @@ bool UiKit::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
-            press = !key->isAutoRepeat() &&
-                    (key->key() == Qt::Key_Space || key->key() == Qt::Key_Select);
+            if (key->isAutoRepeat()) break;
+            press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Select;
+            // Enter clicks only a push button that takes it as its default.
+            auto* push = qobject_cast<QPushButton*>(watched);
+            if (push && (push->autoDefault() || push->isDefault()))
+                press = press || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
             break;
         }
         default:

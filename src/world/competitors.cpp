@@ -49,10 +49,8 @@ double Competitors::current_pop(const std::string& id, const Json& state) {
     // A value that is no number (a hand-edited save) counts as absent.
     const Json* stored = member(state, id);
     if (stored && stored->is_number()) return stored->get<double>();
-    for (const Json& rival : all()) {
-        if (str_of(rival, "id", "") == id) return base_pop(rival);
-    }
-    return 0.0;
+    const Json& rival = find_by_id(all(), id);
+    return rival.empty() ? 0.0 : base_pop(rival);
 }
 
 void Competitors::drift(Json& state, RandomSource& rng) {

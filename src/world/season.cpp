@@ -7,13 +7,7 @@
 namespace isle {
 
 namespace {
-// The first season record with that id, or an empty object whose readers give the defaults.
-const Json& find(const std::string& season_id) {
-    for (const Json& record : Season::all()) {
-        if (str_of(record, "id", "") == season_id) return record;
-    }
-    return empty_object();
-}
+const Json& find(const std::string& season_id) { return find_by_id(Season::all(), season_id); }
 }  // namespace
 
 const Json& Season::config() {

@@ -15,13 +15,7 @@ int order_setting(std::string_view key, int64_t def) {
                                                 std::numeric_limits<int>::max()));
 }
 
-// The first supplier with that id, or an empty object whose readers give the defaults.
-const Json& find(const std::string& id) {
-    for (const Json& supplier : Suppliers::all()) {
-        if (str_of(supplier, "id", "") == id) return supplier;
-    }
-    return empty_object();
-}
+const Json& find(const std::string& id) { return find_by_id(Suppliers::all(), id); }
 }  // namespace
 
 const Json& Suppliers::config() {

@@ -97,6 +97,17 @@ TEST_F(AudioTest, MissingOrWrongDatasetGivesNoCuesAndTheDefaultVolume) {
     }
 }
 
+TEST_F(AudioTest, BeforeStartNothingPlaysAndNoFileIsWritten) {
+    put("sound", three_cues());
+    Audio audio;
+    EXPECT_FALSE(audio.play("click"));
+    const auto stray = std::filesystem::current_path() / Audio::SETTINGS_PATH;
+    const bool existed = std::filesystem::exists(stray);
+    audio.set_enabled(false);
+    EXPECT_FALSE(audio.is_enabled());
+    EXPECT_EQ(std::filesystem::exists(stray), existed);
+}
+
 TEST_F(AudioTest, VoicesTakeTurnsAndTheSeventhCueReusesTheFirst) {
     put("sound", three_cues());
     Audio audio;

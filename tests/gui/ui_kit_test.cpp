@@ -96,12 +96,20 @@ TEST_F(ClickFeedbackTest, EveryPressCountsButNotOtherButtonsOrDisabledOnes) {
     QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
     QApplication::sendEvent(button, &held);
     EXPECT_EQ(clicks(), 3);
+    // Enter presses only a button that takes it as its default.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    button->setAutoDefault(false);
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(clicks(), 3);
+    button->setAutoDefault(true);
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(clicks(), 4);
 
     test::click(button, Qt::RightButton);
-    EXPECT_EQ(clicks(), 3);
+    EXPECT_EQ(clicks(), 4);
     button->setEnabled(false);
     test::click(button);
-    EXPECT_EQ(clicks(), 3);
+    EXPECT_EQ(clicks(), 4);
 }
 
 TEST_F(ClickFeedbackTest, ButtonsWithoutTheKitStayQuiet) {

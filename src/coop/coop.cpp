@@ -1,0 +1,29 @@
+#include "coop/coop.h"
+
+#include "services/game_data.h"
+
+namespace isle {
+
+const Json& Coop::config() {
+    return dataset_object("coop");
+}
+
+std::vector<std::string> Coop::roles() {
+    const Json* list = member(config(), "roles");
+    if (!list || !list->is_array()) return {"cook", "waiter", "bar"};
+    std::vector<std::string> ids;
+    for (const Json& id : *list) {
+        if (id.is_string()) ids.push_back(id.get<std::string>());
+    }
+    return ids;
+}
+
+double Coop::cook_speed_bonus() {
+    return real_of(config(), "cook_speed_bonus", 0.4);
+}
+
+int Coop::waiter_seat_bonus() {
+    return static_cast<int>(int_of(config(), "waiter_seat_bonus", 2));
+}
+
+}  // namespace isle

@@ -1,0 +1,119 @@
+#include "staff/applicant.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "services/game_data.h"
+#include "services/weighted_pick.h"
+
+namespace isle {
+
+namespace {
+
+// A list-valued setting: the dataset's list when it has one, else the built-in default.
+const Json& list_or(const Json& cfg, std::string_view key, const Json& def) {
+    const Json* value = member(cfg, key);
+    return (value && value->is_array()) ? *value : def;
+}
+
+// An index into a non-empty pool, drawn with int_range.
+size_t draw_index(const Json& pool, RandomSource& rng) {
+    return static_cast<size_t>(rng.int_range(0, static_cast<int64_t>(pool.size()) - 1));
+}
+
+}  // namespace
+
+const Json& Applicant::config() {
+    return dataset_object("staff");
+}
+
+Applicant Applicant::spawn(RandomSource* rng) {
+    std::optional<RandomSource> fresh;  // seeding from entropy only when nobody passed a source
+    RandomSource& r = rng ? *rng : fresh.emplace();
+    const Json& cfg = config();
+    Applicant a;
+
+    static const Json default_names = Json::array({"Worker"});
+    const Json& names = list_or(cfg, "names", default_names);
+    // An empty pool leaves nothing to draw from: the applicant keeps the default name.
+    a.person_name = names.empty() ? "Worker" : to_str(names[draw_index(names, r)], "Worker");
+
+    const Json& role = weighted_pick(list_of(cfg, "roles"), r);
+    a.role_id = str_of(role, "id", "cook");
+    a.role_key = str_of(role, "key", "role.cook");
+
+    if (a.role_id == "cook") {
+        static const Json default_specialties = Json::array({"grill", "bake", "sauce", "cold"});
+        const Json& pool = list_or(cfg, "specialties", default_specialties);
+        if (!pool.empty()) a.specialty = to_str(pool[draw_index(pool, r)], "");
+    }
+
+    const Json& years = object_of(cfg, "experience_years");
+    a.experience = static_cast<int>(r.int_range(int_of(years, "min", 0), int_of(years, "max", 20)));
+
+    const Json& skill = object_of(cfg, "skill");
+    a.skill = r.uniform_range(real_of(skill, "min", 0.3), real_of(skill, "max", 0.95));
+
+    const Json& wage = object_of(cfg, "wage");
+    a.wage = round_half_away(real_of(wage, "base", 40.0) + a.skill * real_of(wage, "per_skill", 60.0) +
+                             a.experience * real_of(wage, "per_year", 2.0));
+
+    const Json& count = object_of(cfg, "trait_count");
+    auto n = r.int_range(int_of(count, "min", 0), int_of(count, "max", 2));
+    Json pool = list_of(cfg, "traits");  // our own copy: picked traits leave it
+    for (int64_t i = 0; i < n && !pool.empty(); ++i) {
+        int index = weighted_index(pool, r);
+        const Json& entry = pool[static_cast<size_t>(index)];
+        a.traits.push_back(Json{{"id", str_of(entry, "id", "")},
+                                {"key", str_of(entry, "key", "")},
+                                {"good", flag_of(entry, "good", true)}});
+        pool.erase(static_cast<size_t>(index));
+    }
+    return a;
+}
+
+int Applicant::skill_percent() const {
+    return static_cast<int>(round_half_away(skill * 100.0));
+}
+
+int Applicant::fatigue_percent() const {
+    return static_cast<int>(round_half_away(fatigue * 100.0));
+}
+
+bool Applicant::has_trait(const std::string& trait_id) const {
+    return std::any_of(traits.begin(), traits.end(),
+                       [&](const Json& t) { return str_of(t, "id", "") == trait_id; });
+}
+
+double Applicant::effective_skill() const {
+    double penalty = real_of(object_of(config(), "fatigue"), "max_skill_penalty", 0.5);
+    return skill * (1.0 - fatigue * penalty);
+}
+
+Json Applicant::to_dict() const {
+    return Json{{"name", person_name},   {"role_id", role_id},     {"role_key", role_key},
+                {"experience", experience}, {"skill", skill},      {"wage", wage},
+                {"traits", traits},      {"specialty", specialty}, {"fatigue", fatigue},
+                {"sick", sick},          {"wants_to_quit", wants_to_quit}};
+}
+
+Applicant Applicant::from_dict(const Json& record) {
+    Applicant a;
+    a.person_name = str_of(record, "name", "");
+    a.role_id = str_of(record, "role_id", "cook");
+    a.role_key = str_of(record, "role_key", "role.cook");
+    a.experience = static_cast<int>(std::clamp<int64_t>(int_of(record, "experience", 0),
+                                                        std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max()));
+    a.skill = real_of(record, "skill", 0.5);
+    a.wage = real_of(record, "wage", 50.0);
+    a.traits = list_of(record, "traits");
+    a.specialty = str_of(record, "specialty", "");
+    a.fatigue = real_of(record, "fatigue", 0.0);
+    a.sick = flag_of(record, "sick", false);
+    a.wants_to_quit = flag_of(record, "wants_to_quit", false);
+    return a;
+}
+
+}  // namespace isle

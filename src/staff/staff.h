@@ -1,0 +1,56 @@
+#pragma once
+// The roster of hired employees and the day-to-day rules that wear them down and build them up.
+
+#include <string>
+#include <vector>
+
+#include "services/json.h"
+#include "services/random_source.h"
+#include "staff/applicant.h"
+
+namespace isle {
+
+class Staff {
+public:
+    // Something that happened to an employee in the morning roll.
+    struct Event {
+        std::string type;        // "sick" or "quit"
+        Applicant* emp = nullptr;  // points into `roster`; valid until the roster changes size
+    };
+
+    // In order of hiring; the roster owns its employees.
+    std::vector<Applicant> roster;
+
+    // Hiring and leaving
+    void hire(Applicant applicant);
+    // Removes that very employee (by identity, not by equal fields); nothing if not on the roster.
+    void fire(const Applicant& employee);
+    void accept_resignation(const Applicant& employee);
+
+    // Counts and sums
+    int count() const;
+    int count_role(const std::string& role_id) const;
+    int sick_count() const;
+    double daily_wage_total() const;  // sick employees are paid too
+    double avg_fatigue() const;       // 0.0 for an empty roster
+
+    // What the day asks; sick employees never count
+    bool has_specialist(const std::string& category) const;
+    double best_skill(const std::string& role_id) const;  // plain skill, 0.0 for nobody
+
+    // The day's rhythm: the morning roll, then after closing fatigue and growth
+    std::vector<Event> roll_daily_events(RandomSource& rng);
+    void advance_day_fatigue();
+    void grow_skills();
+
+    // Resignations and the answers to them
+    std::vector<Applicant*> resignations();
+    void negotiate_raise(Applicant& employee);
+    void negotiate_time_off(Applicant& employee);
+
+    // The game state's "staff" list; loading skips elements that are not objects.
+    Json to_dicts() const;
+    void load_dicts(const Json& records);
+};
+
+}  // namespace isle
