@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -165,15 +166,15 @@ void Kitchen::_build() {
         try_place(_selected, Cell{column, row});
     });
 
-    // Palette and the two result lines.
-    _side = new QWidget(_content);
-    _side->setObjectName("SidePanel");
-    auto* side_layout = new QVBoxLayout(_side);
-    side_layout->setContentsMargins(0, 0, 0, 0);
-    side_layout->setSpacing(UiKit::GRID_GUTTER);
-    _palette_box = new QWidget(_side);
+    // The palette scrolls only when long texts or touch-sized buttons outgrow its room.
+    _palette_scroll = new QScrollArea(_content);
+    _palette_scroll->setObjectName("PaletteScroll");
+    _palette_scroll->setWidgetResizable(true);
+    _palette_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _palette_scroll->setFrameShape(QFrame::NoFrame);
+    _palette_box = new QWidget;
     _palette_box->setObjectName("Palette");
-    side_layout->addWidget(_palette_box);
+    _palette_scroll->setWidget(_palette_box);
     for (const PaletteEntry& entry : palette()) {
         auto* button = new QPushButton(_palette_box);
         button->setObjectName(entry.button);
@@ -182,16 +183,24 @@ void Kitchen::_build() {
         connect(button, &QPushButton::clicked, this, [this, id] { select(id); });
         _palette_buttons.push_back(button);
     }
-    _status = new QLabel(_side);
+
+    // The last placement's result and the next goal.
+    _info = new QWidget(_content);
+    _info->setObjectName("Info");
+    auto* info_layout = new QVBoxLayout(_info);
+    info_layout->setContentsMargins(0, 0, 0, 0);
+    info_layout->setSpacing(UiKit::GRID_GUTTER / 2);
+    _status = new QLabel(_info);
     _status->setObjectName("Status");
     _status->setWordWrap(true);
-    _next_goal = new QLabel(_side);
+    // Holds a line before the first result, so nothing below moves when one comes.
+    _status->setMinimumHeight(_status->fontMetrics().height());
+    _next_goal = new QLabel(_info);
     _next_goal->setObjectName("NextGoal");
     Theme::set_role(_next_goal, "subtitle");
     _next_goal->setWordWrap(true);
-    side_layout->addWidget(_status);
-    side_layout->addWidget(_next_goal);
-    side_layout->addStretch(1);
+    info_layout->addWidget(_status);
+    info_layout->addWidget(_next_goal);
 
     // One button per screen that exists; they scroll when the window is short of room.
     _nav_scroll = new QScrollArea(_content);
@@ -233,7 +242,6 @@ void Kitchen::_build() {
 void Kitchen::_build_overlay() {
     _overlay = new Backdrop(this);
     _overlay->setObjectName("WelcomeOverlay");
-    auto* outer = new QVBoxLayout(_overlay);
     auto* card = new QFrame(_overlay);
     card->setObjectName("WelcomePanel");
     Theme::set_role(card, "panel");
@@ -256,9 +264,7 @@ void Kitchen::_build_overlay() {
     card_layout->addWidget(_welcome_title);
     card_layout->addWidget(_welcome_body);
     card_layout->addWidget(_welcome_ok, 0, Qt::AlignHCenter);
-    outer->addStretch(1);
-    outer->addWidget(card, 0, Qt::AlignHCenter);
-    outer->addStretch(1);
+    _welcome_card = card;
 
     if (GameState::global().welcome_seen) {
         _overlay->hide();
@@ -321,6 +327,7 @@ void Kitchen::_set_status(const std::string& key, const Json& args) {
     _status_key = key;
     _status_args = args;
     _status->setText(tr_key(key, args));
+    _layout();  // a longer result may wrap onto another line
 }
 
 void Kitchen::retranslate() {
@@ -420,8 +427,13 @@ void Kitchen::_layout() {
     _content->setGeometry(rect());
     _overlay->setGeometry(rect());
     _overlay->raise();
-    if (auto* card = _overlay->findChild<QWidget*>("WelcomePanel"))
-        card->setFixedWidth(std::min(WELCOME_MAX_WIDTH, inner_width));
+    // Centred by hand: the card's height follows its wrapped text at the width it gets.
+    const int card_width = std::min(WELCOME_MAX_WIDTH, inner_width);
+    QLayout* card_layout = _welcome_card->layout();
+    const int card_height =
+        std::min(card_layout->totalHeightForWidth(card_width), h - m.top() - m.bottom());
+    _welcome_card->setGeometry((w - card_width) / 2, (h - card_height) / 2, card_width,
+                               std::max(0, card_height));
 
     _header->setGeometry(m.left(), m.top(), inner_width,
                          std::max(0, floor.top() - gap / 2 - m.top()));
@@ -432,32 +444,42 @@ void Kitchen::_layout() {
             std::max({palette_width, button->sizeHint().width(), button->minimumWidth()});
     const int right_of_floor = floor.right() + 1 + gap;
     const int room_right = w - m.right() - right_of_floor;
-
-    QRect side;
-    QRect nav;
-    if (h > w && room_right >= 2 * palette_width + gap) {
-        // Portrait: the palette beside the floor, the screens below it.
-        side = QRect(right_of_floor, floor.top(), room_right, floor.height());
-        const int nav_top = floor.bottom() + 1 + gap;
-        nav = QRect(m.left(), nav_top, inner_width, h - m.bottom() - nav_top);
-    } else if (h > w) {
-        // Too narrow for anything beside the floor: everything stacks.
-        _reflow(_palette_box, _palette_buttons, inner_width);
-        const int side_top = floor.bottom() + 1 + gap;
-        side = QRect(m.left(), side_top, inner_width, _side->sizeHint().height());
-        const int nav_top = side.bottom() + 1 + gap;
-        nav = QRect(m.left(), nav_top, inner_width, h - m.bottom() - nav_top);
-    } else {
-        // Landscape: the palette under the floor, the screens to its right.
-        const int side_top = floor.bottom() + 1 + gap;
-        side = QRect(m.left(), side_top, floor.right() + 1 - m.left(), h - m.bottom() - side_top);
-        const int nav_left = right_of_floor + gap;
-        nav = QRect(nav_left, floor.top(), w - m.right() - nav_left, h - m.bottom() - floor.top());
-    }
-    _reflow(_palette_box, _palette_buttons, side.width());
-    _side->setGeometry(side.normalized().intersected(rect()));
-    _nav_scroll->setGeometry(nav.normalized().intersected(rect()));
+    const int below_floor = floor.bottom() + 1 + gap;
+    // Room is kept for a scroll bar, so showing one never squeezes a column.
     const int scrollbar = _nav_scroll->verticalScrollBar()->sizeHint().width();
+    auto height_for = [](QWidget* box, int width) {
+        const int height = box->layout()->totalHeightForWidth(width);
+        return height >= 0 ? height : box->sizeHint().height();
+    };
+
+    QRect palette_area;
+    int column_left = m.left();  // of the result lines and the screen buttons
+    int column_top = below_floor;
+    if (h > w && room_right >= 2 * palette_width + gap + scrollbar) {
+        // A wide portrait: the palette beside the floor.
+        palette_area = QRect(right_of_floor, floor.top(), room_right, floor.height());
+    } else if (h > w) {
+        // Portrait: the palette under the floor, the rest under the palette.
+        _reflow(_palette_box, _palette_buttons, std::max(0, inner_width - scrollbar));
+        const int height = height_for(_palette_box, inner_width - scrollbar);
+        palette_area = QRect(m.left(), below_floor, inner_width, height);
+        column_top = palette_area.bottom() + 1 + gap;
+    } else {
+        // Landscape: the palette under the floor, the rest in a column to its right.
+        palette_area = QRect(m.left(), below_floor, floor.right() + 1 - m.left(),
+                             h - m.bottom() - below_floor);
+        column_left = right_of_floor + gap;
+        column_top = floor.top();
+    }
+    const int column_width = std::max(0, w - m.right() - column_left);
+    const QRect info(column_left, column_top, column_width, height_for(_info, column_width));
+    const int nav_top = info.bottom() + 1 + gap;
+    const QRect nav(column_left, nav_top, column_width, h - m.bottom() - nav_top);
+
+    _reflow(_palette_box, _palette_buttons, std::max(0, palette_area.width() - scrollbar));
+    _palette_scroll->setGeometry(palette_area.normalized().intersected(rect()));
+    _info->setGeometry(info.normalized().intersected(rect()));
+    _nav_scroll->setGeometry(nav.normalized().intersected(rect()));
     _reflow(_nav_scroll->widget(), _nav_buttons, std::max(0, nav.width() - scrollbar));
 }
 

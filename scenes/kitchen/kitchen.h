@@ -89,12 +89,14 @@ private:
     QLabel* _next_goal = nullptr;
     QPushButton* _back = nullptr;
     KitchenGridView* _grid_view = nullptr;
-    QWidget* _side = nullptr;
+    QScrollArea* _palette_scroll = nullptr;
+    QWidget* _info = nullptr;
     QWidget* _palette_box = nullptr;
     std::vector<QPushButton*> _palette_buttons;  // in palette() order
     QScrollArea* _nav_scroll = nullptr;
     std::vector<QPushButton*> _nav_buttons;  // the shown ones, in navigation() order
     QWidget* _overlay = nullptr;
+    QWidget* _welcome_card = nullptr;
     QLabel* _welcome_title = nullptr;
     QLabel* _welcome_body = nullptr;
     QPushButton* _welcome_ok = nullptr;

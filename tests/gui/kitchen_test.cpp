@@ -58,7 +58,8 @@ const char* EN_TABLE = R"({
     "milestone.three_stars": "Three stars"
 })";
 const char* DE_TABLE = R"({"_meta": {"code": "de"}, "kitchen.title": "Küche",
-    "equip.stove": "Herd", "equip.stove_old": "Alter Herd", "kitchen.hint": "Tipp {item}"})";
+    "equip.stove": "Herd", "equip.stove_old": "Alter Herd", "kitchen.hint": "Tipp {item}",
+    "welcome.body": "Ein langer Willkommenstext, der auf jeder Breite umbrechen muss, damit er ganz zu lesen ist: Stellen Sie Geräte auf das Raster, stellen Sie Personal ein, bestellen Sie Vorräte am Hafen und öffnen Sie dann den Speisesaal für die ersten Gäste des Tages."})";
 
 }  // namespace
 
@@ -338,6 +339,17 @@ TEST_F(KitchenTest, TheWelcomeShowsUntilDismissedAndStaysDismissed) {
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_EQ(text("WTitle"), "Hello");
     EXPECT_EQ(text("WBody"), "Body");
+    // A long text wraps and the card grows to hold all of it, also on a portrait phone.
+    I18n::global().set_language("de");
+    auto* body = control<QLabel>("WBody");
+    EXPECT_TRUE(body->text().startsWith("Ein langer"));
+    for (QSize size : {QSize(1080, 1920), QSize(1920, 1080)}) {
+        host->resize(size);
+        test::flush_events();
+        EXPECT_GE(body->height(), body->heightForWidth(body->width())) << size.width();
+        EXPECT_TRUE(kitchen->rect().contains(control("WelcomePanel")->geometry()));
+    }
+    I18n::global().set_language("en");
     auto* ok = control<QPushButton>("WOk");
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_GE(ok->minimumSize().width(), UiKit::BUTTON_SIZE_DESKTOP.width());
