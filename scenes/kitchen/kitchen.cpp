@@ -221,10 +221,7 @@ void Kitchen::_build() {
         const QString screen = entry.screen;
         connect(button, &QPushButton::clicked, this, [this, screen] { go_to(screen); });
         compact.push_back(button);
-        if (back) {
-            _back = button;
-            header_layout->addWidget(button, 0, Qt::AlignTop);
-        }
+        if (back) header_layout->addWidget(button, 0, Qt::AlignTop);
         if (!_registry->has(screen)) {
             button->hide();
         } else if (!back) {
@@ -309,8 +306,8 @@ bool Kitchen::try_place(const std::string& equipment_id, Cell cell) {
         Audio::global().play("error");
         return false;
     }
+    if (_grid.place(equipment_id, cell).empty()) return false;  // fits, as checked above
     state.money -= price;
-    _grid.place(equipment_id, cell);
     _set_status("kitchen.placed_cost",
                 {{"item", name},
                  {"cost", std::to_string(price)},

@@ -87,7 +87,6 @@ private:
     QLabel* _hint = nullptr;
     QLabel* _status = nullptr;
     QLabel* _next_goal = nullptr;
-    QPushButton* _back = nullptr;
     KitchenGridView* _grid_view = nullptr;
     QScrollArea* _palette_scroll = nullptr;
     QWidget* _info = nullptr;
