@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <QPointer>
-
 #include "app/screen.h"
 #include "kitchen/kitchen_grid.h"
 
