@@ -1,8 +1,10 @@
 #include "app/screen_registry.h"
 
 #include "app/screen.h"
+#include "scenes/character/character_view.h"
 #include "scenes/kitchen/kitchen.h"
-#include "scenes/title/title_screen.h"
+#include "scenes/main_menu/main_menu.h"
+#include "scenes/settings/settings_view.h"
 
 namespace isle {
 
@@ -35,8 +37,10 @@ QStringList ScreenRegistry::names() const {
 
 // One line per screen, under the names the screens navigate by.
 void register_game_screens(ScreenRegistry& registry) {
-    // A plain title until the real main menu lands.
-    registry.add<TitleScreen>("MainMenu");
+    registry.add<MainMenu>("MainMenu");
+    registry.add<SettingsView>("SettingsView");
+    registry.add<CharacterView>("CharacterView");
+    // The hub shows a button only for screens this registry can make.
     registry.add("Kitchen", [&registry](QWidget* parent) -> Screen* {
         return new Kitchen(parent, &registry);
     });

@@ -1,0 +1,179 @@
+#include "scenes/main_menu/main_menu.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "save/game_state.h"
+#include "save/save_manager.h"
+#include "scenes/main_menu/language_row.h"
+#include "scenes/main_menu/svg_backdrop.h"
+#include "services/i18n.h"
+#include "services/json.h"
+#include "services/resources.h"
+#include "services/ui_kit.h"
+#include "ui/juice.h"
+#include "ui/theme.h"
+
+namespace isle {
+
+namespace {
+
+QString text(std::string_view key, const Json& args = Json::object()) {
+    return QString::fromStdString(I18n::global().t(key, args));
+}
+
+// Wide enough for the buttons and a two-line title, narrow enough to read on a wide screen.
+constexpr int PANEL_MAX_WIDTH = 760;
+
+QLabel* make_label(QWidget* parent, const char* name, const QString& role) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    Theme::set_role(label, role);
+    return label;
+}
+
+QPushButton* make_button(QWidget* parent, const char* name) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setAutoDefault(true);  // Enter presses it, like Space
+    return button;
+}
+
+}  // namespace
+
+MainMenu::MainMenu(QWidget* parent) : Screen(parent) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    _safe = new QWidget(this);
+    _safe->setObjectName("Safe");
+    outer->addWidget(_safe);
+    auto* safe_layout = new QVBoxLayout(_safe);
+    safe_layout->setSpacing(UiKit::GRID_GUTTER);
+
+    auto* panel = new QFrame(_safe);
+    panel->setObjectName("MenuPanel");
+    Theme::set_role(panel, "panel");
+    panel->setMaximumWidth(PANEL_MAX_WIDTH);
+    auto* panel_layout = new QVBoxLayout(panel);
+    const int pad = UiKit::PANEL_PADDING;
+    panel_layout->setContentsMargins(pad * 2, pad * 2, pad * 2, pad * 2);
+    panel_layout->setSpacing(UiKit::GRID_GUTTER);
+
+    _title = make_label(panel, "Title", "title");
+    _subtitle = make_label(panel, "Subtitle", "subtitle");
+    _save_info = make_label(panel, "SaveInfo", "hint");
+    panel_layout->addWidget(_title);
+    panel_layout->addWidget(_subtitle);
+    panel_layout->addWidget(_save_info);
+    panel_layout->addSpacing(UiKit::GRID_GUTTER);
+
+    _new_game = make_button(panel, "NewGame");
+    _continue = make_button(panel, "Continue");
+    _settings = make_button(panel, "Settings");
+    _quit = make_button(panel, "Quit");
+    for (QPushButton* button : {_new_game, _continue, _settings, _quit})
+        panel_layout->addWidget(button, 0, Qt::AlignHCenter);
+    panel_layout->addSpacing(UiKit::GRID_GUTTER);
+
+    _lang_row = new LanguageRow(panel);
+    _lang_row->setObjectName("LangRow");
+    panel_layout->addWidget(_lang_row, 0, Qt::AlignHCenter);
+
+    auto* centre = new QHBoxLayout;
+    centre->addStretch(1);
+    centre->addWidget(panel, 100);
+    centre->addStretch(1);
+    safe_layout->addStretch(1);
+    safe_layout->addLayout(centre);
+    safe_layout->addStretch(1);
+
+    // On a card of its own, so it stays readable over any backdrop.
+    auto* footer_card = new QFrame(_safe);
+    footer_card->setObjectName("FooterPanel");
+    Theme::set_role(footer_card, "panel");
+    auto* footer_layout = new QVBoxLayout(footer_card);
+    footer_layout->setContentsMargins(pad, pad / 4, pad, pad / 4);
+    _footer = make_label(footer_card, "Footer", "hint");
+    _footer->setWordWrap(false);  // one short line; wrapping would squeeze the card narrow
+    footer_layout->addWidget(_footer);
+    safe_layout->addWidget(footer_card, 0, Qt::AlignHCenter);
+
+    if (auto picture = svg_asset("env", "menu_bg")) {
+        const auto file = resource_root() / *picture;
+        _backdrop = new SvgBackdrop(QString::fromStdString(file.string()), this);
+        _backdrop->setObjectName("Backdrop");
+        // Over the screen's own background, under everything else.
+        _backdrop->lower();
+        _backdrop->setGeometry(rect());
+    }
+
+    UiKit::global().unify_buttons({_new_game, _continue, _settings, _quit});
+    connect(_new_game, &QPushButton::clicked, this, [this] { go_to("CharacterView"); });
+    connect(_continue, &QPushButton::clicked, this, [this] { _continue_game(); });
+    connect(_settings, &QPushButton::clicked, this, [this] { go_to("SettingsView"); });
+    connect(_quit, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
+
+    _continue->setEnabled(SaveManager::global().has_save());
+    setFocusProxy(_new_game);
+    _fit();
+}
+
+QString MainMenu::save_info_line() {
+    const Json summary = SaveManager::global().summary();
+    if (!flag_of(summary, "has", false)) return {};
+    const Json args = {
+        {"day", int_of(summary, "day", 1)},
+        // Whole euros, halves away from zero like every whole number the game shows.
+        {"money", Juice::format_value(real_of(summary, "money", 0.0)).toStdString()},
+        {"stars", QString::asprintf("%0.1f", real_of(summary, "stars", 0.0)).toStdString()},
+    };
+    const QString line = text("menu.save_info", args);
+    const QString name = QString::fromStdString(str_of(summary, "name", ""));
+    return name.isEmpty() ? line : name + QStringLiteral(" · ") + line;
+}
+
+void MainMenu::retranslate() {
+    _title->setText(text("app.title"));
+    _subtitle->setText(text("app.subtitle"));
+    _new_game->setText(text("menu.new_game"));
+    _continue->setText(text("menu.continue"));
+    _settings->setText(text("menu.settings"));
+    _quit->setText(text("menu.quit"));
+    _footer->setText(text("footer.version"));
+    // Read again from the file, so the line follows the language like every other text.
+    const QString line = save_info_line();
+    _save_info->setText(line);
+    _save_info->setVisible(!line.isEmpty());
+    _lang_row->sync();
+}
+
+void MainMenu::_continue_game() {
+    // Over the state in memory: members the file lacks keep their values.
+    GameState::global().from_dict(SaveManager::global().load_data());
+    go_to("Kitchen");
+}
+
+void MainMenu::_fit() {
+    UiKit::global().apply_safe_area(_safe);
+    if (_backdrop != nullptr) _backdrop->setGeometry(rect());
+}
+
+void MainMenu::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    _fit();
+}
+
+void MainMenu::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    _fit();
+}
+
+}  // namespace isle

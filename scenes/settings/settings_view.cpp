@@ -1,0 +1,158 @@
+#include "scenes/settings/settings_view.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "save/game_state.h"
+#include "save/save_manager.h"
+#include "scenes/main_menu/language_row.h"
+#include "services/audio.h"
+#include "services/i18n.h"
+#include "services/json.h"
+#include "services/ui_kit.h"
+#include "ui/theme.h"
+
+namespace isle {
+
+namespace {
+
+QString text(std::string_view key) { return QString::fromStdString(I18n::global().t(key)); }
+
+constexpr int PANEL_MAX_WIDTH = 860;
+
+QLabel* make_label(QWidget* parent, const char* name, const QString& role) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    Theme::set_role(label, role);
+    return label;
+}
+
+QPushButton* make_button(QWidget* parent, const char* name) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setAutoDefault(true);  // Enter presses it, like Space
+    return button;
+}
+
+}  // namespace
+
+SettingsView::SettingsView(QWidget* parent) : Screen(parent) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    _safe = new QWidget(this);
+    _safe->setObjectName("Safe");
+    outer->addWidget(_safe);
+    auto* safe_layout = new QVBoxLayout(_safe);
+
+    auto* panel = new QFrame(_safe);
+    panel->setObjectName("SettingsPanel");
+    Theme::set_role(panel, "panel");
+    panel->setMaximumWidth(PANEL_MAX_WIDTH);
+    auto* panel_layout = new QVBoxLayout(panel);
+    const int pad = UiKit::PANEL_PADDING;
+    panel_layout->setContentsMargins(pad * 2, pad * 2, pad * 2, pad * 2);
+    panel_layout->setSpacing(UiKit::GRID_GUTTER * 2);
+
+    _title = make_label(panel, "Title", "title");
+    _title->setAlignment(Qt::AlignCenter);
+    panel_layout->addWidget(_title);
+
+    // One row per setting: its name on the left, its control on the right.
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(UiKit::GRID_GUTTER * 2);
+    rows->setVerticalSpacing(UiKit::GRID_GUTTER * 2);
+    _sfx_label = make_label(panel, "SfxLabel", "subtitle");
+    _sfx_toggle = make_button(panel, "SfxToggle");
+    _lang_label = make_label(panel, "LangLabel", "subtitle");
+    _lang_row = new LanguageRow(panel);
+    _lang_row->setObjectName("LangRow");
+    rows->addWidget(_sfx_label, 0, 0, Qt::AlignVCenter);
+    rows->addWidget(_sfx_toggle, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    rows->addWidget(_lang_label, 1, 0, Qt::AlignVCenter);
+    rows->addWidget(_lang_row, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    rows->setColumnStretch(1, 1);
+    panel_layout->addLayout(rows);
+
+    _tutorial = make_button(panel, "TutorialBtn");
+    _back = make_button(panel, "Back");
+    panel_layout->addWidget(_tutorial, 0, Qt::AlignHCenter);
+    panel_layout->addWidget(_back, 0, Qt::AlignHCenter);
+
+    auto* centre = new QHBoxLayout;
+    centre->addStretch(1);
+    centre->addWidget(panel, 100);
+    centre->addStretch(1);
+    safe_layout->addStretch(1);
+    safe_layout->addLayout(centre);
+    safe_layout->addStretch(1);
+
+    UiKit::global().unify_buttons({_sfx_toggle, _tutorial, _back});
+    connect(_sfx_toggle, &QPushButton::clicked, this, [this] { _toggle_sfx(); });
+    connect(_tutorial, &QPushButton::clicked, this, [this] { _replay_intro(); });
+    connect(_back, &QPushButton::clicked, this, [this] { go_to("MainMenu"); });
+
+    setFocusProxy(_sfx_toggle);
+    UiKit::global().apply_safe_area(_safe);
+}
+
+void SettingsView::retranslate() {
+    _title->setText(text("settings.title"));
+    _sfx_label->setText(text("settings.sfx"));
+    _sfx_toggle->setText(text(Audio::global().is_enabled() ? "settings.sfx_on" : "settings.sfx_off"));
+    _lang_label->setText(text("settings.language"));
+    _tutorial->setText(text(_intro_armed ? "settings.intro_armed" : "settings.replay_intro"));
+    _tutorial->setEnabled(!_intro_armed);
+    _back->setText(text("common.back"));
+    _lang_row->sync();
+}
+
+void SettingsView::_toggle_sfx() {
+    Audio::global().toggle();  // stores the choice in audio.json
+    retranslate();
+}
+
+void SettingsView::_replay_intro() {
+    if (_intro_armed) return;
+    GameState::global().welcome_seen = false;
+    // The stored game too, even when it has not been continued yet, with nothing else changed.
+    // A file that holds no readable game is left alone rather than overwritten by a stub.
+    SaveManager& saves = SaveManager::global();
+    if (saves.has_save()) {
+        Json stored = saves.load_data();
+        if (stored.is_object() && !stored.empty()) {
+            stored["welcome_seen"] = false;
+            saves.save(stored);
+        }
+    }
+    Audio::global().play("confirm");
+    _intro_armed = true;
+    retranslate();
+}
+
+void SettingsView::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    UiKit::global().apply_safe_area(_safe);
+}
+
+void SettingsView::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    UiKit::global().apply_safe_area(_safe);
+}
+
+void SettingsView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        _back->click();
+        return;
+    }
+    Screen::keyPressEvent(event);
+}
+
+}  // namespace isle

@@ -1,0 +1,144 @@
+#include "app/shot_states.h"
+
+#include <QAbstractAnimation>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLayout>
+#include <QPushButton>
+
+#include "app/screen.h"
+#include "app/screen_host.h"
+#include "app/screen_registry.h"
+#include "save/game_state.h"
+#include "save/save_manager.h"
+#include "services/audio.h"
+#include "services/i18n.h"
+
+namespace isle {
+
+ShotStates& ShotStates::global() {
+    static ShotStates* states = [] {
+        auto* s = new ShotStates;
+        register_game_shot_states(*s);
+        return s;
+    }();
+    return *states;
+}
+
+void ShotStates::add(ShotState state) {
+    for (ShotState& known : _states) {
+        if (known.screen == state.screen && known.state == state.state) {
+            known = std::move(state);
+            return;
+        }
+    }
+    _states.push_back(std::move(state));
+}
+
+void ShotStates::add(const QString& screen, const QString& state,
+                     std::function<void(Screen&)> apply, std::function<void()> prepare) {
+    add(ShotState{screen, state, std::move(prepare), std::move(apply)});
+}
+
+std::vector<const ShotState*> ShotStates::of(const QString& screen) const {
+    std::vector<const ShotState*> found;
+    for (const ShotState& state : _states) {
+        if (state.screen == screen) found.push_back(&state);
+    }
+    return found;
+}
+
+namespace {
+
+void press(Screen& screen, const char* name) {
+    if (auto* button = screen.findChild<QPushButton*>(name)) button->click();
+}
+
+}  // namespace
+
+// One line per state, beside the screen it belongs to.
+void register_game_shot_states(ShotStates& states) {
+    // A stored game to continue, with its summary line.
+    states.add("MainMenu", "saved", {}, [] {
+        GameState& game = GameState::global();
+        game.venue_name = I18n::global().t("character.name_default");
+        game.day = 12;  // a sample game some way in
+        game.money = 1234.5;
+        game.popularity = 0.76;
+        SaveManager::global().save(game.to_dict());
+    });
+    states.add("SettingsView", "armed", [](Screen& s) {
+        press(s, "SfxToggle");
+        press(s, "TutorialBtn");
+    });
+}
+
+QString Shot::file_name() const {
+    QString name = screen;
+    if (state != nullptr) name += QStringLiteral("-") + state->state;
+    return name + QStringLiteral("_%1_%2x%3.png").arg(language).arg(size.width()).arg(size.height());
+}
+
+const QList<QSize>& ShotTour::sizes() {
+    static const QList<QSize> list = {{1920, 1080}, {1440, 1080}, {2560, 1080}, {1080, 1920}};
+    return list;
+}
+
+std::vector<Shot> ShotTour::shots(const ScreenRegistry& registry, const ShotStates& states) {
+    QStringList languages;
+    for (const Json& language : I18n::global().available_languages())
+        languages.push_back(QString::fromStdString(str_of(language, "code", "")));
+    if (languages.isEmpty())
+        languages.push_back(QString::fromStdString(I18n::global().current_language()));
+
+    std::vector<Shot> list;
+    for (const QString& screen : registry.names()) {
+        std::vector<const ShotState*> variants = {nullptr};
+        for (const ShotState* state : states.of(screen)) variants.push_back(state);
+        for (const ShotState* state : variants) {
+            for (const QString& language : languages) {
+                for (const QSize& size : sizes()) list.push_back(Shot{screen, state, language, size});
+            }
+        }
+    }
+    return list;
+}
+
+void ShotTour::settle(QWidget* root, int limit_ms) {
+    QElapsedTimer timer;
+    timer.start();
+    QApplication::processEvents();
+    while (timer.elapsed() < limit_ms) {
+        bool running = false;
+        for (QAbstractAnimation* animation : root->findChildren<QAbstractAnimation*>()) {
+            if (animation->state() == QAbstractAnimation::Running) running = true;
+        }
+        if (!running) break;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (QLayout* layout = root->layout()) layout->activate();
+    QApplication::processEvents();
+}
+
+std::unique_ptr<ScreenHost> ShotTour::stage(const Shot& shot, const ScreenRegistry& registry) {
+    if (!registry.has(shot.screen)) return nullptr;
+    I18n::global().set_language(shot.language.toStdString());
+    GameState::global() = GameState{};
+    GameState::global().reset();
+    SaveManager::global().delete_save();
+    if (!Audio::global().is_enabled()) Audio::global().set_enabled(true);
+    if (shot.state != nullptr && shot.state->prepare) shot.state->prepare();
+
+    auto host = std::make_unique<ScreenHost>(nullptr, &registry);
+    host->resize(shot.size);
+    host->show();
+    host->go_to(shot.screen);
+    settle(host.get());
+    if (shot.state != nullptr && shot.state->apply && host->current() != nullptr) {
+        shot.state->apply(*host->current());
+        settle(host.get());
+    }
+    return host;
+}
+
+}  // namespace isle

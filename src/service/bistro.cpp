@@ -1,0 +1,340 @@
+// Construction, kitchen speed, seats, wages, hygiene, clean-up, small queries and the
+// venue-side property operations (format, background, co-op, supply, bank, banquet, kitchen).
+
+#include "service/bistro.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "bar/drinks.h"
+#include "coop/coop.h"
+#include "kitchen/equipment_data.h"
+#include "menu/recipe_library.h"
+#include "player/backgrounds.h"
+#include "service/serve_ticket.h"
+#include "services/game_data.h"
+#include "staff/staff.h"
+#include "world/catering.h"
+#include "world/formats.h"
+#include "world/season.h"
+#include "world/suppliers.h"
+
+namespace isle {
+
+namespace {
+
+// A whole-number setting as an int; values beyond int's range are held at its ends.
+int whole_of(const Json& obj, std::string_view key, int def) {
+    int64_t v = int_of(obj, key, def);
+    v = std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+Bistro::Bistro() {
+    const Json& bistro = dataset_object("bistro");
+    seats = whole_of(bistro, "seats", 4);
+    base_cook_time = real_of(bistro, "base_cook_time", 6.0);
+    tip_min = real_of(bistro, "tip_min_factor", 0.0);
+    tip_max = real_of(bistro, "tip_max_factor", 0.2);
+    waiter_tip_factor = real_of(bistro, "waiter_tip_factor", 0.5);
+    service_turns = whole_of(bistro, "service_turns_per_day", 6);
+
+    drinks_attach_chance = Drinks::attach_chance();
+
+    const Json& critic = object_of(dataset_object("guests"), "critic");
+    critic_severity = real_of(critic, "severity", 0.15);
+    critic_review_weight = std::max(1, whole_of(critic, "review_weight", 4));
+    specialty_bonus = real_of(dataset_object("staff"), "specialty_bonus", 0.08);
+    doneness_penalty = real_of(dataset_object("rating"), "doneness_penalty", 0.3);
+
+    // Without any economy data the venue starts penniless rather than on the default capital.
+    const Json* economy_data = GameData::global().get_dataset("economy");
+    const Json& economy = as_object(economy_data);
+    if (economy_data != nullptr && economy_data->is_object())
+        money = real_of(economy, "starting_capital", 500.0);
+    daily_rent = real_of(economy, "daily_rent", 60.0);
+    tax_rate = real_of(economy, "tax_rate", 0.12);
+    tax_interval_days = std::max(1, whole_of(economy, "tax_interval_days", 30));
+    stock_spoil_rate = real_of(economy, "stock_spoil_rate", 0.2);
+    disposal_cost = real_of(economy, "disposal_cost_per_unit", 0.3);
+    stock_freshness_decay = real_of(economy, "stock_freshness_decay", 0.08);
+    stock_quality_floor = real_of(economy, "stock_quality_floor", 0.3);
+    const Json& terrace = object_of(economy, "terrace");
+    terrace_seats = whole_of(terrace, "seats", 4);
+    seagull_chance = real_of(terrace, "seagull_chance", 0.06);
+    const Json& convenience = object_of(economy, "convenience");
+    conv_cost_mult = real_of(convenience, "cost_mult", 1.3);
+    conv_speed_bonus = real_of(convenience, "speed_bonus", 0.5);
+    conv_quality_penalty = real_of(convenience, "quality_penalty", 0.1);
+    const Json& wages = object_of(economy, "wages");
+    cook_wage = real_of(wages, "cook", 90.0);
+    waiter_wage = real_of(wages, "waiter", 70.0);
+    overdraft_limit = real_of(economy, "overdraft_limit", 300.0);
+
+    const Json& law = dataset_object("law");
+    const Json& overtime = object_of(law, "overtime");
+    ot_fatigue_threshold = real_of(overtime, "fatigue_threshold", 0.85);
+    ot_violations_to_fine = whole_of(overtime, "violations_to_fine", 3);
+    ot_delay_days = whole_of(overtime, "delay_days", 7);
+    ot_fine = real_of(overtime, "fine", 400.0);
+    ot_reputation_hit = real_of(overtime, "reputation_hit", 0.1);
+
+    const Json& hygiene = dataset_object("hygiene");
+    hyg_dirt_per_guest = real_of(hygiene, "dirt_per_guest", 0.03);
+    hyg_cleanup_cost = real_of(hygiene, "cleanup_cost", 20.0);
+    hyg_pest_threshold = real_of(hygiene, "pest_threshold", 0.4);
+    hyg_pest_growth = real_of(hygiene, "pest_growth", 0.15);
+    hyg_pest_decay = real_of(hygiene, "pest_decay", 0.3);
+    hyg_pest_penalty = real_of(hygiene, "pest_rating_penalty", 0.5);
+
+    const Json& health = object_of(law, "health");
+    hp_base = real_of(health, "base_chance", 0.0);
+    hp_unhygienic = real_of(health, "unhygienic_staff_chance", 0.08);
+    hp_pest_factor = real_of(health, "pest_chance_factor", 0.2);
+    hp_dirty_factor = real_of(health, "dirty_chance_factor", 0.15);
+    hp_incidents_to_fine = whole_of(health, "incidents_to_fine", 3);
+    hp_delay_days = whole_of(health, "delay_days", 7);
+    hp_fine = real_of(health, "fine", 500.0);
+    hp_reputation_hit = real_of(health, "reputation_hit", 0.15);
+
+    const Json& inspection = object_of(law, "inspection");
+    insp_interval = whole_of(inspection, "interval_days", 6);
+    next_inspection_day = insp_interval;
+    insp_green = real_of(inspection, "green_threshold", 0.75);
+    insp_yellow = real_of(inspection, "yellow_threshold", 0.45);
+    insp_closure = real_of(inspection, "closure_threshold", 0.25);
+    insp_red_fine = real_of(inspection, "red_fine", 300.0);
+    insp_red_rep = real_of(inspection, "red_reputation_hit", 0.2);
+    insp_yellow_rep = real_of(inspection, "yellow_reputation_hit", 0.05);
+
+    const Json& reservations = dataset_object("reservations");
+    res_base = whole_of(reservations, "base", 4);
+    res_no_show = real_of(reservations, "no_show_chance", 0.2);
+    res_min_share = real_of(reservations, "min_popularity_share", 0.3);
+    const Json& deposit = object_of(reservations, "deposit");
+    res_deposit = real_of(deposit, "amount", 5.0);
+    deposit_booking_penalty = real_of(deposit, "booking_penalty", 0.25);
+    deposit_noshow_reduction = real_of(deposit, "noshow_reduction", 0.6);
+    overbook_factor = real_of(reservations, "overbook_factor", 1.4);
+
+    coop_cook_bonus = Coop::cook_speed_bonus();
+    coop_waiter_seats = Coop::waiter_seat_bonus();
+
+    tagesgericht_bonus = real_of(dataset_object("menu"), "tagesgericht_demand_bonus", 0.15);
+
+    const Json& bank = dataset_object("bank");
+    bank_max_loan = real_of(bank, "max_loan", 2000.0);
+    bank_daily_interest = real_of(bank, "daily_interest", 0.004);
+    bank_term_days = std::max(1, whole_of(bank, "term_days", 30));
+
+    rng.reseed();
+
+    seasons = Season::all();
+    if (seasons.is_array() && !seasons.empty()) season_id = str_of(seasons[0], "id", "");
+}
+
+void Bistro::_append(Json& obj, const char* key, Json value) {
+    if (!obj.is_object()) obj = Json::object();
+    auto& members = static_cast<Json::object_t::Container&>(obj.get_ref<Json::object_t&>());
+    members.emplace_back(key, std::move(value));
+}
+
+// ---- Configuration by the owner
+
+void Bistro::set_staff(std::shared_ptr<Staff> roster) { staff = std::move(roster); }
+
+void Bistro::set_placements(const Json& arr) { placements = arr; }
+
+void Bistro::set_coop(const std::vector<std::string>& roles) {
+    auto claimed = [&](const char* role) {
+        return std::find(roles.begin(), roles.end(), role) != roles.end();
+    };
+    coop_cook = claimed("cook");
+    coop_waiter = claimed("waiter");
+    coop_bar = claimed("bar");
+}
+
+void Bistro::set_format(const std::string& format_id) {
+    seats = Formats::seats(format_id);
+    format_rent_mult = Formats::rent_mult(format_id);
+    format_demand_mult = Formats::demand_mult(format_id);
+}
+
+void Bistro::set_background(const std::string& bg_id) {
+    bg_cook_bonus = Backgrounds::cook_speed(bg_id);
+    bank_daily_interest *= Backgrounds::loan_interest_mult(bg_id);
+}
+
+void Bistro::set_season(const std::string& id) { season_id = id; }
+
+void Bistro::cycle_season() {
+    if (!seasons.is_array() || seasons.empty()) return;
+    size_t at = 0;  // an unknown season counts as the first
+    for (size_t i = 0; i < seasons.size(); ++i) {
+        if (str_of(seasons[i], "id", "") == season_id) {
+            at = i;
+            break;
+        }
+    }
+    season_id = str_of(seasons[(at + 1) % seasons.size()], "id", "");
+}
+
+void Bistro::place_order(const std::string& supplier_id, int units) {
+    pending_supplier = supplier_id;
+    pending_units = std::max(0, units);
+}
+
+void Bistro::_deliver_order() {
+    if (pending_units <= 0) {
+        last_delivery = "";
+        return;
+    }
+    if (!ferry_running) {
+        last_delivery = "failed_storm";
+    } else if (_rng().uniform() >= Suppliers::reliability(pending_supplier)) {
+        last_delivery = "failed_supplier";
+    } else {
+        double cost = pending_units * Suppliers::price(pending_supplier);
+        stock += pending_units;
+        stock_quality = Suppliers::quality(pending_supplier);
+        money -= cost;
+        ledger.add_cost("supplies", cost);
+        last_delivery = "delivered";
+    }
+    pending_supplier = "";
+    pending_units = 0;
+}
+
+bool Bistro::take_loan(double amount) {
+    // Written so that a NaN amount is refused too.
+    if (loan_outstanding > 0.0 || !(amount > 0.0) || amount > bank_max_loan) return false;
+    money += amount;
+    loan_outstanding = amount;
+    loan_payment = amount / std::max(1, bank_term_days);
+    return true;
+}
+
+bool Bistro::accept_catering() {
+    if (catering_offer <= 0 || catering_booked > 0) return false;
+    catering_booked = catering_offer;
+    catering_days_left = Catering::lead_days();
+    money -= Catering::upfront_cost(catering_offer);
+    catering_offer = 0;
+    return true;
+}
+
+void Bistro::roll_breakdowns() {
+    broken.clear();
+    repair_due = 0.0;
+    if (!placements.is_array()) return;
+    for (const Json& placement : placements) {
+        std::string id = str_of(placement, "equipment_id", "");
+        if (_rng().uniform() < EquipmentData::breakdown_chance(id)) {
+            broken.push_back(id);
+            repair_due += EquipmentData::repair_cost();
+        }
+    }
+}
+
+// ---- Queries
+
+int Bistro::effective_seats() const {
+    return seats + (coop_waiter ? coop_waiter_seats : 0) + (has_terrace ? terrace_seats : 0);
+}
+
+double Bistro::hygiene_quality() const {
+    return std::clamp(cleanliness - pests * hyg_pest_penalty, 0.0, 1.0);
+}
+
+double Bistro::wages_total() const {
+    if (staff && staff->count() > 0) return staff->daily_wage_total();
+    return cook_wage + waiter_wage;
+}
+
+double Bistro::kitchen_speed_factor() const {
+    double factor = 1.0;
+    if (staff) {
+        double skill_sum = 0.0;
+        int cooks = 0;
+        for (const auto& employee : staff->roster) {
+            if (employee.role_id != "cook" || employee.sick) continue;
+            skill_sum += employee.effective_skill();
+            ++cooks;
+        }
+        if (cooks > 0) factor = 1.0 + skill_sum / cooks;
+    }
+    if (coop_cook) factor += coop_cook_bonus;
+    factor += bg_cook_bonus;
+    if (use_convenience) factor += conv_speed_bonus;
+    factor -= EquipmentData::breakdown_speed_penalty() * broken_heat_count();
+    return std::max(0.3, factor);
+}
+
+double Bistro::effective_rent() const { return owns_venue ? 0.0 : daily_rent * format_rent_mult; }
+
+double Bistro::daily_fixed_costs() const {
+    return effective_rent() + wages_total() + utilities_per_day;
+}
+
+int Bistro::day_of_week() const {
+    int dow = (day_number - 1) % 7;
+    return dow < 0 ? dow + 7 : dow;  // days before 1 still land in [0, 6]
+}
+
+double Bistro::effective_popularity() const {
+    return std::clamp(popularity + marketing_boost, 0.0, 1.0);
+}
+
+double Bistro::popularity_stars() const { return popularity * 5.0; }
+
+double Bistro::day_avg_stars() const {
+    if (day_ratings.empty()) return 0.0;
+    double sum = 0.0;
+    for (double r : day_ratings) sum += r;
+    return sum / static_cast<double>(day_ratings.size()) * 5.0;
+}
+
+int Bistro::broken_heat_count() const {
+    int count = 0;
+    for (const auto& id : broken)
+        if (EquipmentData::category(id) == "heat") ++count;
+    return count;
+}
+
+int Bistro::queued_count() const {
+    int count = 0;
+    for (const auto& t : tickets)
+        if (t->phase == Phase::QUEUED) ++count;
+    return count;
+}
+
+int Bistro::seated_count() const {
+    int count = 0;
+    for (const auto& t : tickets)
+        if (t->occupies_seat()) ++count;
+    return count;
+}
+
+bool Bistro::has_free_seat() const { return seated_count() < effective_seats(); }
+
+std::vector<std::string> Bistro::available_menu() const {
+    return RecipeLibrary::available(known_recipes);
+}
+
+double Bistro::_best_skill(const char* role) const {
+    return staff ? staff->best_skill(role) : 0.0;
+}
+
+// ---- Hygiene
+
+double Bistro::clean_up() {
+    cleanliness = 1.0;
+    pests = std::max(0.0, pests - hyg_pest_decay);
+    money -= hyg_cleanup_cost;
+    ledger.add_cost("cleaning", hyg_cleanup_cost);
+    return hyg_cleanup_cost;
+}
+
+}  // namespace isle

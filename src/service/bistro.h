@@ -1,0 +1,307 @@
+#pragma once
+// The venue during its service days: configuration from the datasets, the state carried from day
+// to day, the counters of the current day, and the day's operations from opening to closing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/ledger.h"
+#include "services/json.h"
+#include "services/random_source.h"
+
+namespace isle {
+
+class Guest;
+class ServeTicket;
+class Staff;
+
+class Bistro {
+public:
+    // Reads every dataset the venue needs, reseeds `rng` from entropy, starts in the first season.
+    Bistro();
+
+    // ---- Service capacity and payment
+    int seats = 4;                  // indoor seats of the format
+    double base_cook_time = 6.0;    // seconds a dish cooks at kitchen speed 1.0
+    int service_turns = 6;          // seatings per seat in one headless day
+    double tip_min = 0.0;           // tip fraction at zero patience
+    double tip_max = 0.2;           // tip fraction at full patience, before the waiter bonus
+    double waiter_tip_factor = 0.5;
+    int served = 0;
+    int left_angry = 0;
+    std::vector<std::shared_ptr<ServeTicket>> tickets;  // neither paid nor reaped yet
+    Ledger ledger;
+    RandomSource rng;  // the venue's own generator; owners may reseed it
+
+    // ---- Money, rent, wages and tax
+    double money = 0.0;
+    double daily_rent = 60.0;
+    bool owns_venue = false;
+    double format_rent_mult = 1.0;
+    double format_demand_mult = 1.0;
+    double cook_wage = 90.0;    // charged for the kitchen while the roster is empty
+    double waiter_wage = 70.0;  // charged for the floor while the roster is empty
+    double utilities_per_day = 0.0;
+    double overdraft_limit = 300.0;
+    double tax_rate = 0.12;
+    int tax_interval_days = 30;
+    double period_net = 0.0;  // net of the running tax period
+    int day_number = 1;
+
+    // ---- Popularity and marketing
+    double popularity = 0.0;  // weighted mean of every public review score
+    double _pop_sum = 0.0;
+    int _pop_count = 0;
+    double marketing_boost = 0.0;
+    int marketing_days_left = 0;
+    std::vector<double> day_ratings;
+    int day_reviews = 0;
+    Json day_review_log = Json::array();  // {"score", "dish", "tier", "idx"} per public review
+    double critic_severity = 0.15;
+    int critic_review_weight = 4;
+    int day_critics = 0;
+    double last_critic_stars = 0.0;
+
+    // ---- Kitchen, staff and co-op
+    std::shared_ptr<Staff> staff;  // shared with the owner, not copied
+    double bg_cook_bonus = 0.0;
+    bool coop_cook = false;
+    bool coop_waiter = false;
+    bool coop_bar = false;  // recorded only
+    double coop_cook_bonus = 0.4;
+    int coop_waiter_seats = 2;
+    Json placements = Json::array();  // {"equipment_id", "x", "y"}
+    std::vector<std::string> broken;  // equipment ids broken today
+    double repair_due = 0.0;
+    std::vector<std::string> known_recipes;  // locked dishes learned
+    double specialty_bonus = 0.08;
+    double doneness_penalty = 0.3;
+    int day_doneness_misses = 0;
+
+    // ---- Stock, supply, drinks and sourcing
+    int stock = 0;
+    double stock_quality = 0.7;
+    std::string pending_supplier;
+    int pending_units = 0;
+    std::string last_delivery;  // "", "delivered", "failed_storm" or "failed_supplier"
+    int stockouts_today = 0;
+    double stock_spoil_rate = 0.2;
+    double disposal_cost = 0.3;
+    double stock_freshness_decay = 0.08;
+    double stock_quality_floor = 0.3;
+    double drinks_attach_chance = 0.45;
+    int day_drinks = 0;
+    int day_pairings = 0;
+    Json day_dish_sales = Json::object();  // dish id -> portions, in order of first sale
+    bool use_convenience = false;
+    double conv_cost_mult = 1.3;
+    double conv_speed_bonus = 0.5;
+    double conv_quality_penalty = 0.1;
+
+    // ---- Terrace
+    bool has_terrace = false;
+    int terrace_seats = 4;
+    double seagull_chance = 0.06;
+    int day_seagulls = 0;
+
+    // ---- Demand, bookings and the island
+    Json seasons = Json::array();  // season records in cycle order
+    std::string season_id;
+    int res_base = 4;
+    double res_no_show = 0.2;
+    double res_min_share = 0.3;
+    bool require_deposit = false;
+    double res_deposit = 5.0;
+    double deposit_booking_penalty = 0.25;
+    double deposit_noshow_reduction = 0.6;
+    bool overbook = false;
+    double overbook_factor = 1.4;
+    int reservations_today = 0;
+    int no_shows_today = 0;
+    int day_deposits = 0;  // reset when a day opens
+    int walkins_today = 0;
+    Json competitor_pop = Json::object();  // rival id -> current popularity
+    int island_population_today = 0;
+    std::string weather_key;
+    double weather_demand_mult = 1.0;
+    std::string weather_favor_tag;
+    bool ferry_running = true;
+    std::string tide_key;
+    std::string event_key;  // "" for no event
+    double event_mult = 1.0;
+    std::string event_favor_tag;
+    std::string dish_of_day;  // "" for none
+    double tagesgericht_bonus = 0.15;
+    int catering_offer = 0;  // covers of an open offer, 0 for none
+    int catering_booked = 0;
+    int catering_days_left = 0;
+
+    // ---- Bank
+    double loan_outstanding = 0.0;
+    double loan_payment = 0.0;
+    double bank_max_loan = 2000.0;
+    double bank_daily_interest = 0.004;
+    int bank_term_days = 30;
+
+    // ---- Hygiene, health and labour law
+    double cleanliness = 1.0;
+    double pests = 0.0;
+    double atmosphere = -1.0;  // negative: the rating's default
+    double dishware = -1.0;    // negative: the rating's default
+    double hyg_dirt_per_guest = 0.03;
+    double hyg_cleanup_cost = 20.0;
+    double hyg_pest_threshold = 0.4;
+    double hyg_pest_growth = 0.15;
+    double hyg_pest_decay = 0.3;
+    double hyg_pest_penalty = 0.5;
+    double hp_base = 0.0;
+    double hp_unhygienic = 0.08;
+    double hp_pest_factor = 0.2;
+    double hp_dirty_factor = 0.15;
+    int hp_incidents_to_fine = 3;
+    int hp_delay_days = 7;
+    double hp_fine = 500.0;
+    double hp_reputation_hit = 0.15;
+    int poisoning_incidents = 0;
+    int day_poisonings = 0;
+    int day_allergic = 0;
+    int day_regulars = 0;
+    int health_pending_day = 0;  // 0 for no health fine pending
+    double health_pending_amount = 0.0;
+    double ot_fatigue_threshold = 0.85;
+    int ot_violations_to_fine = 3;
+    int ot_delay_days = 7;
+    double ot_fine = 400.0;
+    double ot_reputation_hit = 0.1;
+    int overtime_violations = 0;
+    int pending_fine_day = 0;  // 0 for no overtime fine pending
+    double pending_fine_amount = 0.0;
+    int insp_interval = 6;
+    double insp_green = 0.75;
+    double insp_yellow = 0.45;
+    double insp_closure = 0.25;
+    double insp_red_fine = 300.0;
+    double insp_red_rep = 0.2;
+    double insp_yellow_rep = 0.05;
+    int next_inspection_day = 6;
+    bool closed_next_day = false;
+    bool closed_today = false;
+
+    // ---- Configuration by the owner
+    // Makes the venue draw from `source` instead of `rng` (nullptr: from `rng` again), so a
+    // test can script the day's draws. The venue does not own `source`.
+    void set_random_source(RandomSource* source) { _source = source; }
+    void set_staff(std::shared_ptr<Staff> roster);
+    void set_placements(const Json& arr);
+    void set_coop(const std::vector<std::string>& roles);  // "cook", "waiter", "bar"
+    void set_format(const std::string& format_id);
+    // Multiplies the loan interest on every call: an owner applies it once per venue.
+    void set_background(const std::string& bg_id);
+    void set_season(const std::string& id);  // unchecked
+    void cycle_season();
+    void place_order(const std::string& supplier_id, int units);
+    bool take_loan(double amount);
+    // Books the open offer and pays its food up front (unbooked, may go negative).
+    bool accept_catering();
+
+    // ---- Queries
+    int effective_seats() const;
+    double hygiene_quality() const;  // cleanliness minus weighted pests, in [0, 1]
+    double wages_total() const;
+    double kitchen_speed_factor() const;  // at least 0.3
+    double effective_rent() const;
+    double daily_fixed_costs() const;
+    int day_of_week() const;  // day 1 is weekday 0
+    double effective_popularity() const;  // with the marketing boost, in [0, 1]
+    double popularity_stars() const;
+    double day_avg_stars() const;
+    int broken_heat_count() const;
+    int queued_count() const;
+    int seated_count() const;
+    bool has_free_seat() const;
+    std::vector<std::string> available_menu() const;
+    std::string top_seller_id() const;  // "" before the first sale; ties go to the earlier dish
+    int expected_reservations() const;
+    int expected_guests_today() const;  // walk-ins before weather, format, event and dish of the day
+    std::string day_status() const;     // "ok", "red" or "bankrupt"
+
+    // ---- Hygiene
+    double clean_up();  // the cost, charged on every call
+
+    // ---- The service
+    // A ticket for `guest`, or for a guest spawned from `rng` at the plain popularity.
+    std::shared_ptr<ServeTicket> add_guest(std::shared_ptr<Guest> guest = nullptr);
+    bool seat(ServeTicket& ticket);
+    // The guest's choice; the one operation drawing from the caller's generator.
+    void order(ServeTicket& ticket, RandomSource& rng);
+    void start_cook(ServeTicket& ticket);
+    // Price plus tip paid for the dish (0.0 when not READY); removes the ticket from `tickets`.
+    double serve(ServeTicket& ticket);
+    // Runs every ticket's clocks by `dt` seconds, then reaps those who left.
+    void tick(double dt);
+    std::vector<std::string> learn_recipes();  // the ids learned now
+
+    // ---- The day
+    int open_day();      // guests queued; 0 on a day the inspector closed
+    Json close_day();    // the day snapshot
+
+    // ---- Rules used by the day's steps
+    void roll_breakdowns();
+    void _deliver_order();  // the supplier delivery of an opening
+    double _poison_chance() const;
+    void _record_poisoning();
+    Json _apply_due_fines();  // {"overtime", "health"}: the fines charged now
+    void _accrue_overtime();
+    Json _maybe_inspect();  // empty, or {"grade", "fine", "closed"}
+    void _rep_hit(double amount);
+
+private:
+    RandomSource& _rng() { return _source != nullptr ? *_source : rng; }
+    // Adds a member to an object whose keys the caller knows to be distinct, without the
+    // search for an existing key that every insertion into an ordered object makes.
+    static void _append(Json& obj, const char* key, Json value);
+    void _sell_drink(const std::vector<std::string>& dish_tags);
+    double _best_skill(const char* role) const;
+    // Takes the day's sales and review log: the day's reset replaces them right after.
+    Json _snapshot(const Json& fines, double rent, double wages, double repairs, double loan,
+                   double catering, double waste, int spoiled, double tax, const Json& inspection);
+    void _reset_day();
+
+    RandomSource* _source = nullptr;
+
+    // Ordering is the busiest call of a day, so the menu and its favoured dishes are kept until
+    // the learned recipes, the favoured tag or the dish catalogue change.
+    struct MenuCache {
+        bool valid = false;
+        const Json* dishes = nullptr;
+        size_t dish_count = 0;
+        std::vector<std::string> known;
+        std::string tag;
+        std::vector<std::string> menu;
+        std::vector<std::string> favored;
+    };
+    MenuCache _menu_cache;
+    const MenuCache& _menu_for(const std::string& tag);
+
+    // What serving needs to know of a dish besides its price, looked up once a day per dish
+    // and season (the price follows the player's changes and is always read afresh).
+    struct DishFacts {
+        std::string id;
+        std::string season;
+        double food_cost = 0.0;  // before convenience sourcing
+        std::string category;
+        bool doneness = false;
+        std::vector<std::string> tags;
+        std::vector<std::string> components;
+    };
+    std::vector<DishFacts> _dish_facts;
+    const Json* _facts_dishes = nullptr;
+    const Json* _facts_ingredients = nullptr;
+    const DishFacts& _facts_of(const std::string& dish_id);
+    double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
+
+    std::shared_ptr<ServeTicket> _queue(std::shared_ptr<Guest> guest, double cook_time);
+};
+
+}  // namespace isle

@@ -1,0 +1,197 @@
+// Closing a day: fines, fixed costs, repairs, the loan, a held banquet, spoilage, overtime,
+// tax, pests and the inspector, then the day snapshot. The step order is part of the rules.
+
+#include <algorithm>
+#include <cmath>
+
+#include "service/bistro.h"
+#include "staff/staff.h"
+#include "world/catering.h"
+#include "world/competitors.h"
+
+namespace isle {
+
+Json Bistro::close_day() {
+    // 1. Fines that fall due today.
+    Json fines = _apply_due_fines();
+
+    // 2. Fixed costs; rent and wages are booked even when they are nothing. Utilities are
+    // charged only as far as they are booked, so a negative bill never mints unbooked money.
+    double wages = wages_total();
+    double rent = effective_rent();
+    double utilities = std::max(0.0, utilities_per_day);
+    ledger.add_cost("rent", rent);
+    ledger.add_cost("wages", wages);
+    if (utilities > 0.0) ledger.add_cost("utilities", utilities);
+    money -= rent + wages + utilities;
+
+    // 3. Repairs of today's breakdowns.
+    double repairs = 0.0;
+    if (repair_due > 0.0) {
+        repairs = repair_due;
+        ledger.add_cost("repairs", repairs);
+        money -= repairs;
+    }
+
+    // 4. The loan: a day's interest first, then the instalment.
+    double instalment = 0.0;
+    if (loan_outstanding > 0.0) {
+        loan_outstanding *= 1.0 + bank_daily_interest;
+        instalment = std::min(loan_payment, loan_outstanding);
+        loan_outstanding = std::max(0.0, loan_outstanding - instalment);
+        ledger.add_cost("loan", instalment);
+        money -= instalment;
+    }
+
+    // 5. A booked banquet counts down and is held; its guests' praise is one perfect sample.
+    double catering = 0.0;
+    if (catering_booked > 0) {
+        --catering_days_left;
+        if (catering_days_left <= 0) {
+            catering = Catering::fee(catering_booked);
+            ledger.add_income("catering", catering);
+            money += catering;
+            _pop_sum += 1.0;
+            _pop_count += 1;
+            popularity = _pop_sum / _pop_count;
+            catering_booked = 0;
+        }
+    }
+
+    // 6-7. Spoilage, then the rest of the store ages.
+    int spoiled = static_cast<int>(std::floor(stock * stock_spoil_rate));
+    double waste = 0.0;
+    if (spoiled > 0) {
+        stock -= spoiled;
+        waste = spoiled * disposal_cost;
+        ledger.add_cost("waste", waste);
+        money -= waste;
+    }
+    if (stock > 0) stock_quality = std::max(stock_quality_floor, stock_quality - stock_freshness_decay);
+
+    // 8. An overtime night counts with the fatigue of the day's end.
+    _accrue_overtime();
+
+    // 9. Tax on a profitable period; a losing one carries its loss into the next.
+    period_net += ledger.net();
+    double tax = 0.0;
+    if (day_number % std::max(1, tax_interval_days) == 0 && period_net > 0.0) {
+        tax = period_net * tax_rate;
+        ledger.add_cost("tax", tax);
+        money -= tax;
+        period_net = 0.0;
+    }
+
+    // 10-11. Pests grow in a dirty room; the inspector's fine comes after the tax.
+    if (cleanliness < hyg_pest_threshold) pests = std::min(1.0, pests + hyg_pest_growth);
+    Json inspection = _maybe_inspect();
+
+    // 12. The snapshot of the day.
+    Json snapshot =
+        _snapshot(fines, rent, wages, repairs, instalment, catering, waste, spoiled, tax, inspection);
+
+    // 13-16. The staff tire and learn, the day's counters start afresh, the campaign fades.
+    if (staff) {
+        staff->advance_day_fatigue();
+        staff->grow_skills();
+    }
+    _reset_day();
+    if (marketing_days_left > 0) {
+        --marketing_days_left;
+        if (marketing_days_left == 0) marketing_boost = 0.0;
+    }
+    ++day_number;
+    return snapshot;
+}
+
+Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repairs, double loan,
+                       double catering, double waste, int spoiled, double tax,
+                       const Json& inspection) {
+    std::string top = top_seller_id();
+    int64_t top_count = int_of(day_dish_sales, top, 0);
+    Json s = Json::object();
+    s.get_ref<Json::object_t&>().reserve(60);
+    _append(s, "day", day_number);
+    _append(s, "revenue", ledger.income_total());
+    _append(s, "food_cost", ledger.cost_of("food_cost"));
+    _append(s, "rent", rent);
+    _append(s, "wages", wages);
+    _append(s, "utilities", utilities_per_day);
+    _append(s, "loan", loan);
+    _append(s, "loan_outstanding", loan_outstanding);
+    _append(s, "tax", tax);
+    _append(s, "catering", catering);
+    _append(s, "drinks", ledger.income_of("drinks"));
+    _append(s, "drinks_sold", day_drinks);
+    _append(s, "pairings", day_pairings);
+    _append(s, "top_seller", top);
+    _append(s, "top_seller_count", top_count);
+    _append(s, "dish_sales", day_dish_sales.is_object() ? std::move(day_dish_sales) : Json::object());
+    _append(s, "review_log", day_review_log.is_array() ? std::move(day_review_log) : Json::array());
+    _append(s, "seagulls", day_seagulls);
+    _append(s, "waste", waste);
+    _append(s, "spoiled", spoiled);
+    _append(s, "deposits", day_deposits);
+    _append(s, "deposit_income", ledger.income_of("deposit"));
+    _append(s, "critics", day_critics);
+    _append(s, "critic_stars", last_critic_stars);
+    _append(s, "net", ledger.net());
+    _append(s, "served", served);
+    _append(s, "left", left_angry);
+    _append(s, "bank", money);
+    _append(s, "avg_stars", day_avg_stars());
+    _append(s, "reviews", day_reviews);
+    _append(s, "popularity_stars", popularity_stars());
+    _append(s, "status", day_status());
+    _append(s, "fine", real_of(fines, "overtime", 0.0));
+    _append(s, "fine_due_day", pending_fine_day);
+    _append(s, "cleaning", ledger.cost_of("cleaning"));
+    _append(s, "cleanliness", cleanliness);
+    _append(s, "pests", pests);
+    _append(s, "health_fine", real_of(fines, "health", 0.0));
+    _append(s, "poisonings", day_poisonings);
+    _append(s, "inspection_grade", str_of(inspection, "grade", ""));
+    _append(s, "inspection_fine", real_of(inspection, "fine", 0.0));
+    _append(s, "inspection_closed", flag_of(inspection, "closed", false));
+    _append(s, "repairs", repairs);
+    _append(s, "breakdowns", static_cast<int>(broken.size()));
+    _append(s, "reservations", reservations_today);
+    _append(s, "no_shows", no_shows_today);
+    _append(s, "allergic", day_allergic);
+    _append(s, "regulars", day_regulars);
+    _append(s, "weather", weather_key);
+    _append(s, "tide", tide_key);
+    _append(s, "ferry", ferry_running);
+    _append(s, "island_population", island_population_today);
+    _append(s, "market_share", Competitors::your_share_dynamic(effective_popularity(), competitor_pop));
+    _append(s, "event", event_key);
+    _append(s, "dish_of_day", dish_of_day);
+    _append(s, "supplies", ledger.cost_of("supplies"));
+    _append(s, "delivery", last_delivery);
+    _append(s, "stock", stock);
+    _append(s, "stockouts", stockouts_today);
+    return s;
+}
+
+void Bistro::_reset_day() {
+    ledger.reset();
+    served = left_angry = day_reviews = day_poisonings = 0;
+    reservations_today = no_shows_today = day_allergic = day_regulars = 0;
+    day_drinks = day_pairings = day_doneness_misses = day_seagulls = day_critics = 0;
+    stockouts_today = 0;
+    last_critic_stars = 0.0;
+    day_ratings.clear();
+    broken.clear();
+    repair_due = 0.0;
+    day_dish_sales = Json::object();
+    day_review_log = Json::array();
+    last_delivery = "";
+}
+
+std::string Bistro::day_status() const {
+    if (money >= 0.0) return "ok";
+    if (money >= -overdraft_limit) return "red";
+    return "bankrupt";
+}
+
+}  // namespace isle

@@ -1,0 +1,285 @@
+// The serve pipeline and the service clock: tickets in, plates out, books, stock, hygiene,
+// health and reputation. The step order of `serve` is the order of its draws.
+
+#include <algorithm>
+
+#include "bar/drinks.h"
+#include "guests/guest.h"
+#include "menu/dish_data.h"
+#include "menu/recipe_library.h"
+#include "rating/rating.h"
+#include "rating/reviews.h"
+#include "service/bistro.h"
+#include "service/serve_ticket.h"
+#include "services/game_data.h"
+#include "staff/staff.h"
+
+namespace isle {
+
+namespace {
+
+// Rated ingredient quality of a dish served while the store is empty.
+constexpr double STOCKOUT_QUALITY = 0.35;
+
+bool contains(const std::vector<std::string>& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
+
+std::shared_ptr<ServeTicket> Bistro::add_guest(std::shared_ptr<Guest> guest) {
+    return _queue(std::move(guest), base_cook_time / kitchen_speed_factor());
+}
+
+std::shared_ptr<ServeTicket> Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time) {
+    if (!guest) guest = std::make_shared<Guest>(Guest::spawn(&_rng(), popularity));
+    auto ticket = std::make_shared<ServeTicket>(std::move(guest), cook_time);
+    tickets.push_back(ticket);
+    return ticket;
+}
+
+bool Bistro::seat(ServeTicket& ticket) {
+    if (ticket.phase != Phase::QUEUED || !has_free_seat()) return false;
+    ticket.seat();
+    return true;
+}
+
+void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng) {
+    const std::string& tag = event_favor_tag.empty() ? weather_favor_tag : event_favor_tag;
+    const MenuCache& cache = _menu_for(tag);
+    ticket.order(guest_rng, cache.menu, cache.favored);
+}
+
+const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
+    const Json* dishes = GameData::global().get_dataset("dishes");
+    size_t dish_count = dishes != nullptr ? dishes->size() : 0;
+    MenuCache& c = _menu_cache;
+    if (c.valid && c.dishes == dishes && c.dish_count == dish_count && c.tag == tag &&
+        c.known == known_recipes)
+        return c;
+    c.valid = true;
+    c.dishes = dishes;
+    c.dish_count = dish_count;
+    c.known = known_recipes;
+    c.tag = tag;
+    c.menu = available_menu();
+    c.favored.clear();
+    if (!tag.empty()) {
+        for (const auto& id : c.menu)
+            if (DishData::has_tag(id, tag)) c.favored.push_back(id);
+    }
+    return c;
+}
+
+void Bistro::start_cook(ServeTicket& ticket) { ticket.start_cook(); }
+
+std::vector<std::string> Bistro::learn_recipes() {
+    std::vector<std::string> learned =
+        RecipeLibrary::newly_unlocked(known_recipes, _best_skill("cook"), popularity);
+    known_recipes.insert(known_recipes.end(), learned.begin(), learned.end());
+    return learned;
+}
+
+const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
+    const Json* dishes = GameData::global().get_dataset("dishes");
+    const Json* ingredients = GameData::global().get_dataset("ingredients");
+    if (dishes != _facts_dishes || ingredients != _facts_ingredients) {
+        _dish_facts.clear();
+        _facts_dishes = dishes;
+        _facts_ingredients = ingredients;
+    }
+    for (const auto& f : _dish_facts)
+        if (f.id == dish_id && f.season == season_id) return f;
+    DishFacts f;
+    f.id = dish_id;
+    f.season = season_id;
+    f.food_cost = DishData::food_cost(dish_id, season_id);
+    f.category = DishData::category(dish_id);
+    f.doneness = DishData::is_doneness(dish_id);
+    f.tags = DishData::tags(dish_id);
+    f.components = DishData::components(dish_id);
+    _dish_facts.push_back(std::move(f));
+    return _dish_facts.back();
+}
+
+double Bistro::_food_cost_of(const DishFacts& facts) const {
+    return use_convenience ? facts.food_cost * conv_cost_mult : facts.food_cost;
+}
+
+double Bistro::serve(ServeTicket& ticket) {
+    const std::string dish = ticket.dish_id;
+    const bool ready = ticket.phase == Phase::READY;
+
+    // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
+    if (ready && has_terrace && _rng().uniform() < seagull_chance) {
+        double loss = _food_cost_of(_facts_of(dish));
+        ledger.add_cost("food_cost", loss);
+        money -= loss;
+        if (stock > 0) --stock;
+        ++day_seagulls;
+        ticket.phase = Phase::LEFT;  // reaped and counted by the next tick
+        return 0.0;
+    }
+
+    // 2-3. Payment, the tip's upper bound raised by the best waiter.
+    if (!ready) return 0.0;
+    double upper_tip = tip_max * (1.0 + _best_skill("waiter") * waiter_tip_factor);
+    double amount = ticket.serve_and_pay(tip_min, upper_tip);
+
+    // 4. Sale.
+    const DishFacts& facts = _facts_of(dish);
+    double price = DishData::price(dish);
+    double food_cost = _food_cost_of(facts);
+    ledger.add_income("sales", price);
+    ledger.add_income("tips", amount - price);
+    ledger.add_cost("food_cost", food_cost);
+    money += amount - food_cost;
+    ++served;
+    if (!day_dish_sales.is_object()) day_dish_sales = Json::object();
+    auto sold = day_dish_sales.find(dish);
+    if (sold == day_dish_sales.end()) day_dish_sales[dish] = 1;
+    else *sold = to_int(*sold, 0) + 1;
+    static const Guest nobody;
+    const Guest& guest = ticket.guest ? *ticket.guest : nobody;
+    if (guest.is_regular) ++day_regulars;
+
+    // 5. Drink.
+    if (_rng().uniform() < drinks_attach_chance) _sell_drink(facts.tags);
+
+    // 6. Stock.
+    double quality = STOCKOUT_QUALITY;
+    if (stock > 0) {
+        --stock;
+        quality = stock_quality;
+    } else {
+        ++stockouts_today;
+    }
+    if (use_convenience) quality = std::max(0.0, quality - conv_quality_penalty);
+
+    // 7. The guest's verdict, then the venue's adjustments in their order.
+    Json rating = Rating::evaluate(ticket, _rng(), hygiene_quality(), atmosphere, dishware, quality);
+    double score = real_of(rating, "score", 0.0);
+    bool is_public = flag_of(rating, "public", false);
+
+    // 8. Specialist.
+    if (staff && staff->has_specialist(facts.category))
+        score = std::min(1.0, score + specialty_bonus);
+
+    // 9. Allergen.
+    if (!guest.allergen.empty() && contains(facts.components, guest.allergen)) {
+        score = 0.0;
+        is_public = true;
+        ++day_allergic;
+        _record_poisoning();
+    }
+
+    // 10. Doneness.
+    if (facts.doneness && _rng().uniform() > _best_skill("cook")) {
+        score = std::max(0.0, score - doneness_penalty);
+        ++day_doneness_misses;
+    }
+
+    // 11. Critic.
+    if (guest.is_critic) {
+        score = std::max(0.0, score - critic_severity);
+        is_public = true;
+        ++day_critics;
+        last_critic_stars = score * 5.0;
+    }
+
+    // 12-13. The score of the day, and the room gets dirtier.
+    day_ratings.push_back(score);
+    cleanliness = std::max(0.0, cleanliness - hyg_dirt_per_guest);
+
+    // 14. Poisoning, with the cleanliness after this guest.
+    if (_rng().uniform() < _poison_chance()) _record_poisoning();
+
+    // 15. A public review moves the running mean of reputation.
+    if (is_public) {
+        int weight = guest.is_critic ? critic_review_weight : 1;
+        ++day_reviews;
+        _pop_sum += score * weight;
+        _pop_count += weight;
+        popularity = _pop_sum / _pop_count;
+        int idx = static_cast<int>(_rng().next_u32() % Reviews::TEMPLATES_PER_TIER);
+        if (!day_review_log.is_array()) day_review_log = Json::array();
+        Json entry = Json::object();
+        _append(entry, "score", score);
+        _append(entry, "dish", dish);
+        _append(entry, "tier", Reviews::tier(score));
+        _append(entry, "idx", idx);
+        day_review_log.push_back(std::move(entry));
+    }
+
+    // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
+    auto at = std::find_if(tickets.begin(), tickets.end(),
+                           [&](const auto& t) { return t.get() == &ticket; });
+    if (at != tickets.end()) tickets.erase(at);
+    return amount;
+}
+
+void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
+    if (Drinks::menu().empty()) return;  // an empty menu sells nothing and draws nothing
+    const auto& drink = Drinks::random(_rng());
+    double price = real_of(drink, "price", 0.0);
+    double cost = real_of(drink, "cost", 0.0);
+    ledger.add_income("drinks", price);
+    ledger.add_cost("drinks_cost", cost);
+    money += price - cost;
+    ++day_drinks;
+    if (Drinks::pairs_with(drink, dish_tags)) {
+        double bonus = Drinks::pairing_tip_bonus();
+        ledger.add_income("tips", bonus);
+        money += bonus;
+        ++day_pairings;
+    }
+}
+
+double Bistro::_poison_chance() const {
+    double chance = hp_base;
+    if (staff) {
+        bool unhygienic = std::any_of(staff->roster.begin(), staff->roster.end(), [](const auto& e) {
+            return !e.sick && e.has_trait("unhygienic");
+        });
+        if (unhygienic) chance += hp_unhygienic;
+    }
+    chance += pests * hp_pest_factor;
+    chance += (1.0 - hygiene_quality()) * hp_dirty_factor;
+    return std::clamp(chance, 0.0, 1.0);
+}
+
+void Bistro::_record_poisoning() {
+    ++poisoning_incidents;
+    ++day_poisonings;
+    if (poisoning_incidents >= hp_incidents_to_fine && health_pending_day == 0) {
+        health_pending_day = day_number + hp_delay_days;
+        health_pending_amount = hp_fine;
+        poisoning_incidents = 0;
+    }
+}
+
+void Bistro::tick(double dt) {
+    for (const auto& t : tickets) t->tick(dt);
+    auto gone = std::remove_if(tickets.begin(), tickets.end(),
+                               [](const auto& t) { return t->phase == Phase::LEFT; });
+    left_angry += static_cast<int>(tickets.end() - gone);
+    tickets.erase(gone, tickets.end());
+}
+
+std::string Bistro::top_seller_id() const {
+    std::string best;
+    int64_t best_count = 0;
+    bool first = true;
+    if (!day_dish_sales.is_object()) return best;
+    for (auto it = day_dish_sales.begin(); it != day_dish_sales.end(); ++it) {
+        int64_t count = to_int(it.value(), 0);
+        if (first || count > best_count) {
+            first = false;
+            best = it.key();
+            best_count = count;
+        }
+    }
+    return best;
+}
+
+}  // namespace isle

@@ -1,0 +1,48 @@
+#include "world/offline_sim.h"
+
+#include <memory>
+#include <vector>
+
+#include "service/bistro.h"
+#include "service/serve_ticket.h"
+
+namespace isle {
+
+Json OfflineSim::run_day(Bistro& venue, RandomSource& rng) {
+    venue.open_day();
+    const int capacity = venue.effective_seats() * venue.service_turns;
+
+    // The waiting list in queue order: bookings first, then walk-ins.
+    std::vector<std::shared_ptr<ServeTicket>> waiting;
+    waiting.reserve(venue.tickets.size());
+    for (const auto& t : venue.tickets)
+        if (t->phase == Phase::QUEUED) waiting.push_back(t);
+
+    // One step finishes any dish started before it, with today's illnesses and breakdowns.
+    const double step = venue.base_cook_time / venue.kitchen_speed_factor() + 0.1;
+
+    std::vector<std::shared_ptr<ServeTicket>> batch;
+    size_t next = 0;
+    int seatings = 0;
+    while (seatings < capacity && next < waiting.size()) {
+        batch.clear();
+        while (next < waiting.size() && venue.has_free_seat()) {
+            const auto& ticket = waiting[next++];
+            if (ticket->phase != Phase::QUEUED) continue;  // gave up while waiting
+            venue.seat(*ticket);
+            venue.order(*ticket, rng);
+            venue.start_cook(*ticket);
+            batch.push_back(ticket);
+        }
+        if (batch.empty()) break;
+        venue.tick(step);
+        for (const auto& ticket : batch) venue.serve(*ticket);
+        seatings += static_cast<int>(batch.size());
+    }
+
+    venue.tick(1e9);  // whoever still waits runs out of patience
+    venue.clean_up();
+    return venue.close_day();
+}
+
+}  // namespace isle

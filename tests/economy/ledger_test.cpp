@@ -1,0 +1,50 @@
+#include "economy/ledger.h"
+
+#include <gtest/gtest.h>
+
+namespace isle {
+namespace {
+
+TEST(Ledger, BooksAddUpPerCategoryInOrderOfFirstBooking) {
+    Ledger ledger;
+    ledger.add_income("sales", 8.5);
+    ledger.add_income("tips", 1.0);
+    ledger.add_income("sales", 4.0);
+    ledger.add_cost("rent", 60.0);
+    ledger.add_cost("food_cost", 2.3);
+    ledger.add_cost("rent", 0.0);
+
+    EXPECT_DOUBLE_EQ(ledger.income_of("sales"), 12.5);
+    EXPECT_DOUBLE_EQ(ledger.income_total(), 13.5);
+    EXPECT_DOUBLE_EQ(ledger.cost_total(), 62.3);
+    EXPECT_DOUBLE_EQ(ledger.net(), 13.5 - 62.3);
+    EXPECT_EQ(ledger.income.begin().key(), "sales");
+    EXPECT_EQ(ledger.cost.begin().key(), "rent");
+    EXPECT_EQ(ledger.cost.size(), 2u);
+    EXPECT_DOUBLE_EQ(ledger.cost_of("never_booked"), 0.0);
+}
+
+TEST(Ledger, ResetEmptiesBothBooks) {
+    Ledger ledger;
+    ledger.add_income("sales", 5.0);
+    ledger.add_cost("waste", 1.0);
+    ledger.reset();
+    EXPECT_TRUE(ledger.income.empty());
+    EXPECT_TRUE(ledger.cost.empty());
+    EXPECT_DOUBLE_EQ(ledger.net(), 0.0);
+}
+
+TEST(Ledger, ABookReplacedByAnotherTypeNeitherThrowsNorCountsIt) {
+    Ledger ledger;
+    ledger.income = Json::array({1, 2});
+    ledger.cost = Json{{"rent", "sixty"}};
+    EXPECT_DOUBLE_EQ(ledger.income_total(), 0.0);
+    EXPECT_DOUBLE_EQ(ledger.cost_total(), 0.0);
+    ledger.add_income("sales", 3.0);
+    ledger.add_cost("rent", 60.0);
+    EXPECT_DOUBLE_EQ(ledger.income_of("sales"), 3.0);
+    EXPECT_DOUBLE_EQ(ledger.cost_of("rent"), 60.0);
+}
+
+}  // namespace
+}  // namespace isle

@@ -1,0 +1,110 @@
+// Every registered screen, plain and in each of its named states, in every language and at every
+// size of the screenshot tour: what a player can see and press lies within the window, and on a
+// portrait phone every button is tall enough for a finger.
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+
+#include <gtest/gtest.h>
+
+#include "app/bootstrap.h"
+#include "app/screen_host.h"
+#include "app/screen_registry.h"
+#include "app/shot_states.h"
+#include "gui_support.h"
+#include "services/game_data.h"
+#include "services/i18n.h"
+#include "support/game_fixture.h"
+
+namespace isle {
+
+namespace {
+
+constexpr int TOLERANCE = 1;  // pixels
+constexpr int MIN_PORTRAIT_BUTTON_HEIGHT = 44;
+const QSize PORTRAIT(1080, 1920);
+
+// The offscreen platform reports every window it cannot resize by hints; that is noise here.
+QtMessageHandler previous_handler = nullptr;
+void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QStringLiteral("propagateSizeHints"))) return;
+    if (previous_handler != nullptr) previous_handler(type, context, message);
+}
+
+bool inside_scroll_area(const QWidget* widget, const QWidget* root) {
+    for (const QWidget* p = widget->parentWidget(); p != nullptr && p != root; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p) != nullptr) return true;
+    }
+    return false;
+}
+
+QString describe(const QWidget* widget) {
+    QString name = widget->objectName();
+    if (name.isEmpty()) name = QStringLiteral("(unnamed)");
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()), name);
+}
+
+// What the player can see and press: buttons, panels and scroll areas.
+bool checked_kind(const QWidget* widget) {
+    return qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+           qobject_cast<const QAbstractScrollArea*>(widget) != nullptr ||
+           widget->property("role").toString() == QStringLiteral("panel");
+}
+
+}  // namespace
+
+class LayoutTest : public ::testing::TestWithParam<QString> {
+protected:
+    void SetUp() override {
+        previous_handler = qInstallMessageHandler(quiet_offscreen);
+        start_services(test::source_dir(), user.path());
+    }
+    void TearDown() override {
+        I18n::global().set_language("en");
+        GameData::global().clear();
+        qInstallMessageHandler(previous_handler);
+    }
+
+    test::QtReady qt_ready;
+    test::TempDir user;
+};
+
+TEST_P(LayoutTest, ControlsLieWithinTheWindowAndPortraitButtonsAreTallEnough) {
+    const ScreenRegistry& registry = ScreenRegistry::global();
+    int staged = 0;
+    for (const Shot& shot : ShotTour::shots(registry, ShotStates::global())) {
+        if (shot.screen != GetParam()) continue;
+        ++staged;
+        auto host = ShotTour::stage(shot, registry);
+        const std::string where = shot.file_name().toStdString();
+        ASSERT_NE(host, nullptr) << where;
+        ASSERT_NE(host->current(), nullptr) << where;
+        // A screen whose minimum size exceeds the window would have grown it.
+        EXPECT_EQ(host->size(), shot.size) << where;
+
+        const QRect window = host->rect().adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE);
+        for (QWidget* widget : host->current()->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !checked_kind(widget)) continue;
+            const QRect placed(widget->mapTo(host.get(), QPoint(0, 0)), widget->size());
+            // Inside a scroll area a control may extend beyond the window: it scrolls there.
+            if (!inside_scroll_area(widget, host.get())) {
+                EXPECT_TRUE(window.contains(placed))
+                    << where << ": " << describe(widget).toStdString() << " at (" << placed.x() << ", "
+                    << placed.y() << ") " << placed.width() << " x " << placed.height();
+            }
+            if (shot.size == PORTRAIT && qobject_cast<QAbstractButton*>(widget) != nullptr) {
+                EXPECT_GE(widget->height(), MIN_PORTRAIT_BUTTON_HEIGHT)
+                    << where << ": " << describe(widget).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(staged, 0);
+}
+
+// One case per registered screen, so screens registered later are walked too.
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(ScreenRegistry::global().names()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
+
+}  // namespace isle

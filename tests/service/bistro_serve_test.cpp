@@ -1,0 +1,498 @@
+// The serve pipeline, seating, ordering and the service clock.
+
+#include <gtest/gtest.h>
+
+#include "service/bistro.h"
+#include "support/game_fixture.h"
+#include "support/scripted_random.h"
+#include "venue_support.h"
+
+namespace isle {
+namespace {
+
+using test::DrawLog;
+using test::employee;
+using test::plain_guest;
+using test::ready_ticket;
+using test::roster_of;
+using test::ScriptedRandom;
+
+// Three dishes whose costs and tags are easy to follow; guests rate on the rating defaults.
+class BistroServe : public test::FixtureDataTest {
+protected:
+    void SetUp() override {
+        FixtureDataTest::SetUp();
+        put("dishes", {{"burger",
+                        {{"price", 10.0},
+                         {"category", "grill"},
+                         {"tags", {"hearty"}},
+                         {"components", {"bun", "cheese"}}}},
+                       {"salad",
+                        {{"price", 6.0}, {"category", "cold"}, {"tags", {"light"}}, {"components", {"leaf"}}}},
+                       {"steak",
+                        {{"price", 20.0},
+                         {"category", "grill"},
+                         {"doneness", true},
+                         {"tags", {"hearty"}},
+                         {"components", {"beef"}}}}});
+        put("ingredients", {{"bun", {{"cost", 1.0}}},
+                            {"cheese", {{"cost", 2.0}, {"seasonal", {{"summer", 1.5}}}}},
+                            {"leaf", {{"cost", 1.0}}},
+                            {"beef", {{"cost", 5.0}}}});
+    }
+
+    void put_drinks(const Json& menu, double attach = 1.0) {
+        put("drinks", {{"menu", menu}, {"menu_attach_chance", attach}, {"pairing_tip_bonus", 1.2}});
+    }
+
+    // Money moved by the day so far must equal what its books say.
+    static void expect_books_match(const Bistro& venue, double money_before) {
+        EXPECT_NEAR(venue.money - money_before, venue.ledger.net(), 1e-9);
+    }
+};
+
+const Json BEER = {{"id", "beer"}, {"price", 4.0}, {"cost", 1.0}, {"pairs", {"hearty"}}};
+const Json WATER = {{"id", "water"}, {"price", 2.0}, {"cost", 0.5}, {"pairs", {"light"}}};
+
+TEST_F(BistroServe, ServingAGuestPaysBooksAndClearsTheTicket) {
+    Bistro venue;
+    venue.money = 100.0;
+    auto ticket = venue.add_guest(plain_guest());
+    ASSERT_TRUE(venue.seat(*ticket));
+    ScriptedRandom chooser({}, {0});  // the first affordable dish: burger
+    venue.order(*ticket, chooser);
+    ASSERT_EQ(ticket->dish_id, "burger");
+    venue.start_cook(*ticket);
+    venue.tick(venue.base_cook_time + 0.1);
+    ASSERT_EQ(ticket->phase, Phase::READY);
+
+    double amount = venue.serve(*ticket);
+    EXPECT_GE(amount, 10.0);
+    EXPECT_EQ(venue.served, 1);
+    EXPECT_NEAR(venue.money, 100.0 + amount - 3.0, 1e-9);
+    EXPECT_NEAR(venue.ledger.income_total(), amount, 1e-9);
+    EXPECT_NEAR(venue.ledger.cost_total(), 3.0, 1e-9);
+    EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), 10.0);
+    EXPECT_TRUE(venue.tickets.empty());
+    EXPECT_EQ(venue.day_dish_sales, Json({{"burger", 1}}));
+    EXPECT_EQ(venue.day_ratings.size(), 1u);
+    EXPECT_DOUBLE_EQ(venue.cleanliness, 1.0 - venue.hyg_dirt_per_guest);
+    EXPECT_EQ(venue.top_seller_id(), "burger");
+}
+
+TEST_F(BistroServe, ATicketThatIsNotReadyIsNotServedAndDrawsNothing) {
+    Bistro venue;
+    DrawLog log;
+    venue.set_random_source(&log);
+    venue.has_terrace = true;
+    auto ticket = venue.add_guest(plain_guest());
+    venue.seat(*ticket);
+    EXPECT_DOUBLE_EQ(venue.serve(*ticket), 0.0);
+    EXPECT_EQ(log.draws(), 0);
+    EXPECT_EQ(ticket->phase, Phase::SEATED);
+    EXPECT_EQ(venue.tickets.size(), 1u);
+    EXPECT_EQ(venue.served, 0);
+    EXPECT_TRUE(venue.ledger.income.empty());
+}
+
+TEST_F(BistroServe, TheVenuesDrawsComeInPipelineOrder) {
+    put_drinks(Json::array({BEER}));
+    struct Case {
+        const char* name;
+        bool terrace;
+        double attach;
+        const char* dish;
+        std::deque<double> uniforms;
+        const char* log;
+        int draws;  // next_u32 of a public review is not in the log but is a draw
+    };
+    const Case cases[] = {
+        {"everything that can draw", true, 1.0, "steak", {0.9, 0.0, 0.0, 0.99, 0.99}, "uuiuuu", 7},
+        {"no terrace, no drink, private, no doneness", false, 0.5, "burger", {0.99, 0.99, 0.99}, "uuu", 3},
+        {"a drink and a public review", false, 1.0, "burger", {0.0, 0.0, 0.99}, "uiuu", 5},
+    };
+    for (const auto& c : cases) {
+        Bistro venue;
+        venue.has_terrace = c.terrace;
+        venue.drinks_attach_chance = c.attach;
+        auto ticket = ready_ticket(venue, plain_guest(), c.dish);
+        DrawLog log(c.uniforms, {0});
+        venue.set_random_source(&log);
+        double before = venue.money;
+        venue.serve(*ticket);
+        EXPECT_EQ(log.log(), c.log) << c.name;
+        EXPECT_EQ(log.draws(), c.draws) << c.name;
+        expect_books_match(venue, before);
+    }
+}
+
+TEST_F(BistroServe, AllStepsOfOneServeWithADrinkAPairingAndAMissedDoneness) {
+    put_drinks(Json::array({BEER}));
+    Bistro venue;
+    venue.has_terrace = true;
+    venue.stock = 3;
+    venue.stock_quality = 0.9;
+    auto ticket = ready_ticket(venue, plain_guest(), "steak");
+    ScriptedRandom script({0.9, 0.0, 0.0, 0.99, 0.99}, {0});
+    venue.set_random_source(&script);
+
+    double amount = venue.serve(*ticket);
+    EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), 20.0);
+    EXPECT_NEAR(venue.ledger.income_of("tips"), amount - 20.0 + 1.2, 1e-9);
+    EXPECT_DOUBLE_EQ(venue.ledger.income_of("drinks"), 4.0);
+    EXPECT_DOUBLE_EQ(venue.ledger.cost_of("drinks_cost"), 1.0);
+    EXPECT_DOUBLE_EQ(venue.ledger.cost_of("food_cost"), 5.0);
+    EXPECT_NEAR(venue.money, amount - 5.0 + 3.0 + 1.2, 1e-9);
+    EXPECT_EQ(venue.day_drinks, 1);
+    EXPECT_EQ(venue.day_pairings, 1);
+    EXPECT_EQ(venue.stock, 2);
+    EXPECT_EQ(venue.day_doneness_misses, 1);
+    ASSERT_EQ(venue.day_review_log.size(), 1u);
+    const Json& entry = venue.day_review_log[0];
+    EXPECT_EQ(entry["dish"], "steak");
+    EXPECT_EQ(entry["idx"], 0);
+    EXPECT_DOUBLE_EQ(entry["score"].get<double>(), venue.day_ratings[0]);
+    EXPECT_DOUBLE_EQ(venue.popularity, venue.day_ratings[0]);
+    EXPECT_EQ(venue._pop_count, 1);
+    EXPECT_EQ(venue.day_reviews, 1);
+}
+
+TEST_F(BistroServe, DrinksFollowTheAttachChanceAndPairingsPayTheBonus) {
+    auto tips_with = [&](const Json& drink, double attach, int* drinks) {
+        put_drinks(Json::array({drink}), attach);
+        Bistro venue;
+        for (int i = 0; i < 5; ++i) venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
+        *drinks = venue.day_drinks;
+        return venue.ledger.income_of("tips");
+    };
+    int drinks = 0;
+    double with_beer = tips_with(BEER, 1.0, &drinks);
+    EXPECT_EQ(drinks, 5);
+    double with_water = tips_with(WATER, 1.0, &drinks);
+    EXPECT_NEAR(with_beer - with_water, 5 * 1.2, 1e-6);
+    tips_with(BEER, 0.0, &drinks);
+    EXPECT_EQ(drinks, 0);
+
+    put_drinks(Json::array(), 1.0);  // an empty menu sells nothing
+    Bistro dry;
+    dry.serve(*ready_ticket(dry, plain_guest(), "burger"));
+    EXPECT_EQ(dry.day_drinks, 0);
+    EXPECT_DOUBLE_EQ(dry.ledger.income_of("drinks"), 0.0);
+}
+
+TEST_F(BistroServe, TheBestWaiterRaisesTheTipsAndAnUnskilledOneChangesNothing) {
+    auto amount_with = [](std::shared_ptr<Staff> roster) {
+        Bistro venue;
+        venue.set_staff(std::move(roster));
+        return venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
+    };
+    double none = amount_with(nullptr);
+    EXPECT_DOUBLE_EQ(amount_with(roster_of({employee("waiter", 0.0)})), none);
+    double skilled = amount_with(roster_of({employee("waiter", 0.8)}));
+    EXPECT_GT(skilled, none);
+    EXPECT_GT(amount_with(roster_of({employee("waiter", 0.8), employee("waiter", 1.0)})), skilled);
+    EXPECT_DOUBLE_EQ(amount_with(roster_of({employee("waiter", 1.0, 0.0, true)})), none);
+}
+
+TEST_F(BistroServe, ConvenienceSourcingCostsMarginAndScore) {
+    struct Result {
+        double score, gain, food_cost;
+    };
+    auto serve_one = [](bool convenience) {
+        Bistro venue;
+        venue.use_convenience = convenience;
+        venue.stock = 1;
+        venue.stock_quality = 0.8;
+        auto ticket = ready_ticket(venue, plain_guest(), "burger");
+        ScriptedRandom script({0.99, 0.99, 0.99});
+        venue.set_random_source(&script);
+        venue.serve(*ticket);
+        return Result{venue.day_ratings[0], venue.money, venue.ledger.cost_of("food_cost")};
+    };
+    Result scratch = serve_one(false);
+    Result convenient = serve_one(true);
+    EXPECT_LT(convenient.score, scratch.score);
+    EXPECT_LT(convenient.gain, scratch.gain);
+    EXPECT_DOUBLE_EQ(convenient.food_cost, 3.0 * 1.3);
+}
+
+TEST_F(BistroServe, StockIsUsedOnePlatePerDishAndFresherStockScoresHigher) {
+    Bistro venue;
+    venue.stock = 1;
+    venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
+    venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
+    EXPECT_EQ(venue.stock, 0);
+    EXPECT_EQ(venue.stockouts_today, 1);
+
+    auto score_with = [](double quality) {
+        Bistro v;
+        v.stock = 5;
+        v.stock_quality = quality;
+        auto ticket = ready_ticket(v, plain_guest(), "burger");
+        ScriptedRandom script({0.99, 0.99, 0.99});
+        v.set_random_source(&script);
+        v.serve(*ticket);
+        return v.day_ratings[0];
+    };
+    EXPECT_GT(score_with(0.95), score_with(0.4));
+}
+
+TEST_F(BistroServe, ASpecialistCookLiftsTheScoreOfHisCategoryOnly) {
+    auto score_with = [](const char* specialty, const char* dish) {
+        Bistro venue;
+        auto cook = employee("cook", 0.5);
+        cook.specialty = specialty;
+        venue.set_staff(roster_of({cook}));
+        auto ticket = ready_ticket(venue, plain_guest(), dish);
+        ScriptedRandom script({0.99, 0.99, 0.99});
+        venue.set_random_source(&script);
+        venue.serve(*ticket);
+        return venue.day_ratings[0];
+    };
+    EXPECT_NEAR(score_with("grill", "burger") - score_with("cold", "burger"), 0.08, 1e-9);
+    EXPECT_DOUBLE_EQ(score_with("grill", "salad"), score_with("cold", "salad") - 0.08);
+}
+
+TEST_F(BistroServe, AnAllergenInTheDishZeroesTheScoreAndCountsAsAnIncident) {
+    struct Case {
+        const char* allergen;
+        bool reacts;
+    };
+    for (const auto& c : {Case{"cheese", true}, Case{"", false}, Case{"spaghetti", false}}) {
+        Bistro venue;
+        auto guest = plain_guest();
+        guest->allergen = c.allergen;
+        auto ticket = ready_ticket(venue, guest, "burger");
+        ScriptedRandom script({0.99, 0.99, 0.99});  // a private verdict unless the reaction speaks
+        venue.set_random_source(&script);
+        venue.serve(*ticket);
+        EXPECT_EQ(venue.day_allergic, c.reacts ? 1 : 0) << c.allergen;
+        EXPECT_EQ(venue.poisoning_incidents, c.reacts ? 1 : 0) << c.allergen;
+        EXPECT_EQ(venue.day_reviews, c.reacts ? 1 : 0) << c.allergen;
+        if (c.reacts) {
+            EXPECT_DOUBLE_EQ(venue.day_ratings[0], 0.0);
+        } else {
+            EXPECT_GT(venue.day_ratings[0], 0.5);
+        }
+    }
+
+    Bistro venue;
+    venue.day_number = 4;
+    for (int i = 0; i < 3; ++i) {
+        auto guest = plain_guest();
+        guest->allergen = "cheese";
+        venue.serve(*ready_ticket(venue, guest, "burger"));
+    }
+    EXPECT_GE(venue.day_poisonings, 3);
+    EXPECT_EQ(venue.health_pending_day, 4 + venue.hp_delay_days);
+}
+
+TEST_F(BistroServe, ADonenessDishIsMissedWhenTheDrawBeatsTheBestCook) {
+    struct Case {
+        double cook_skill;
+        double draw;
+        bool missed;
+    };
+    const Case cases[] = {{0.95, 0.5, false}, {0.2, 0.5, true}, {0.5, 0.5, false}, {0.0, 0.01, true}};
+    double hit_score = -1.0;
+    for (const auto& c : cases) {
+        Bistro venue;
+        venue.set_staff(roster_of({employee("cook", c.cook_skill)}));
+        auto ticket = ready_ticket(venue, plain_guest(), "steak");
+        ScriptedRandom script({0.99, 0.99, c.draw, 0.99});
+        venue.set_random_source(&script);
+        venue.serve(*ticket);
+        EXPECT_EQ(venue.day_doneness_misses, c.missed ? 1 : 0) << c.cook_skill;
+        if (!c.missed && hit_score < 0) hit_score = venue.day_ratings[0];
+        if (c.missed) {
+            EXPECT_LT(venue.day_ratings[0], hit_score) << c.cook_skill;
+        }
+    }
+}
+
+TEST_F(BistroServe, ACriticScoresHarderAndWeighsMoreInTheReputation) {
+    auto serve_guest = [](bool critic, Bistro& venue) {
+        auto guest = plain_guest();
+        guest->is_critic = critic;
+        auto ticket = ready_ticket(venue, guest, "burger");
+        ScriptedRandom script({0.99, 0.99, 0.99});
+        venue.set_random_source(&script);
+        venue.serve(*ticket);
+        venue.set_random_source(nullptr);
+        return venue.day_ratings.back();
+    };
+    Bistro ordinary;
+    double plain = serve_guest(false, ordinary);
+    Bistro venue;
+    double critic = serve_guest(true, venue);
+    EXPECT_NEAR(plain - critic, venue.critic_severity, 1e-9);
+    EXPECT_EQ(venue._pop_count, venue.critic_review_weight);
+    EXPECT_EQ(venue.day_reviews, 1);
+    EXPECT_EQ(venue.day_critics, 1);
+    EXPECT_DOUBLE_EQ(venue.last_critic_stars, critic * 5.0);
+    EXPECT_DOUBLE_EQ(venue.popularity, critic);
+}
+
+TEST_F(BistroServe, PopularityIsTheWeightedMeanOfPublicReviews) {
+    Bistro venue;
+    venue.popularity = 0.9;  // set from outside: holds only until the next review
+    for (int i = 0; i < 6; ++i) venue.serve(*ready_ticket(venue, plain_guest(), i % 2 ? "burger" : "salad"));
+    EXPECT_EQ(venue.day_ratings.size(), 6u);
+    EXPECT_LE(venue.day_reviews, 6);
+    EXPECT_GE(venue.popularity, 0.0);
+    EXPECT_LE(venue.popularity, 1.0);
+
+    Bistro fresh;
+    fresh.popularity = 0.9;
+    auto ticket = ready_ticket(fresh, plain_guest(), "salad");
+    ScriptedRandom script({0.99, 0.0, 0.99});  // public
+    fresh.set_random_source(&script);
+    fresh.serve(*ticket);
+    EXPECT_DOUBLE_EQ(fresh.popularity, fresh.day_ratings[0]);
+    EXPECT_DOUBLE_EQ(fresh._pop_sum, fresh.day_ratings[0]);
+}
+
+TEST_F(BistroServe, ASeagullTakesAPlateOnTheTerraceAtItsFoodCost) {
+    Bistro venue;
+    venue.money = 50.0;
+    venue.stock = 2;
+    venue.has_terrace = true;
+    venue.seagull_chance = 1.0;
+    auto ticket = ready_ticket(venue, plain_guest(), "burger");
+    EXPECT_DOUBLE_EQ(venue.serve(*ticket), 0.0);
+    EXPECT_EQ(venue.served, 0);
+    EXPECT_DOUBLE_EQ(venue.money, 47.0);
+    EXPECT_DOUBLE_EQ(venue.ledger.cost_of("food_cost"), 3.0);
+    EXPECT_EQ(venue.stock, 1);
+    EXPECT_EQ(venue.day_seagulls, 1);
+    EXPECT_TRUE(venue.day_ratings.empty());
+    EXPECT_DOUBLE_EQ(venue.cleanliness, 1.0);
+    EXPECT_EQ(ticket->phase, Phase::LEFT);
+    EXPECT_EQ(venue.tickets.size(), 1u);  // reaped by the clock, as a walk-out
+    venue.tick(0.0);
+    EXPECT_TRUE(venue.tickets.empty());
+    EXPECT_EQ(venue.left_angry, 1);
+
+    venue.has_terrace = false;
+    EXPECT_GT(venue.serve(*ready_ticket(venue, plain_guest(), "burger")), 0.0);
+    EXPECT_EQ(venue.served, 1);
+}
+
+TEST_F(BistroServe, TheSeasonPricesTheFoodCost) {
+    Bistro venue;
+    venue.set_season("summer");
+    venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
+    EXPECT_DOUBLE_EQ(venue.ledger.cost_of("food_cost"), 1.0 + 2.0 * 1.5);
+}
+
+TEST_F(BistroServe, PoisoningChanceAddsStaffPestsAndDirt) {
+    auto unhygienic = [](bool sick) {
+        auto e = employee("cook", 0.5, 0.0, sick);
+        e.traits = Json::array({{{"id", "unhygienic"}, {"key", "trait.unhygienic"}, {"good", false}}});
+        return e;
+    };
+    struct Case {
+        const char* name;
+        double cleanliness;
+        double pests;
+        std::shared_ptr<Staff> roster;
+        double chance;
+    };
+    const Case cases[] = {
+        {"spotless", 1.0, 0.0, roster_of({employee("cook", 0.5)}), 0.0},
+        {"one unhygienic", 1.0, 0.0, roster_of({unhygienic(false), unhygienic(false)}), 0.08},
+        {"a sick one is away", 1.0, 0.0, roster_of({unhygienic(true)}), 0.0},
+        {"the worst venue", 0.0, 1.0, roster_of({unhygienic(false)}), 0.43},
+        {"dirty only", 0.6, 0.0, nullptr, 0.4 * 0.15},
+    };
+    for (const auto& c : cases) {
+        Bistro venue;
+        venue.cleanliness = c.cleanliness;
+        venue.pests = c.pests;
+        venue.set_staff(c.roster);
+        EXPECT_NEAR(venue._poison_chance(), c.chance, 1e-12) << c.name;
+    }
+    Bistro extreme;
+    extreme.hp_base = 3.0;
+    EXPECT_DOUBLE_EQ(extreme._poison_chance(), 1.0);
+}
+
+TEST_F(BistroServe, IncidentsScheduleOneHealthFineAtATime) {
+    Bistro venue;
+    venue.day_number = 2;
+    venue._record_poisoning();
+    venue._record_poisoning();
+    EXPECT_EQ(venue.health_pending_day, 0);
+    venue._record_poisoning();
+    EXPECT_EQ(venue.health_pending_day, 9);
+    EXPECT_DOUBLE_EQ(venue.health_pending_amount, 500.0);
+    EXPECT_EQ(venue.poisoning_incidents, 0);
+    for (int i = 0; i < 4; ++i) venue._record_poisoning();  // still counting while one is pending
+    EXPECT_EQ(venue.poisoning_incidents, 4);
+    EXPECT_EQ(venue.health_pending_day, 9);
+    EXPECT_EQ(venue.day_poisonings, 7);
+
+    venue.health_pending_day = 0;  // charged
+    venue.day_number = 12;
+    venue._record_poisoning();
+    EXPECT_EQ(venue.health_pending_day, 19);
+    EXPECT_EQ(venue.poisoning_incidents, 0);
+}
+
+TEST_F(BistroServe, SeatsCapTheSeatingAndTheClockReapsWhoGaveUp) {
+    Bistro venue;
+    std::vector<std::shared_ptr<ServeTicket>> queue;
+    for (int i = 0; i < venue.seats + 2; ++i) queue.push_back(venue.add_guest(plain_guest()));
+    int seated = 0;
+    for (auto& t : queue) seated += venue.seat(*t) ? 1 : 0;
+    EXPECT_EQ(seated, venue.effective_seats());
+    EXPECT_EQ(venue.seated_count(), venue.effective_seats());
+    EXPECT_EQ(venue.queued_count(), 2);
+    EXPECT_FALSE(venue.has_free_seat());
+    EXPECT_FALSE(venue.seat(*queue[0]));  // already seated
+
+    ScriptedRandom chooser;
+    venue.order(*queue[0], chooser);
+    venue.tick(10000.0);
+    EXPECT_EQ(venue.left_angry, venue.seats + 2);
+    EXPECT_TRUE(venue.tickets.empty());
+}
+
+TEST_F(BistroServe, OrdersLeanTowardTheEventsTagBeforeTheWeathers) {
+    struct Case {
+        const char* weather;
+        const char* event;
+        const char* dish;
+        int draws;
+    };
+    const Case cases[] = {
+        {"hearty", "light", "salad", 2},
+        {"hearty", "", "burger", 2},
+        {"", "", "burger", 1},  // no tag: no favoured draw
+    };
+    for (const auto& c : cases) {
+        Bistro venue;
+        venue.weather_favor_tag = c.weather;
+        venue.event_favor_tag = c.event;
+        auto ticket = venue.add_guest(plain_guest());
+        venue.seat(*ticket);
+        ScriptedRandom chooser({0.0}, {0});
+        venue.order(*ticket, chooser);
+        EXPECT_EQ(ticket->dish_id, c.dish) << c.event << "/" << c.weather;
+        EXPECT_EQ(chooser.draws(), c.draws) << c.event << "/" << c.weather;
+    }
+}
+
+TEST_F(BistroServe, TheTopSellerHasTheMostSalesAndTiesGoToTheFirstSold) {
+    Bistro venue;
+    EXPECT_EQ(venue.top_seller_id(), "");
+    for (const char* dish : {"salad", "burger", "burger", "salad"})
+        venue.serve(*ready_ticket(venue, plain_guest(), dish));
+    EXPECT_EQ(venue.day_dish_sales, Json({{"salad", 2}, {"burger", 2}}));
+    EXPECT_EQ(venue.top_seller_id(), "salad");
+    venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
+    EXPECT_EQ(venue.top_seller_id(), "burger");
+}
+
+}  // namespace
+}  // namespace isle
