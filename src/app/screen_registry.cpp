@@ -2,6 +2,7 @@
 
 #include "app/screen.h"
 #include "scenes/character/character_view.h"
+#include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/settings/settings_view.h"
@@ -40,6 +41,10 @@ void register_game_screens(ScreenRegistry& registry) {
     registry.add<MainMenu>("MainMenu");
     registry.add<SettingsView>("SettingsView");
     registry.add<CharacterView>("CharacterView");
+    // The hub shows a button only for screens this registry can make.
+    registry.add("Kitchen", [&registry](QWidget* parent) -> Screen* {
+        return new Kitchen(parent, &registry);
+    });
     registry.add<BistroView>("BistroView");
 }
 

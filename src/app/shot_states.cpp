@@ -11,6 +11,7 @@
 #include "app/screen_registry.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
+#include "scenes/kitchen/kitchen.h"
 #include "scenes/service/bistro_view.h"
 #include "services/audio.h"
 #include "services/i18n.h"
@@ -72,6 +73,17 @@ void register_game_shot_states(ShotStates& states) {
         press(s, "SfxToggle");
         press(s, "TutorialBtn");
     });
+    // The hub past its welcome, with a few items bought and the result of the last purchase.
+    states.add(
+        "Kitchen", "floor",
+        [](Screen& s) {
+            auto* kitchen = qobject_cast<Kitchen*>(&s);
+            if (kitchen == nullptr) return;
+            kitchen->try_place("stove_old", Cell{0, 0});
+            kitchen->try_place("worktable_steel", Cell{2, 0});
+            kitchen->try_place("fridge_old", Cell{7, 0});
+        },
+        [] { GameState::global().welcome_seen = true; });
     BistroView::add_shot_states(states);
 }
 

@@ -1,6 +1,7 @@
 #include "bar/pairing.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "services/game_data.h"
 
@@ -47,8 +48,8 @@ double Pairing::score(const std::string& a, const std::string& b) {
     double fallback = default_pairing();
     if (a == b) return fallback;
     for (const Json& pair : list_of(config(), "pairings")) {
-        std::string pa = str_of(pair, "a", "");
-        std::string pb = str_of(pair, "b", "");
+        std::string_view pa = text_of(pair, "a", "");
+        std::string_view pb = text_of(pair, "b", "");
         if ((pa == a && pb == b) || (pa == b && pb == a)) return real_of(pair, "score", fallback);
     }
     return fallback;

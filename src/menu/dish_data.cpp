@@ -1,6 +1,7 @@
 #include "menu/dish_data.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "save/game_state.h"
 #include "services/game_data.h"
@@ -9,12 +10,20 @@ namespace isle {
 
 namespace {
 
-const Json& dish(const std::string& dish_id) {
+const Json& dish(std::string_view dish_id) {
     return as_object(GameData::global().get_entry("dishes", dish_id));
 }
 
-const Json& ingredient(const std::string& ingredient_id) {
+const Json& ingredient(std::string_view ingredient_id) {
     return as_object(GameData::global().get_entry("ingredients", ingredient_id));
+}
+
+// Food cost runs for every served plate, so components are looked up without copying them.
+double cost_in_season(std::string_view ingredient_id, std::string_view season_id) {
+    const Json& entry = ingredient(ingredient_id);
+    double cost = real_of(entry, "cost", 0.0);
+    if (season_id.empty()) return cost;
+    return cost * real_of(object_of(entry, "seasonal"), season_id, 1.0);
 }
 
 std::vector<std::string> strings_of(const Json& list) {
@@ -32,8 +41,10 @@ const Json& DishData::config() { return dataset_object("dishes"); }
 const Json& DishData::ingredients_config() { return dataset_object("ingredients"); }
 
 std::vector<std::string> DishData::all_ids() {
+    const Json& dishes = config();
     std::vector<std::string> ids;
-    for (auto it = config().begin(); it != config().end(); ++it) ids.push_back(it.key());
+    ids.reserve(dishes.size());
+    for (auto it = dishes.begin(); it != dishes.end(); ++it) ids.push_back(it.key());
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -53,6 +64,12 @@ std::vector<std::string> DishData::tags(const std::string& dish_id) {
 bool DishData::has_tag(const std::string& dish_id, const std::string& tag) {
     for (const Json& v : list_of(dish(dish_id), "tags"))
         if (v.is_string() && v.get_ref<const std::string&>() == tag) return true;
+    return false;
+}
+
+bool DishData::has_component(const std::string& dish_id, const std::string& ingredient_id) {
+    for (const Json& v : list_of(dish(dish_id), "components"))
+        if (v.is_string() && v.get_ref<const std::string&>() == ingredient_id) return true;
     return false;
 }
 
@@ -88,10 +105,7 @@ double DishData::price(const std::string& dish_id) {
 }
 
 double DishData::ingredient_cost(const std::string& ingredient_id, const std::string& season_id) {
-    const Json& entry = ingredient(ingredient_id);
-    double cost = real_of(entry, "cost", 0.0);
-    if (season_id.empty()) return cost;
-    return cost * real_of(object_of(entry, "seasonal"), season_id, 1.0);
+    return cost_in_season(ingredient_id, season_id);
 }
 
 std::string DishData::ingredient_name_key(const std::string& ingredient_id) {
@@ -101,7 +115,7 @@ std::string DishData::ingredient_name_key(const std::string& ingredient_id) {
 double DishData::food_cost(const std::string& dish_id, const std::string& season_id) {
     double total = 0.0;
     for (const Json& v : list_of(dish(dish_id), "components"))
-        if (v.is_string()) total += ingredient_cost(v.get<std::string>(), season_id);
+        if (v.is_string()) total += cost_in_season(v.get_ref<const std::string&>(), season_id);
     return total;
 }
 

@@ -19,6 +19,8 @@ public:
     static std::string name_key(const std::string& dish_id);
     static std::vector<std::string> tags(const std::string& dish_id);
     static bool has_tag(const std::string& dish_id, const std::string& tag);
+    // Whether the dish uses the ingredient at all; no copy of the components is made.
+    static bool has_component(const std::string& dish_id, const std::string& ingredient_id);
     static std::string category(const std::string& dish_id);
     static bool is_doneness(const std::string& dish_id);
     static bool is_locked(const std::string& dish_id);

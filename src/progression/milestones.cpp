@@ -10,18 +10,20 @@ namespace {
 
 bool holds_id(const Json& ids, const std::string& id) {
     if (!ids.is_array()) return false;
-    return std::any_of(ids.begin(), ids.end(),
-                       [&](const Json& v) { return v.is_string() && v.get<std::string>() == id; });
+    // Compared in place: this runs for every milestone at every closed day.
+    return std::any_of(ids.begin(), ids.end(), [&](const Json& v) {
+        return v.is_string() && v.get_ref<const std::string&>() == id;
+    });
 }
 
 }  // namespace
 
-Json Milestones::config() { return dataset_object("milestones"); }
+const Json& Milestones::config() { return dataset_object("milestones"); }
 
-Json Milestones::all() { return list_of(dataset_object("milestones"), "milestones"); }
+const Json& Milestones::all() { return list_of(config(), "milestones"); }
 
 std::string Milestones::name_key(const std::string& id) {
-    for (const Json& entry : list_of(dataset_object("milestones"), "milestones")) {
+    for (const Json& entry : all()) {
         const Json& m = as_object(entry);
         if (str_of(m, "id", "") == id) return str_of(m, "name_key", id);
     }
@@ -36,7 +38,7 @@ double Milestones::metric_value(const Json& stats, const std::string& metric) {
 
 std::vector<std::string> Milestones::newly_achieved(const Json& stats, const Json& achieved) {
     std::vector<std::string> fresh;
-    for (const Json& entry : list_of(dataset_object("milestones"), "milestones")) {
+    for (const Json& entry : all()) {
         const Json& m = as_object(entry);
         std::string id = str_of(m, "id", "");
         if (holds_id(achieved, id)) continue;
@@ -51,7 +53,7 @@ std::vector<std::string> Milestones::newly_achieved(const Json& stats, const Jso
 Json Milestones::next_goal(const Json& stats, const Json& achieved) {
     Json best = Json::object();
     double best_progress = -1.0;
-    for (const Json& entry : list_of(dataset_object("milestones"), "milestones")) {
+    for (const Json& entry : all()) {
         const Json& m = as_object(entry);
         std::string id = str_of(m, "id", "");
         if (holds_id(achieved, id)) continue;

@@ -14,9 +14,9 @@ public:
     static constexpr const char* METRICS[] = {"days_played", "total_served", "total_revenue",
                                               "peak_stars", "best_day_net"};
 
-    static Json config();
+    static const Json& config();
     // The "milestones" list, in list order.
-    static Json all();
+    static const Json& all();
     // The "name_key" of the first milestone with this id; the id when it has none or is unknown.
     static std::string name_key(const std::string& id);
 

@@ -29,11 +29,8 @@ Json Rating::evaluate(const ServeTicket& ticket, RandomSource& rng, double clean
 
     double food = 1.0;
     const std::string& disliked = ticket.guest->disliked_ingredient;
-    if (!disliked.empty()) {
-        auto parts = DishData::components(ticket.dish_id);
-        if (std::find(parts.begin(), parts.end(), disliked) != parts.end())
-            food -= real_of(cfg, "dislike_penalty", 0.5);
-    }
+    if (!disliked.empty() && DishData::has_component(ticket.dish_id, disliked))
+        food -= real_of(cfg, "dislike_penalty", 0.5);
     if (ingredient_quality >= 0.0) {
         const Json& quality = object_of(cfg, "quality_factor");
         double factor = real_of(quality, "base", 0.6) +

@@ -135,6 +135,12 @@ Bistro::Bistro() {
     if (seasons.is_array() && !seasons.empty()) season_id = str_of(seasons[0], "id", "");
 }
 
+void Bistro::_append(Json& obj, const char* key, Json value) {
+    if (!obj.is_object()) obj = Json::object();
+    auto& members = static_cast<Json::object_t::Container&>(obj.get_ref<Json::object_t&>());
+    members.emplace_back(key, std::move(value));
+}
+
 // ---- Configuration by the owner
 
 void Bistro::set_staff(std::shared_ptr<Staff> roster) { staff = std::move(roster); }
@@ -206,7 +212,7 @@ bool Bistro::take_loan(double amount) {
     if (loan_outstanding > 0.0 || !(amount > 0.0) || amount > bank_max_loan) return false;
     money += amount;
     loan_outstanding = amount;
-    loan_payment = amount / bank_term_days;
+    loan_payment = amount / std::max(1, bank_term_days);
     return true;
 }
 

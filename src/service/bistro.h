@@ -258,15 +258,50 @@ public:
 
 private:
     RandomSource& _rng() { return _source != nullptr ? *_source : rng; }
-    void _sell_drink(const std::string& dish_id);
-    double _food_cost_of(const std::string& dish_id) const;
+    // Adds a member to an object whose keys the caller knows to be distinct, without the
+    // search for an existing key that every insertion into an ordered object makes.
+    static void _append(Json& obj, const char* key, Json value);
+    void _sell_drink(const std::vector<std::string>& dish_tags);
     double _best_skill(const char* role) const;
+    // Takes the day's sales and review log: the day's reset replaces them right after.
     Json _snapshot(const Json& fines, double rent, double wages, double repairs, double loan,
-                   double catering, double waste, int spoiled, double tax,
-                   const Json& inspection) const;
+                   double catering, double waste, int spoiled, double tax, const Json& inspection);
     void _reset_day();
 
     RandomSource* _source = nullptr;
+
+    // Ordering is the busiest call of a day, so the menu and its favoured dishes are kept until
+    // the learned recipes, the favoured tag or the dish catalogue change.
+    struct MenuCache {
+        bool valid = false;
+        const Json* dishes = nullptr;
+        size_t dish_count = 0;
+        std::vector<std::string> known;
+        std::string tag;
+        std::vector<std::string> menu;
+        std::vector<std::string> favored;
+    };
+    MenuCache _menu_cache;
+    const MenuCache& _menu_for(const std::string& tag);
+
+    // What serving needs to know of a dish besides its price, looked up once a day per dish
+    // and season (the price follows the player's changes and is always read afresh).
+    struct DishFacts {
+        std::string id;
+        std::string season;
+        double food_cost = 0.0;  // before convenience sourcing
+        std::string category;
+        bool doneness = false;
+        std::vector<std::string> tags;
+        std::vector<std::string> components;
+    };
+    std::vector<DishFacts> _dish_facts;
+    const Json* _facts_dishes = nullptr;
+    const Json* _facts_ingredients = nullptr;
+    const DishFacts& _facts_of(const std::string& dish_id);
+    double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
+
+    std::shared_ptr<ServeTicket> _queue(std::shared_ptr<Guest> guest, double cook_time);
 };
 
 }  // namespace isle

@@ -1,6 +1,7 @@
 // Closing a day: fines, fixed costs, repairs, the loan, a held banquet, spoilage, overtime,
 // tax, pests and the inspector, then the day snapshot. The step order is part of the rules.
 
+#include <algorithm>
 #include <cmath>
 
 #include "service/bistro.h"
@@ -14,13 +15,15 @@ Json Bistro::close_day() {
     // 1. Fines that fall due today.
     Json fines = _apply_due_fines();
 
-    // 2. Fixed costs; rent and wages are booked even when they are nothing.
+    // 2. Fixed costs; rent and wages are booked even when they are nothing. Utilities are
+    // charged only as far as they are booked, so a negative bill never mints unbooked money.
     double wages = wages_total();
     double rent = effective_rent();
+    double utilities = std::max(0.0, utilities_per_day);
     ledger.add_cost("rent", rent);
     ledger.add_cost("wages", wages);
-    if (utilities_per_day > 0.0) ledger.add_cost("utilities", utilities_per_day);
-    money -= rent + wages + utilities_per_day;
+    if (utilities > 0.0) ledger.add_cost("utilities", utilities);
+    money -= rent + wages + utilities;
 
     // 3. Repairs of today's breakdowns.
     double repairs = 0.0;
@@ -72,7 +75,7 @@ Json Bistro::close_day() {
     // 9. Tax on a profitable period; a losing one carries its loss into the next.
     period_net += ledger.net();
     double tax = 0.0;
-    if (day_number % tax_interval_days == 0 && period_net > 0.0) {
+    if (day_number % std::max(1, tax_interval_days) == 0 && period_net > 0.0) {
         tax = period_net * tax_rate;
         ledger.add_cost("tax", tax);
         money -= tax;
@@ -103,69 +106,70 @@ Json Bistro::close_day() {
 
 Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repairs, double loan,
                        double catering, double waste, int spoiled, double tax,
-                       const Json& inspection) const {
+                       const Json& inspection) {
     std::string top = top_seller_id();
     int64_t top_count = int_of(day_dish_sales, top, 0);
     Json s = Json::object();
-    s["day"] = day_number;
-    s["revenue"] = ledger.income_total();
-    s["food_cost"] = ledger.cost_of("food_cost");
-    s["rent"] = rent;
-    s["wages"] = wages;
-    s["utilities"] = utilities_per_day;
-    s["loan"] = loan;
-    s["loan_outstanding"] = loan_outstanding;
-    s["tax"] = tax;
-    s["catering"] = catering;
-    s["drinks"] = ledger.income_of("drinks");
-    s["drinks_sold"] = day_drinks;
-    s["pairings"] = day_pairings;
-    s["top_seller"] = top;
-    s["top_seller_count"] = top_count;
-    s["dish_sales"] = day_dish_sales.is_object() ? day_dish_sales : Json::object();
-    s["review_log"] = day_review_log.is_array() ? day_review_log : Json::array();
-    s["seagulls"] = day_seagulls;
-    s["waste"] = waste;
-    s["spoiled"] = spoiled;
-    s["deposits"] = day_deposits;
-    s["deposit_income"] = ledger.income_of("deposit");
-    s["critics"] = day_critics;
-    s["critic_stars"] = last_critic_stars;
-    s["net"] = ledger.net();
-    s["served"] = served;
-    s["left"] = left_angry;
-    s["bank"] = money;
-    s["avg_stars"] = day_avg_stars();
-    s["reviews"] = day_reviews;
-    s["popularity_stars"] = popularity_stars();
-    s["status"] = day_status();
-    s["fine"] = real_of(fines, "overtime", 0.0);
-    s["fine_due_day"] = pending_fine_day;
-    s["cleaning"] = ledger.cost_of("cleaning");
-    s["cleanliness"] = cleanliness;
-    s["pests"] = pests;
-    s["health_fine"] = real_of(fines, "health", 0.0);
-    s["poisonings"] = day_poisonings;
-    s["inspection_grade"] = str_of(inspection, "grade", "");
-    s["inspection_fine"] = real_of(inspection, "fine", 0.0);
-    s["inspection_closed"] = flag_of(inspection, "closed", false);
-    s["repairs"] = repairs;
-    s["breakdowns"] = static_cast<int>(broken.size());
-    s["reservations"] = reservations_today;
-    s["no_shows"] = no_shows_today;
-    s["allergic"] = day_allergic;
-    s["regulars"] = day_regulars;
-    s["weather"] = weather_key;
-    s["tide"] = tide_key;
-    s["ferry"] = ferry_running;
-    s["island_population"] = island_population_today;
-    s["market_share"] = Competitors::your_share_dynamic(effective_popularity(), competitor_pop);
-    s["event"] = event_key;
-    s["dish_of_day"] = dish_of_day;
-    s["supplies"] = ledger.cost_of("supplies");
-    s["delivery"] = last_delivery;
-    s["stock"] = stock;
-    s["stockouts"] = stockouts_today;
+    s.get_ref<Json::object_t&>().reserve(60);
+    _append(s, "day", day_number);
+    _append(s, "revenue", ledger.income_total());
+    _append(s, "food_cost", ledger.cost_of("food_cost"));
+    _append(s, "rent", rent);
+    _append(s, "wages", wages);
+    _append(s, "utilities", utilities_per_day);
+    _append(s, "loan", loan);
+    _append(s, "loan_outstanding", loan_outstanding);
+    _append(s, "tax", tax);
+    _append(s, "catering", catering);
+    _append(s, "drinks", ledger.income_of("drinks"));
+    _append(s, "drinks_sold", day_drinks);
+    _append(s, "pairings", day_pairings);
+    _append(s, "top_seller", top);
+    _append(s, "top_seller_count", top_count);
+    _append(s, "dish_sales", day_dish_sales.is_object() ? std::move(day_dish_sales) : Json::object());
+    _append(s, "review_log", day_review_log.is_array() ? std::move(day_review_log) : Json::array());
+    _append(s, "seagulls", day_seagulls);
+    _append(s, "waste", waste);
+    _append(s, "spoiled", spoiled);
+    _append(s, "deposits", day_deposits);
+    _append(s, "deposit_income", ledger.income_of("deposit"));
+    _append(s, "critics", day_critics);
+    _append(s, "critic_stars", last_critic_stars);
+    _append(s, "net", ledger.net());
+    _append(s, "served", served);
+    _append(s, "left", left_angry);
+    _append(s, "bank", money);
+    _append(s, "avg_stars", day_avg_stars());
+    _append(s, "reviews", day_reviews);
+    _append(s, "popularity_stars", popularity_stars());
+    _append(s, "status", day_status());
+    _append(s, "fine", real_of(fines, "overtime", 0.0));
+    _append(s, "fine_due_day", pending_fine_day);
+    _append(s, "cleaning", ledger.cost_of("cleaning"));
+    _append(s, "cleanliness", cleanliness);
+    _append(s, "pests", pests);
+    _append(s, "health_fine", real_of(fines, "health", 0.0));
+    _append(s, "poisonings", day_poisonings);
+    _append(s, "inspection_grade", str_of(inspection, "grade", ""));
+    _append(s, "inspection_fine", real_of(inspection, "fine", 0.0));
+    _append(s, "inspection_closed", flag_of(inspection, "closed", false));
+    _append(s, "repairs", repairs);
+    _append(s, "breakdowns", static_cast<int>(broken.size()));
+    _append(s, "reservations", reservations_today);
+    _append(s, "no_shows", no_shows_today);
+    _append(s, "allergic", day_allergic);
+    _append(s, "regulars", day_regulars);
+    _append(s, "weather", weather_key);
+    _append(s, "tide", tide_key);
+    _append(s, "ferry", ferry_running);
+    _append(s, "island_population", island_population_today);
+    _append(s, "market_share", Competitors::your_share_dynamic(effective_popularity(), competitor_pop));
+    _append(s, "event", event_key);
+    _append(s, "dish_of_day", dish_of_day);
+    _append(s, "supplies", ledger.cost_of("supplies"));
+    _append(s, "delivery", last_delivery);
+    _append(s, "stock", stock);
+    _append(s, "stockouts", stockouts_today);
     return s;
 }
 

@@ -23,6 +23,8 @@ int Bistro::open_day() {
         return 0;
     }
     closed_today = false;
+    _menu_cache.valid = false;  // a new day reads the catalogue afresh
+    _dish_facts.clear();
 
     // 2-4. Who is sick, what is broken.
     if (staff) staff->roll_daily_events(_rng());
@@ -42,6 +44,9 @@ int Bistro::open_day() {
     no_shows_today = 0;
     day_deposits = 0;
     double no_show = require_deposit ? res_no_show * (1.0 - deposit_noshow_reduction) : res_no_show;
+    // Nothing of the opening changes the kitchen's speed once the day's illness and breakdowns
+    // are known, so every guest queued now gets the same cook time.
+    const double cook_time = base_cook_time / kitchen_speed_factor();
     int queued = 0;
     for (int i = 0; i < reservations_today; ++i) {
         if (_rng().uniform() < no_show) {
@@ -53,7 +58,7 @@ int Bistro::open_day() {
             }
             continue;
         }
-        add_guest();
+        _queue(nullptr, cook_time);
         ++queued;
     }
 
@@ -74,7 +79,7 @@ int Bistro::open_day() {
     double walkins = expected_guests_today() * weather_demand_mult * format_demand_mult * event_mult *
                      dish_of_day_factor;
     walkins_today = static_cast<int>(std::max(0.0, round_half_away(walkins)));
-    for (int i = 0; i < walkins_today; ++i) add_guest();
+    for (int i = 0; i < walkins_today; ++i) _queue(nullptr, cook_time);
 
     return queued + walkins_today;
 }

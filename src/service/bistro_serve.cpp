@@ -11,6 +11,7 @@
 #include "rating/reviews.h"
 #include "service/bistro.h"
 #include "service/serve_ticket.h"
+#include "services/game_data.h"
 #include "staff/staff.h"
 
 namespace isle {
@@ -27,8 +28,12 @@ bool contains(const std::vector<std::string>& list, const std::string& id) {
 }  // namespace
 
 std::shared_ptr<ServeTicket> Bistro::add_guest(std::shared_ptr<Guest> guest) {
+    return _queue(std::move(guest), base_cook_time / kitchen_speed_factor());
+}
+
+std::shared_ptr<ServeTicket> Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time) {
     if (!guest) guest = std::make_shared<Guest>(Guest::spawn(&_rng(), popularity));
-    auto ticket = std::make_shared<ServeTicket>(std::move(guest), base_cook_time / kitchen_speed_factor());
+    auto ticket = std::make_shared<ServeTicket>(std::move(guest), cook_time);
     tickets.push_back(ticket);
     return ticket;
 }
@@ -41,13 +46,29 @@ bool Bistro::seat(ServeTicket& ticket) {
 
 void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng) {
     const std::string& tag = event_favor_tag.empty() ? weather_favor_tag : event_favor_tag;
-    std::vector<std::string> menu = available_menu();
-    std::vector<std::string> favored;
+    const MenuCache& cache = _menu_for(tag);
+    ticket.order(guest_rng, cache.menu, cache.favored);
+}
+
+const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
+    const Json* dishes = GameData::global().get_dataset("dishes");
+    size_t dish_count = dishes != nullptr ? dishes->size() : 0;
+    MenuCache& c = _menu_cache;
+    if (c.valid && c.dishes == dishes && c.dish_count == dish_count && c.tag == tag &&
+        c.known == known_recipes)
+        return c;
+    c.valid = true;
+    c.dishes = dishes;
+    c.dish_count = dish_count;
+    c.known = known_recipes;
+    c.tag = tag;
+    c.menu = available_menu();
+    c.favored.clear();
     if (!tag.empty()) {
-        for (const auto& id : menu)
-            if (DishData::has_tag(id, tag)) favored.push_back(id);
+        for (const auto& id : c.menu)
+            if (DishData::has_tag(id, tag)) c.favored.push_back(id);
     }
-    ticket.order(guest_rng, menu, favored);
+    return c;
 }
 
 void Bistro::start_cook(ServeTicket& ticket) { ticket.start_cook(); }
@@ -59,9 +80,30 @@ std::vector<std::string> Bistro::learn_recipes() {
     return learned;
 }
 
-double Bistro::_food_cost_of(const std::string& dish_id) const {
-    double cost = DishData::food_cost(dish_id, season_id);
-    return use_convenience ? cost * conv_cost_mult : cost;
+const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
+    const Json* dishes = GameData::global().get_dataset("dishes");
+    const Json* ingredients = GameData::global().get_dataset("ingredients");
+    if (dishes != _facts_dishes || ingredients != _facts_ingredients) {
+        _dish_facts.clear();
+        _facts_dishes = dishes;
+        _facts_ingredients = ingredients;
+    }
+    for (const auto& f : _dish_facts)
+        if (f.id == dish_id && f.season == season_id) return f;
+    DishFacts f;
+    f.id = dish_id;
+    f.season = season_id;
+    f.food_cost = DishData::food_cost(dish_id, season_id);
+    f.category = DishData::category(dish_id);
+    f.doneness = DishData::is_doneness(dish_id);
+    f.tags = DishData::tags(dish_id);
+    f.components = DishData::components(dish_id);
+    _dish_facts.push_back(std::move(f));
+    return _dish_facts.back();
+}
+
+double Bistro::_food_cost_of(const DishFacts& facts) const {
+    return use_convenience ? facts.food_cost * conv_cost_mult : facts.food_cost;
 }
 
 double Bistro::serve(ServeTicket& ticket) {
@@ -70,7 +112,7 @@ double Bistro::serve(ServeTicket& ticket) {
 
     // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
     if (ready && has_terrace && _rng().uniform() < seagull_chance) {
-        double loss = _food_cost_of(dish);
+        double loss = _food_cost_of(_facts_of(dish));
         ledger.add_cost("food_cost", loss);
         money -= loss;
         if (stock > 0) --stock;
@@ -85,8 +127,9 @@ double Bistro::serve(ServeTicket& ticket) {
     double amount = ticket.serve_and_pay(tip_min, upper_tip);
 
     // 4. Sale.
+    const DishFacts& facts = _facts_of(dish);
     double price = DishData::price(dish);
-    double food_cost = _food_cost_of(dish);
+    double food_cost = _food_cost_of(facts);
     ledger.add_income("sales", price);
     ledger.add_income("tips", amount - price);
     ledger.add_cost("food_cost", food_cost);
@@ -101,7 +144,7 @@ double Bistro::serve(ServeTicket& ticket) {
     if (guest.is_regular) ++day_regulars;
 
     // 5. Drink.
-    if (_rng().uniform() < drinks_attach_chance) _sell_drink(dish);
+    if (_rng().uniform() < drinks_attach_chance) _sell_drink(facts.tags);
 
     // 6. Stock.
     double quality = STOCKOUT_QUALITY;
@@ -119,11 +162,11 @@ double Bistro::serve(ServeTicket& ticket) {
     bool is_public = flag_of(rating, "public", false);
 
     // 8. Specialist.
-    if (staff && staff->has_specialist(DishData::category(dish)))
+    if (staff && staff->has_specialist(facts.category))
         score = std::min(1.0, score + specialty_bonus);
 
     // 9. Allergen.
-    if (!guest.allergen.empty() && contains(DishData::components(dish), guest.allergen)) {
+    if (!guest.allergen.empty() && contains(facts.components, guest.allergen)) {
         score = 0.0;
         is_public = true;
         ++day_allergic;
@@ -131,7 +174,7 @@ double Bistro::serve(ServeTicket& ticket) {
     }
 
     // 10. Doneness.
-    if (DishData::is_doneness(dish) && _rng().uniform() > _best_skill("cook")) {
+    if (facts.doneness && _rng().uniform() > _best_skill("cook")) {
         score = std::max(0.0, score - doneness_penalty);
         ++day_doneness_misses;
     }
@@ -160,8 +203,12 @@ double Bistro::serve(ServeTicket& ticket) {
         popularity = _pop_sum / _pop_count;
         int idx = static_cast<int>(_rng().next_u32() % Reviews::TEMPLATES_PER_TIER);
         if (!day_review_log.is_array()) day_review_log = Json::array();
-        day_review_log.push_back(
-            Json{{"score", score}, {"dish", dish}, {"tier", Reviews::tier(score)}, {"idx", idx}});
+        Json entry = Json::object();
+        _append(entry, "score", score);
+        _append(entry, "dish", dish);
+        _append(entry, "tier", Reviews::tier(score));
+        _append(entry, "idx", idx);
+        day_review_log.push_back(std::move(entry));
     }
 
     // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
@@ -171,7 +218,7 @@ double Bistro::serve(ServeTicket& ticket) {
     return amount;
 }
 
-void Bistro::_sell_drink(const std::string& dish_id) {
+void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
     if (Drinks::menu().empty()) return;  // an empty menu sells nothing and draws nothing
     const auto& drink = Drinks::random(_rng());
     double price = real_of(drink, "price", 0.0);
@@ -180,7 +227,7 @@ void Bistro::_sell_drink(const std::string& dish_id) {
     ledger.add_cost("drinks_cost", cost);
     money += price - cost;
     ++day_drinks;
-    if (Drinks::pairs_with(drink, DishData::tags(dish_id))) {
+    if (Drinks::pairs_with(drink, dish_tags)) {
         double bonus = Drinks::pairing_tip_bonus();
         ledger.add_income("tips", bonus);
         money += bonus;

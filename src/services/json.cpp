@@ -35,13 +35,15 @@ double to_real(const Json& value, double def) {
 }
 
 int64_t to_int(const Json& value, int64_t def) {
-    if (value.is_number_integer()) return value.get<int64_t>();
+    // Unsigned first: the library counts an unsigned number as an integer too, and one beyond
+    // the signed range would wrap to a negative value.
     if (value.is_number_unsigned()) {
         auto u = value.get<uint64_t>();
         return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
                    ? std::numeric_limits<int64_t>::max()
                    : static_cast<int64_t>(u);
     }
+    if (value.is_number_integer()) return value.get<int64_t>();
     if (!value.is_number_float()) return def;
     double d = value.get<double>();
     if (std::isnan(d)) return def;

@@ -1,6 +1,7 @@
 #include "staff/applicant.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -15,6 +16,18 @@ namespace {
 const Json& list_or(const Json& cfg, std::string_view key, const Json& def) {
     const Json* value = member(cfg, key);
     return (value && value->is_array()) ? *value : def;
+}
+
+// A share as a whole percent, half away from zero. Saturates: a hand-edited save may hold any
+// number, and converting one beyond int's range would be undefined.
+int percent_of(double share) {
+    double percent = round_half_away(share * 100.0);
+    if (std::isnan(percent)) return 0;
+    if (percent >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (percent <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(percent);
 }
 
 // An index into a non-empty pool, drawn with int_range.
@@ -74,16 +87,16 @@ Applicant Applicant::spawn(RandomSource* rng) {
 }
 
 int Applicant::skill_percent() const {
-    return static_cast<int>(round_half_away(skill * 100.0));
+    return percent_of(skill);
 }
 
 int Applicant::fatigue_percent() const {
-    return static_cast<int>(round_half_away(fatigue * 100.0));
+    return percent_of(fatigue);
 }
 
 bool Applicant::has_trait(const std::string& trait_id) const {
     return std::any_of(traits.begin(), traits.end(),
-                       [&](const Json& t) { return str_of(t, "id", "") == trait_id; });
+                       [&](const Json& t) { return text_of(t, "id", "") == trait_id; });
 }
 
 double Applicant::effective_skill() const {

@@ -11,6 +11,21 @@ namespace isle {
 
 class ShippedData : public test::ShippedDataTest {};
 
+// Every dataset the game looks up by name ships as a file.
+TEST_F(ShippedData, EveryDatasetOfTheInventoryShips) {
+    for (const char* name :
+          {"backgrounds", "bank",     "banquet",    "batches",  "bistro",       "competitors",
+          "components",  "cooking",  "coop",       "decor",    "dishes",       "doneness",
+          "drinks",      "economy",  "equipment",  "events",   "formats",      "guests",
+          "hotel",       "hygiene",  "ingredients", "law",     "map",          "marketing",
+          "menu",        "milestones", "net",      "population", "products",   "rating",
+          "reservations", "seasons", "sound",      "staff",    "suppliers",    "weather"}) {
+        const Json* data = GameData::global().get_dataset(name);
+        ASSERT_NE(data, nullptr) << name;
+        EXPECT_TRUE(data->is_object()) << name;
+    }
+}
+
 TEST_F(ShippedData, EveryDishSellsAboveItsCostInEverySeason) {
     auto ids = DishData::all_ids();
     EXPECT_GE(ids.size(), 10u);
@@ -69,6 +84,16 @@ TEST_F(ShippedData, SeasonalDishesFollowTheirSeasons) {
     EXPECT_LT(DishData::food_cost("krabbenbroetchen", "summer"), DishData::food_cost("krabbenbroetchen", "off"));
     EXPECT_LT(DishData::food_cost("fischsuppe", "summer"), DishData::food_cost("fischsuppe", "off"));
     EXPECT_LT(DishData::food_cost("gruenkohl", "off"), DishData::food_cost("gruenkohl", "summer"));
+}
+
+TEST_F(ShippedData, TheSeasonCycleStartsOffSeason) {
+    const Json& seasons = list_of(data("seasons"), "seasons");
+    ASSERT_EQ(seasons.size(), 3u);
+    EXPECT_EQ(str_of(seasons[0], "id", ""), "off");
+    EXPECT_EQ(str_of(seasons[1], "id", ""), "shoulder");
+    EXPECT_EQ(str_of(seasons[2], "id", ""), "summer");
+    EXPECT_EQ(GameState::global().season_id, "off");
+    EXPECT_GT(GameState::global().money, 0.0);
 }
 
 }  // namespace isle

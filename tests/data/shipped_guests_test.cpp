@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "guests/guest.h"
+#include "guests/guest_art.h"
 #include "rating/rating.h"
+#include "services/resources.h"
 #include "support/game_fixture.h"
 
 namespace isle {
@@ -64,6 +66,14 @@ TEST_F(ShippedGuestData, RatingWeightsSpanTheWholeScale) {
     const double chance = real_of(Rating::config(), "public_review_chance", 0.3);
     EXPECT_GT(chance, 0.0);
     EXPECT_LT(chance, 1.0);
+}
+
+TEST_F(ShippedGuestData, EveryAvatarShipsItsPicture) {
+    const std::filesystem::path old_root = resource_root();
+    set_resource_root(test::source_dir());
+    for (std::string_view id : GuestArt::TYPES)
+        EXPECT_TRUE(GuestArt::texture(std::string(id)).has_value()) << id;
+    set_resource_root(old_root);
 }
 
 }  // namespace isle

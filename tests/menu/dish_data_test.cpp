@@ -114,6 +114,9 @@ TEST_F(DishFixtureTest, SeasonalCostAndOddData) {
     EXPECT_DOUBLE_EQ(DishData::food_cost("stew", "off"), 2.0);
     EXPECT_DOUBLE_EQ(DishData::food_cost("stew"), 4.0);
     EXPECT_TRUE(DishData::tags("stew").empty());
+    EXPECT_TRUE(DishData::has_component("stew", "odd"));
+    EXPECT_FALSE(DishData::has_component("stew", "3"));  // a number is no ingredient id
+    EXPECT_FALSE(DishData::has_component("a", "kale"));
     EXPECT_EQ(DishData::unlock_cook_skill("stew"), 0.0);
     EXPECT_EQ(DishData::all_ids(), (std::vector<std::string>{"a", "b", "stew"}));
     EXPECT_EQ(DishData::price("a"), 0.0);

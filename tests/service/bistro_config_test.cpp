@@ -384,12 +384,37 @@ TEST_F(BistroShippedConfig, FormatsAndBackgroundsComeFromTheirData) {
     EXPECT_DOUBLE_EQ(economist.bank_daily_interest,
                      bare.bank_daily_interest * Backgrounds::loan_interest_mult("economist"));
 
+    ASSERT_TRUE(economist.take_loan(1000.0));
+    Bistro plain_borrower;
+    ASSERT_TRUE(plain_borrower.take_loan(1000.0));
+    economist.close_day();
+    plain_borrower.close_day();
+    EXPECT_LT(economist.loan_outstanding, plain_borrower.loan_outstanding);
+
     Bistro nobody;
     nobody.set_background("");
     nobody.set_format("no_such_format");
     EXPECT_DOUBLE_EQ(nobody.bank_daily_interest, bare.bank_daily_interest);
     EXPECT_EQ(nobody.seats, 4);
     EXPECT_DOUBLE_EQ(nobody.format_rent_mult, 1.0);
+}
+
+TEST_F(BistroShippedConfig, AnOldStoveBreaksSomeDaysAndANewOneLessOften) {
+    auto breakdown_days = [](const char* stove) {
+        Bistro venue;
+        venue.rng.reseed(17);
+        venue.set_placements(Json::array({{{"equipment_id", stove}, {"x", 0}, {"y", 0}}}));
+        int days = 0;
+        for (int i = 0; i < 200; ++i) {
+            venue.roll_breakdowns();
+            days += venue.broken.empty() ? 0 : 1;
+        }
+        return days;
+    };
+    int old_stove = breakdown_days("stove_old");
+    EXPECT_GT(old_stove, 0);
+    EXPECT_LT(old_stove, 200);
+    EXPECT_LT(breakdown_days("stove_new"), old_stove);
 }
 
 }  // namespace

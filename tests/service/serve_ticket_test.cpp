@@ -239,7 +239,7 @@ TEST_F(ServeTicketShipped, FavouredLightDishesWinMostOrders) {
     const int orders = 1000;
     for (int i = 0; i < orders; ++i) {
         ServeTicket burger_only = seated(guest_with(60, 1000));
-        burger_only.order(rng, {"cheeseburger"}, {});  // the menu holds no light dish to favour
+        burger_only.order(rng, {"cheeseburger"}, light);  // no light dish on this menu to favour
         EXPECT_EQ(burger_only.dish_id, "cheeseburger");
 
         ServeTicket t = seated(guest_with(60, 1000));

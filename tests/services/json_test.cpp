@@ -28,6 +28,10 @@ TEST(JsonReaders, NonObjectsAndHugeNumbersGiveDefaultsWithoutThrowing) {
     Json big = Json::parse(R"({"v": 1e300, "n": -1e300})");
     EXPECT_EQ(int_of(big, "v", 0), std::numeric_limits<int64_t>::max());
     EXPECT_EQ(int_of(big, "n", 0), std::numeric_limits<int64_t>::min());
+    // Whole numbers past the signed range pin to its top instead of wrapping round.
+    Json whole = Json::parse(R"({"u": 18446744073709551615, "edge": 9223372036854775808})");
+    EXPECT_EQ(int_of(whole, "u", 0), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(int_of(whole, "edge", 0), std::numeric_limits<int64_t>::max());
     EXPECT_TRUE(parse_json("{oops").is_discarded());
 }
 

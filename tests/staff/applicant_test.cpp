@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "staff/applicant.h"
 #include "support/game_fixture.h"
 #include "support/scripted_random.h"
@@ -105,6 +107,10 @@ TEST_F(ApplicantTest, EffectiveSkillAndPercents) {
     a.fatigue = 0.125;
     EXPECT_EQ(a.skill_percent(), 81);
     EXPECT_EQ(a.fatigue_percent(), 13);
+    // A hand-edited save may hold any number; the percent saturates instead of overflowing.
+    Applicant edited = Applicant::from_dict(Json{{"skill", 1e300}, {"fatigue", -1e300}});
+    EXPECT_EQ(edited.skill_percent(), std::numeric_limits<int>::max());
+    EXPECT_EQ(edited.fatigue_percent(), std::numeric_limits<int>::min());
     a.skill = 0.8;
     a.fatigue = 0.0;
     EXPECT_DOUBLE_EQ(a.effective_skill(), 0.8);

@@ -1,0 +1,483 @@
+#include "scenes/kitchen/kitchen.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+#include "app/screen_registry.h"
+#include "kitchen/equipment_data.h"
+#include "progression/milestones.h"
+#include "save/game_state.h"
+#include "save/save_manager.h"
+#include "scenes/kitchen/kitchen_grid_view.h"
+#include "services/audio.h"
+#include "services/i18n.h"
+#include "services/platform.h"
+#include "services/resources.h"
+#include "services/ui_kit.h"
+#include "ui/theme.h"
+
+namespace isle {
+
+namespace {
+
+constexpr int ICON_SIZE = 28;
+constexpr int WELCOME_MAX_WIDTH = 720;
+
+QString tr_key(std::string_view key, const Json& args = Json::object()) {
+    return QString::fromStdString(I18n::global().t(key, args));
+}
+
+// The interface picture "assets/svg/ui/<name>.svg" as an icon; a null icon when it is missing.
+QIcon ui_icon(const char* name) {
+    if (name == nullptr) return {};
+    auto asset = svg_asset("ui", name);
+    if (!asset) return {};
+    QSvgRenderer renderer(QString::fromStdString((resource_root() / *asset).string()));
+    if (!renderer.isValid()) return {};
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    // Drawn at twice the shown size so it stays sharp on high-density screens.
+    QPixmap pixmap(ICON_SIZE * 2, ICON_SIZE * 2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+// Dims whatever lies under the welcome card, and takes the presses meant for it.
+class Backdrop : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QColor shade = Theme::navy();
+        shade.setAlphaF(0.55f);
+        QPainter(this).fillRect(rect(), shade);
+    }
+};
+
+// A button reads "&" as a shortcut marker; a translation's own "&" must show as it is.
+QString button_text(QString text) { return text.replace('&', QStringLiteral("&&")); }
+
+std::string whole_number(double value) { return std::to_string(to_int(Json(value), 0)); }
+
+}  // namespace
+
+const std::vector<Kitchen::PaletteEntry>& Kitchen::palette() {
+    static const std::vector<PaletteEntry> entries = {
+        {"BtnStove", "stove_old", "equip.stove", false, "stove"},
+        {"BtnTable", "worktable_steel", "equip.worktable", false, "table"},
+        {"BtnFridge", "fridge_old", "equip.fridge", false, "fridge"},
+        {"BtnStoveNew", "stove_new", "equip.stove_new", true, "stove"},
+        {"BtnFridgeNew", "fridge_new", "equip.fridge_new", true, "fridge"},
+    };
+    return entries;
+}
+
+const std::vector<Kitchen::NavEntry>& Kitchen::navigation() {
+    static const std::vector<NavEntry> entries = {
+        {"BtnCook", "kitchen.cook", "CookingStation", "cook"},
+        {"BtnStorage", "kitchen.storage", "Storage", "storage"},
+        {"BtnService", "kitchen.service", "TwoPhase", "service"},
+        {"BtnBatch", "cooking.batch", "BatchPot", "batch"},
+        {"BtnDishes", "kitchen.dishes", "Plating", "dishes"},
+        {"BtnGuests", "kitchen.guests", "Guests", "guests"},
+        {"BtnBistro", "kitchen.bistro", "BistroView", "bistro"},
+        {"BtnStaff", "kitchen.staff", "Inbox", "staff"},
+        {"BtnBar", "kitchen.bar", "BarView", "bar"},
+        {"BtnSupplies", "kitchen.supplies", "SupplyView", "supplies"},
+        {"BtnRivals", "kitchen.rivals", "RivalsView", "rivals"},
+        {"BtnDecor", "kitchen.decor", "DecorView", "decor"},
+        {"BtnFormat", "kitchen.format", "FormatsView", "format"},
+        {"BtnMap", "kitchen.map", "MapView", "map"},
+        {"BtnMarketing", "kitchen.marketing", "MarketingView", "marketing"},
+        {"BtnCrew", "kitchen.crew", "CrewView", "crew"},
+        {"BtnHotel", "kitchen.hotel", "HotelView", "hotel"},
+        {"BtnBank", "kitchen.bank", "BankView", "bank"},
+        {"BtnCatering", "kitchen.catering", "CateringView", "catering"},
+        {"BtnAwards", "kitchen.awards", "AwardsView", "awards"},
+        {"BtnReservations", "kitchen.reservations", "ReservationsView", nullptr},
+        {"BtnBack", "common.back", "MainMenu", "back"},
+    };
+    return entries;
+}
+
+std::string Kitchen::equipment_name(const std::string& equipment_id) {
+    const std::string key = EquipmentData::name_key(equipment_id);
+    return key.empty() ? equipment_id : I18n::global().t(key);
+}
+
+Kitchen::Kitchen(QWidget* parent, const ScreenRegistry* registry)
+    : Screen(parent), _registry(registry != nullptr ? registry : &ScreenRegistry::global()) {
+    setObjectName("Kitchen");
+    _grid.place_saved(GameState::global().kitchen_placements);
+    _build();
+    _build_overlay();
+    _mark_selection();
+    retranslate();
+}
+
+Kitchen::~Kitchen() = default;
+
+void Kitchen::_build() {
+    _content = new QWidget(this);
+    _content->setObjectName("Content");
+
+    // Title, hint and the way back, above the floor.
+    _header = new QWidget(_content);
+    _header->setObjectName("Header");
+    auto* header_layout = new QHBoxLayout(_header);
+    header_layout->setContentsMargins(0, 0, 0, 0);
+    header_layout->setSpacing(UiKit::GRID_GUTTER);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    _title = new QLabel(_header);
+    _title->setObjectName("Title");
+    Theme::set_role(_title, "title");
+    _hint = new QLabel(_header);
+    _hint->setObjectName("Hint");
+    Theme::set_role(_hint, "hint");
+    _hint->setWordWrap(true);
+    texts->addWidget(_title);
+    texts->addWidget(_hint);
+    texts->addStretch(1);
+    header_layout->addLayout(texts, 1);
+
+    _grid_view = new KitchenGridView(_grid, _content);
+    _grid_view->move(KitchenGridView::ORIGIN);
+    connect(_grid_view, &KitchenGridView::cell_pressed, this, [this](int column, int row) {
+        try_place(_selected, Cell{column, row});
+    });
+
+    // The palette scrolls only when long texts or touch-sized buttons outgrow its room.
+    _palette_scroll = new QScrollArea(_content);
+    _palette_scroll->setObjectName("PaletteScroll");
+    _palette_scroll->setWidgetResizable(true);
+    _palette_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _palette_scroll->setFrameShape(QFrame::NoFrame);
+    _palette_box = new QWidget;
+    _palette_box->setObjectName("Palette");
+    _palette_scroll->setWidget(_palette_box);
+    for (const PaletteEntry& entry : palette()) {
+        auto* button = new QPushButton(_palette_box);
+        button->setObjectName(entry.button);
+        button->setCheckable(true);
+        const std::string id = entry.equipment_id;
+        connect(button, &QPushButton::clicked, this, [this, id] { select(id); });
+        _palette_buttons.push_back(button);
+    }
+
+    // The last placement's result and the next goal.
+    _info = new QWidget(_content);
+    _info->setObjectName("Info");
+    auto* info_layout = new QVBoxLayout(_info);
+    info_layout->setContentsMargins(0, 0, 0, 0);
+    info_layout->setSpacing(UiKit::GRID_GUTTER / 2);
+    _status = new QLabel(_info);
+    _status->setObjectName("Status");
+    _status->setWordWrap(true);
+    // Holds a line before the first result, so nothing below moves when one comes.
+    _status->setMinimumHeight(_status->fontMetrics().height());
+    _next_goal = new QLabel(_info);
+    _next_goal->setObjectName("NextGoal");
+    Theme::set_role(_next_goal, "subtitle");
+    _next_goal->setWordWrap(true);
+    info_layout->addWidget(_status);
+    info_layout->addWidget(_next_goal);
+
+    // One button per screen that exists; they scroll when the window is short of room.
+    _nav_scroll = new QScrollArea(_content);
+    _nav_scroll->setObjectName("NavScroll");
+    _nav_scroll->setWidgetResizable(true);
+    _nav_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _nav_scroll->setFrameShape(QFrame::NoFrame);
+    auto* nav_panel = new QWidget;
+    nav_panel->setObjectName("NavPanel");
+    _nav_scroll->setWidget(nav_panel);
+
+    QList<QWidget*> compact;
+    for (QPushButton* button : _palette_buttons) compact.push_back(button);
+    for (const NavEntry& entry : navigation()) {
+        const bool back = std::string_view(entry.screen) == "MainMenu";
+        auto* button = new QPushButton(back ? _header : nav_panel);
+        button->setObjectName(entry.button);
+        const QString screen = entry.screen;
+        connect(button, &QPushButton::clicked, this, [this, screen] { go_to(screen); });
+        compact.push_back(button);
+        if (back) header_layout->addWidget(button, 0, Qt::AlignTop);
+        if (!_registry->has(screen)) {
+            button->hide();
+        } else if (!back) {
+            _nav_buttons.push_back(button);
+        }
+        button->setIcon(ui_icon(entry.icon));
+    }
+    for (size_t i = 0; i < palette().size(); ++i)
+        _palette_buttons[i]->setIcon(ui_icon(palette()[i].icon));
+    for (QWidget* button : compact)
+        static_cast<QPushButton*>(button)->setIconSize(QSize(ICON_SIZE, ICON_SIZE));
+    UiKit::global().unify_compact(compact);
+}
+
+void Kitchen::_build_overlay() {
+    _overlay = new Backdrop(this);
+    _overlay->setObjectName("WelcomeOverlay");
+    auto* card = new QFrame(_overlay);
+    card->setObjectName("WelcomePanel");
+    Theme::set_role(card, "panel");
+    auto* card_layout = new QVBoxLayout(card);
+    const int pad = UiKit::PANEL_PADDING;
+    card_layout->setContentsMargins(pad, pad, pad, pad);
+    card_layout->setSpacing(UiKit::GRID_GUTTER);
+    _welcome_title = new QLabel(card);
+    _welcome_title->setObjectName("WTitle");
+    Theme::set_role(_welcome_title, "title");
+    _welcome_title->setWordWrap(true);
+    _welcome_title->setAlignment(Qt::AlignCenter);
+    _welcome_body = new QLabel(card);
+    _welcome_body->setObjectName("WBody");
+    _welcome_body->setWordWrap(true);
+    _welcome_ok = new QPushButton(card);
+    _welcome_ok->setObjectName("WOk");
+    UiKit::global().unify_buttons({_welcome_ok});
+    connect(_welcome_ok, &QPushButton::clicked, this, &Kitchen::_dismiss_welcome);
+    card_layout->addWidget(_welcome_title);
+    card_layout->addWidget(_welcome_body);
+    card_layout->addWidget(_welcome_ok, 0, Qt::AlignHCenter);
+    _welcome_card = card;
+
+    if (GameState::global().welcome_seen) {
+        _overlay->hide();
+        return;
+    }
+    // Modal while it shows: nothing behind it takes a press or the keyboard.
+    _content->setEnabled(false);
+    setFocusProxy(_welcome_ok);
+}
+
+void Kitchen::_dismiss_welcome() {
+    GameState::global().welcome_seen = true;
+    SaveManager::global().save(GameState::global().to_dict());
+    _overlay->hide();
+    setFocusProxy(nullptr);
+    _content->setEnabled(true);
+    setFocus();
+}
+
+void Kitchen::select(const std::string& equipment_id) {
+    _selected = equipment_id;
+    _mark_selection();
+    retranslate();
+}
+
+void Kitchen::_mark_selection() {
+    for (size_t i = 0; i < palette().size(); ++i)
+        _palette_buttons[i]->setChecked(palette()[i].equipment_id == _selected);
+}
+
+bool Kitchen::try_place(const std::string& equipment_id, Cell cell) {
+    GameState& state = GameState::global();
+    const std::string name = equipment_name(equipment_id);
+    if (!_grid.can_place(cell, KitchenGrid::footprint(equipment_id))) {
+        _set_status("kitchen.blocked", Json::object());
+        Audio::global().play("error");
+        return false;
+    }
+    const int price = EquipmentData::price(equipment_id);
+    if (state.money < price) {
+        _set_status("kitchen.cant_afford", {{"item", name}, {"cost", std::to_string(price)}});
+        Audio::global().play("error");
+        return false;
+    }
+    if (_grid.place(equipment_id, cell).empty()) return false;  // fits, as checked above
+    state.money -= price;
+    _set_status("kitchen.placed_cost",
+                {{"item", name},
+                 {"cost", std::to_string(price)},
+                 {"left", QString::asprintf("%0.0f", state.money).toStdString()}});
+    Audio::global().play("confirm");
+    _grid_view->update();
+
+    state.kitchen_placements = _grid.to_saved();
+    SaveManager::global().save(state.to_dict());
+    return true;
+}
+
+void Kitchen::_set_status(const std::string& key, const Json& args) {
+    _status_key = key;
+    _status_args = args;
+    _status->setText(tr_key(key, args));
+    _layout();  // a longer result may wrap onto another line
+}
+
+void Kitchen::retranslate() {
+    _title->setText(tr_key("kitchen.title"));
+    _hint->setText(tr_key("kitchen.hint", {{"item", equipment_name(_selected)}}));
+
+    const GameState& state = GameState::global();
+    const Json goal = Milestones::next_goal(state.stats(), state.achieved_milestones);
+    if (goal.empty()) {
+        _next_goal->setText(tr_key("kitchen.all_goals"));
+    } else {
+        const Json args = {{"name", I18n::global().t(str_of(goal, "name_key", ""))},
+                           {"cur", whole_number(real_of(goal, "current", 0.0))},
+                           {"thr", whole_number(real_of(goal, "threshold", 0.0))}};
+        _next_goal->setText(tr_key("kitchen.next_goal", args));
+    }
+
+    for (size_t i = 0; i < palette().size(); ++i) {
+        const PaletteEntry& entry = palette()[i];
+        QString text = tr_key(entry.text_key);
+        if (entry.shows_price)
+            text += QStringLiteral(" %1€").arg(EquipmentData::price(entry.equipment_id));
+        _palette_buttons[i]->setText(button_text(text));
+    }
+    for (const NavEntry& entry : navigation()) {
+        if (auto* button = findChild<QPushButton*>(entry.button))
+            button->setText(button_text(tr_key(entry.text_key)));
+    }
+    if (!_status_key.empty()) _status->setText(tr_key(_status_key, _status_args));
+
+    _welcome_title->setText(tr_key("welcome.title"));
+    _welcome_body->setText(tr_key("welcome.body"));
+    _welcome_ok->setText(button_text(tr_key("welcome.ok")));
+    _layout();
+}
+
+void Kitchen::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            go_to("MainMenu");
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // Buttons outside a dialog leave Enter to their parent.
+            auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            if (button != nullptr && isAncestorOf(button) && button->isEnabled() &&
+                button->isVisible()) {
+                button->click();
+                return;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    Screen::keyPressEvent(event);
+}
+
+void Kitchen::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    _layout();
+}
+
+void Kitchen::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    _layout();
+}
+
+void Kitchen::_reflow(QWidget* box, const std::vector<QPushButton*>& buttons, int width) {
+    int cell_width = 1;
+    for (QPushButton* button : buttons)
+        cell_width = std::max({cell_width, button->sizeHint().width(), button->minimumWidth()});
+    const int gap = UiKit::GRID_GUTTER;
+    const int columns = std::max(1, (width + gap) / (cell_width + gap));
+    // A fresh layout each time, so no column of an earlier, wider flow lingers.
+    delete box->layout();
+    auto* layout = new QGridLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(gap);
+    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int index = static_cast<int>(i);
+        layout->addWidget(buttons[i], index / columns, index % columns);
+    }
+    for (int c = 0; c < columns; ++c) layout->setColumnStretch(c, 1);
+}
+
+void Kitchen::_layout() {
+    if (_content == nullptr) return;
+    const int w = width();
+    const int h = height();
+    const int gap = UiKit::GRID_GUTTER;
+    const QMargins m = UiKit::safe_margins(Platform::safe_area(this), size());
+    const QRect floor(KitchenGridView::ORIGIN, KitchenGridView::floor_rect().size());
+    const int inner_width = std::max(0, w - m.left() - m.right());
+
+    _content->setGeometry(rect());
+    _overlay->setGeometry(rect());
+    _overlay->raise();
+    // Centred by hand: the card's height follows its wrapped text at the width it gets.
+    const int card_width = std::min(WELCOME_MAX_WIDTH, inner_width);
+    QLayout* card_layout = _welcome_card->layout();
+    const int card_height =
+        std::min(card_layout->totalHeightForWidth(card_width), h - m.top() - m.bottom());
+    _welcome_card->setGeometry((w - card_width) / 2, (h - card_height) / 2, card_width,
+                               std::max(0, card_height));
+
+    _header->setGeometry(m.left(), m.top(), inner_width,
+                         std::max(0, floor.top() - gap / 2 - m.top()));
+
+    int palette_width = 1;
+    for (QPushButton* button : _palette_buttons)
+        palette_width =
+            std::max({palette_width, button->sizeHint().width(), button->minimumWidth()});
+    const int right_of_floor = floor.right() + 1 + gap;
+    const int room_right = w - m.right() - right_of_floor;
+    const int below_floor = floor.bottom() + 1 + gap;
+    // Room is kept for a scroll bar, so showing one never squeezes a column.
+    const int scrollbar = _nav_scroll->verticalScrollBar()->sizeHint().width();
+    auto height_for = [](QWidget* box, int width) {
+        const int height = box->layout()->totalHeightForWidth(width);
+        return height >= 0 ? height : box->sizeHint().height();
+    };
+
+    QRect palette_area;
+    int column_left = m.left();  // of the result lines and the screen buttons
+    int column_top = below_floor;
+    if (h > w && room_right >= 2 * palette_width + gap + scrollbar) {
+        // A wide portrait: the palette beside the floor.
+        palette_area = QRect(right_of_floor, floor.top(), room_right, floor.height());
+    } else if (h > w) {
+        // Portrait: the palette under the floor, the rest under the palette.
+        _reflow(_palette_box, _palette_buttons, std::max(0, inner_width - scrollbar));
+        const int height = height_for(_palette_box, inner_width - scrollbar);
+        palette_area = QRect(m.left(), below_floor, inner_width, height);
+        column_top = palette_area.bottom() + 1 + gap;
+    } else {
+        // Landscape: the palette under the floor, the rest in a column to its right.
+        palette_area = QRect(m.left(), below_floor, floor.right() + 1 - m.left(),
+                             h - m.bottom() - below_floor);
+        column_left = right_of_floor + gap;
+        column_top = floor.top();
+    }
+    const int column_width = std::max(0, w - m.right() - column_left);
+    const QRect info(column_left, column_top, column_width, height_for(_info, column_width));
+    const int nav_top = info.bottom() + 1 + gap;
+    const QRect nav(column_left, nav_top, column_width, h - m.bottom() - nav_top);
+
+    _reflow(_palette_box, _palette_buttons, std::max(0, palette_area.width() - scrollbar));
+    _palette_scroll->setGeometry(palette_area.normalized().intersected(rect()));
+    _info->setGeometry(info.normalized().intersected(rect()));
+    _nav_scroll->setGeometry(nav.normalized().intersected(rect()));
+    _reflow(_nav_scroll->widget(), _nav_buttons, std::max(0, nav.width() - scrollbar));
+}
+
+}  // namespace isle

@@ -1,0 +1,259 @@
+// island-bistro-sim: plays whole service days headless and prints how the venue fares, for
+// balance work on the datasets.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "coop/coop.h"
+#include "save/game_state.h"
+#include "service/bistro.h"
+#include "services/game_data.h"
+#include "services/json.h"
+#include "staff/applicant.h"
+#include "staff/staff.h"
+#include "world/formats.h"
+#include "world/offline_sim.h"
+#include "world/season.h"
+
+namespace fs = std::filesystem;
+using isle::Json;
+
+namespace {
+
+constexpr int BAD_OPTIONS = 2;
+// Bounds of the whole-number options; far beyond any sensible run.
+constexpr int MOST = 1000000;
+
+struct Options {
+    int days = 40;
+    uint64_t seed = 1;
+    int seeds = 1;
+    std::string season;  // "" for the first season of the data
+    double popularity = 0.0;
+    std::string format;  // "" for the venue as the data builds it
+    std::optional<int> seats;
+    std::vector<std::string> coop;
+    std::vector<double> cooks, waiters, baristas;
+    std::optional<int> restock;
+    std::optional<double> restock_quality;
+    bool rest = false;
+    bool json = false;
+    std::string data_dir;
+};
+
+// The shipped data next to the tool: an installed tree, then the build tree inside the sources.
+fs::path default_data_dir(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    fs::path dir = exe.parent_path();
+    for (const fs::path& candidate : {dir / ".." / "share" / "island-bistro" / "data", dir / ".." / "data",
+                                      dir / "data", fs::path("data")}) {
+        if (fs::is_directory(candidate, ec)) return candidate.lexically_normal();
+    }
+    return "data";
+}
+
+bool list_has(const std::vector<std::string>& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+std::string joined(const std::vector<std::string>& list) {
+    std::string out;
+    for (const auto& s : list) out += (out.empty() ? "" : ", ") + s;
+    return out.empty() ? "none" : out;
+}
+
+std::vector<std::string> season_ids() {
+    std::vector<std::string> ids;
+    for (const Json& s : isle::Season::all()) ids.push_back(isle::str_of(s, "id", ""));
+    return ids;
+}
+
+// Checks the options that only the loaded data can judge; "" when all is well.
+std::string data_problem(const Options& o) {
+    if (!o.season.empty() && !list_has(season_ids(), o.season))
+        return "unknown season '" + o.season + "' (the data knows: " + joined(season_ids()) + ")";
+    if (!o.format.empty() && !isle::Formats::has(o.format))
+        return "unknown format '" + o.format + "' (the data knows: " + joined(isle::Formats::all_ids()) + ")";
+    for (const auto& role : o.coop)
+        if (!list_has(isle::Coop::roles(), role))
+            return "unknown co-op role '" + role + "' (the data knows: " + joined(isle::Coop::roles()) + ")";
+    return "";
+}
+
+// An employee of that skill, paid as the staff data pays a mid-career hire.
+isle::Applicant hire(const std::string& role, double skill) {
+    const Json& cfg = isle::Applicant::config();
+    const Json& years = isle::object_of(cfg, "experience_years");
+    const Json& wage = isle::object_of(cfg, "wage");
+    isle::Applicant a;
+    a.person_name = role;
+    a.role_id = role;
+    a.role_key = "role." + role;
+    a.skill = skill;
+    a.experience = static_cast<int>((isle::int_of(years, "min", 0) + isle::int_of(years, "max", 20)) / 2);
+    a.wage = isle::round_half_away(isle::real_of(wage, "base", 40.0) + skill * isle::real_of(wage, "per_skill", 60.0) +
+                                   a.experience * isle::real_of(wage, "per_year", 2.0));
+    return a;
+}
+
+std::unique_ptr<isle::Bistro> make_venue(const Options& o, uint64_t seed) {
+    auto venue = std::make_unique<isle::Bistro>();
+    venue->rng.reseed(seed);
+    if (!o.format.empty()) venue->set_format(o.format);
+    if (o.seats) venue->seats = *o.seats;
+    if (!o.season.empty()) venue->set_season(o.season);
+    venue->popularity = o.popularity;
+    venue->set_coop(o.coop);
+    if (!o.cooks.empty() || !o.waiters.empty() || !o.baristas.empty()) {
+        auto staff = std::make_shared<isle::Staff>();
+        for (double s : o.cooks) staff->hire(hire("cook", s));
+        for (double s : o.waiters) staff->hire(hire("waiter", s));
+        for (double s : o.baristas) staff->hire(hire("barista", s));
+        venue->set_staff(staff);
+    }
+    return venue;
+}
+
+struct RunSummary {
+    int days = 0;
+    int profitable = 0;
+    double net_sum = 0.0;
+    double worst_net = std::numeric_limits<double>::infinity();
+    bool bankrupt = false;
+    double bank = 0.0;
+};
+
+void print_summary(const char* title, const char* bank_label, const RunSummary& r) {
+    if (r.days == 0) return;
+    std::printf("%s: %d days, mean net %.2f, worst net %.2f, profitable %.0f%%, %s %.2f, %s\n", title,
+                r.days, r.net_sum / r.days, r.worst_net, 100.0 * r.profitable / r.days, bank_label, r.bank,
+                r.bankrupt ? "bankrupt" : "not bankrupt");
+}
+
+RunSummary run_seed(const Options& o, uint64_t seed) {
+    auto venue = make_venue(o, seed);
+    RunSummary r;
+    if (!o.json) {
+        std::printf("# seed %llu\n", static_cast<unsigned long long>(seed));
+        std::printf("%5s %6s %5s %9s %9s %10s %5s  %s\n", "day", "served", "left", "revenue", "net", "bank",
+                    "stars", "status");
+    }
+    for (int i = 0; i < o.days; ++i) {
+        if (o.restock) {
+            venue->stock = *o.restock;
+            if (o.restock_quality) venue->stock_quality = *o.restock_quality;
+        }
+        if (o.rest && venue->staff)
+            for (auto& e : venue->staff->roster) e.fatigue = 0.0;
+        venue->tickets.clear();
+
+        Json s = isle::OfflineSim::run_day(*venue, venue->rng);
+        double net = isle::real_of(s, "net", 0.0);
+        std::string status = isle::str_of(s, "status", "");
+        if (o.json) {
+            std::cout << s.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+        } else {
+            std::printf("%5lld %6lld %5lld %9.2f %9.2f %10.2f %5.2f  %s\n",
+                        static_cast<long long>(isle::int_of(s, "day", 0)),
+                        static_cast<long long>(isle::int_of(s, "served", 0)),
+                        static_cast<long long>(isle::int_of(s, "left", 0)), isle::real_of(s, "revenue", 0.0), net,
+                        isle::real_of(s, "bank", 0.0), isle::real_of(s, "popularity_stars", 0.0), status.c_str());
+        }
+        ++r.days;
+        r.net_sum += net;
+        r.worst_net = std::min(r.worst_net, net);
+        if (net > 0.0) ++r.profitable;
+        r.bank = venue->money;
+        if (status == "bankrupt") {  // the game would be over
+            r.bankrupt = true;
+            break;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App app{"Plays whole service days of the venue headless and prints how it fares."};
+    app.add_option("--days", o.days, "days to play per seed")->check(CLI::Range(1, MOST));
+    app.add_option("--seed", o.seed, "seed of the first run");
+    app.add_option("--seeds", o.seeds, "number of runs, with the seeds counting up from --seed")
+        ->check(CLI::Range(1, MOST));
+    app.add_option("--season", o.season, "season id to play in (default: the data's first season)");
+    app.add_option("--popularity", o.popularity, "starting popularity")->check(CLI::Range(0.0, 1.0));
+    app.add_option("--format", o.format, "venue format id");
+    app.add_option("--seats", o.seats, "indoor seats, overriding the format's")->check(CLI::Range(1, MOST));
+    app.add_option("--coop", o.coop, "claimed co-op roles, e.g. --coop cook waiter")->delimiter(',');
+    app.add_option("--cook", o.cooks, "hire a cook of this skill (repeatable)")
+        ->check(CLI::Range(0.0, 1.0))
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--waiter", o.waiters, "hire a waiter of this skill (repeatable)")
+        ->check(CLI::Range(0.0, 1.0))
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--barista", o.baristas, "hire a barista of this skill (repeatable)")
+        ->check(CLI::Range(0.0, 1.0))
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--restock", o.restock, "stock units on hand every morning")->check(CLI::Range(0, MOST));
+    app.add_option("--restock-quality", o.restock_quality, "quality of the morning's stock")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_flag("--rest", o.rest, "rest the staff fully every morning");
+    app.add_flag("--json", o.json, "print each day's snapshot as a JSON line instead of the table");
+    app.add_option("--data", o.data_dir, "data directory (default: the shipped data)")->check(CLI::ExistingDirectory);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "island-bistro-sim: " << e.what() << "\n" << "Run with --help for the options.\n";
+        return BAD_OPTIONS;
+    }
+    if (o.restock_quality && !o.restock) {
+        std::cerr << "island-bistro-sim: --restock-quality needs --restock\n";
+        return BAD_OPTIONS;
+    }
+
+    isle::GameData::global().load(o.data_dir.empty() ? default_data_dir(argv[0]) : fs::path(o.data_dir));
+    isle::GameState::global().reset();
+    if (std::string problem = data_problem(o); !problem.empty()) {
+        std::cerr << "island-bistro-sim: " << problem << "\n";
+        return BAD_OPTIONS;
+    }
+
+    RunSummary all;
+    int bankrupt_runs = 0;
+    for (int i = 0; i < o.seeds; ++i) {
+        uint64_t seed = o.seed + static_cast<uint64_t>(i);
+        RunSummary r = run_seed(o, seed);
+        if (!o.json) print_summary("summary", "bank", r);
+        all.days += r.days;
+        all.profitable += r.profitable;
+        all.net_sum += r.net_sum;
+        all.worst_net = std::min(all.worst_net, r.worst_net);
+        all.bank += r.bank / o.seeds;  // the mean final bank
+        if (r.bankrupt) ++bankrupt_runs;
+        all.bankrupt |= r.bankrupt;
+    }
+    if (!o.json && o.seeds > 1) {
+        print_summary("all seeds", "mean bank", all);
+        std::printf("bankrupt runs: %d of %d\n", bankrupt_runs, o.seeds);
+    }
+    return 0;
+}
