@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "economy/ledger.h"
+#include "guests/guest.h"
 #include "services/json.h"
 #include "services/random_source.h"
 
 namespace isle {
 
-class Guest;
 class ServeTicket;
 class Staff;
 
@@ -305,7 +305,9 @@ private:
     const DishFacts& _facts_of(const std::string& dish_id);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 
-    std::shared_ptr<ServeTicket> _queue(std::shared_ptr<Guest> guest, double cook_time);
+    // A missing guest is spawned, from `rules` when the caller read them for a crowd.
+    std::shared_ptr<ServeTicket> _queue(std::shared_ptr<Guest> guest, double cook_time,
+                                        const Guest::SpawnRules* rules = nullptr);
 };
 
 }  // namespace isle
