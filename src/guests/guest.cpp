@@ -11,74 +11,137 @@ namespace isle {
 
 namespace {
 
-// The element at a uniformly drawn index; `fallback` stands in for a missing or empty list,
-// so the step draws once whatever the data holds.
-std::string_view draw_element(const Json& list, const Json& fallback, RandomSource& rng) {
-    const Json& pool = list.empty() ? fallback : list;
+using Choice = Guest::SpawnRules::Choice;
+
+// The element at a uniformly drawn index of `pool`, which is never empty, so the step draws
+// once whatever the data holds.
+std::string_view draw_element(const Json& pool, RandomSource& rng) {
     int64_t index = rng.int_range(0, static_cast<int64_t>(pool.size()) - 1);
     const Json& element = pool[static_cast<size_t>(index)];
     return element.is_string() ? std::string_view(element.get_ref<const std::string&>()) : "";
 }
 
-// The party types as weight-only records with the regular boost added. The dataset is never
-// changed, and one buffer per thread is reused so a day's many spawns do not copy the list.
-const Json& boosted_type_weights(const Json& types, double boost) {
-    thread_local Json weights = Json::array();
-    if (weights.size() != types.size()) {
-        weights = Json::array();
-        for (size_t i = 0; i < types.size(); ++i) weights.push_back(Json{{"weight", 0.0}});
+// `fallback` stands in for a missing or empty list.
+const Json* list_or(const Json& list, const Json& fallback) {
+    return list.empty() ? &fallback : &list;
+}
+
+// Every record of a weighted list, its weight read as the shared pick reads it.
+void read_choices(const Json& list, std::string_view def_id, std::string_view def_key,
+                  std::vector<Choice>& out, std::vector<double>& weights) {
+    out.reserve(list.size());
+    weights.reserve(list.size());
+    for (const Json& entry : list) {
+        Choice c;
+        c.weight = real_of(entry, "weight", 1.0);
+        c.id = text_of(entry, "id", def_id);
+        c.key = text_of(entry, "key", def_key);
+        out.push_back(c);
+        weights.push_back(c.weight);
     }
-    for (size_t i = 0; i < types.size(); ++i) {
-        const Json& entry = types[i];
-        double weight = real_of(entry, "weight", 1.0);
-        if (text_of(entry, "id", "single") == "regular") weight += boost;
-        weights[i].begin().value() = weight;  // the record's only member
+}
+
+}  // namespace
+
+const Json& Guest::config() { return dataset_object("guests"); }
+
+Guest::SpawnRules Guest::spawn_rules() {
+    const Json& cfg = config();
+    const Json& regular = object_of(cfg, "regular");
+    SpawnRules r;
+
+    static const Json default_names = Json::array({"Guest"});
+    r.names = list_or(list_of(cfg, "names"), default_names);
+
+    const Json& types = list_of(cfg, "types");
+    r.types.reserve(types.size());
+    for (const Json& entry : types) {
+        Choice c;
+        c.weight = real_of(entry, "weight", 1.0);
+        c.id = text_of(entry, "id", "single");
+        c.key = text_of(entry, "key", "guest.type.single");
+        c.size = static_cast<int>(int_of(entry, "size", 1));
+        c.regular = c.id == "regular";
+        r.types.push_back(c);
     }
-    return weights;
+    r.regular_boost = real_of(regular, "popularity_weight_boost", 6.0);
+    r.regular_patience_mult = real_of(regular, "patience_mult", 1.5);
+    r.regular_tip_mult = real_of(regular, "tip_mult", 1.6);
+
+    const Json& wallets = list_of(cfg, "wallet_tiers");
+    read_choices(wallets, "normal", "guest.wallet.normal", r.wallets, r.wallet_weights);
+    for (size_t i = 0; i < wallets.size(); ++i)
+        r.wallets[i].max_price = real_of(wallets[i], "max_price", 10.0);
+    read_choices(list_of(cfg, "diets"), "omnivore", "guest.diet.omnivore", r.diets, r.diet_weights);
+
+    const Json& patience = object_of(cfg, "patience_seconds");
+    r.patience_min = real_of(patience, "min", 20.0);
+    r.patience_max = real_of(patience, "max", 90.0);
+
+    static const Json default_doneness = Json::array({"doneness.medium"});
+    r.doneness_targets = list_or(list_of(cfg, "doneness_targets"), default_doneness);
+
+    r.ingredients = &DishData::ingredients_config();
+    r.allergens = &list_of(cfg, "allergens");
+    r.allergen_chance = real_of(cfg, "allergen_chance", 0.25);
+
+    const Json& critic = object_of(cfg, "critic");
+    r.critic_chance = real_of(critic, "chance", 0.0);
+    r.critic_max_price = real_of(critic, "max_price", 25.0);
+    return r;
 }
 
 // The draws happen in this order; a skipped step draws nothing.
-Guest spawn_with(RandomSource& rng, double popularity) {
-    const Json& cfg = Guest::config();
-    const Json& regular = object_of(cfg, "regular");
+Guest Guest::spawn(RandomSource& rng, double popularity, const SpawnRules& r) {
     Guest g;
+    g.guest_name = draw_element(*r.names, rng);
 
-    static const Json default_names = Json::array({"Guest"});
-    g.guest_name = draw_element(list_of(cfg, "names"), default_names, rng);
+    // The regular boost grows with popularity; one buffer per thread keeps spawning free of
+    // allocations.
+    thread_local std::vector<double> type_weights;
+    type_weights.clear();
+    double boost = r.regular_boost * std::clamp(popularity, 0.0, 1.0);
+    for (const Choice& t : r.types) type_weights.push_back(t.regular ? t.weight + boost : t.weight);
+    int type_index = weighted_index_from(type_weights, rng);
+    static const Choice no_type{1.0, "single", "guest.type.single", 1, 10.0, false};
+    const Choice& type = type_index < 0 ? no_type : r.types[static_cast<size_t>(type_index)];
+    g.type_id = type.id;
+    g.type_key = type.key;
+    g.party_size = type.size;
 
-    const Json& types = list_of(cfg, "types");
-    double boost =
-        real_of(regular, "popularity_weight_boost", 6.0) * std::clamp(popularity, 0.0, 1.0);
-    int type_index = weighted_index(boosted_type_weights(types, boost), rng);
-    const Json& type = type_index < 0 ? empty_object() : types[static_cast<size_t>(type_index)];
-    g.type_id = text_of(type, "id", "single");
-    g.type_key = text_of(type, "key", "guest.type.single");
-    g.party_size = static_cast<int>(int_of(type, "size", 1));
+    int wallet_index = weighted_index_from(r.wallet_weights, rng);
+    if (wallet_index < 0) {
+        g.wallet_id = "normal";
+        g.wallet_key = "guest.wallet.normal";
+        g.max_price = 10.0;
+    } else {
+        const Choice& wallet = r.wallets[static_cast<size_t>(wallet_index)];
+        g.wallet_id = wallet.id;
+        g.wallet_key = wallet.key;
+        g.max_price = wallet.max_price;
+    }
 
-    const Json& wallet = weighted_pick(list_of(cfg, "wallet_tiers"), rng);
-    g.wallet_id = text_of(wallet, "id", "normal");
-    g.wallet_key = text_of(wallet, "key", "guest.wallet.normal");
-    g.max_price = real_of(wallet, "max_price", 10.0);
+    int diet_index = weighted_index_from(r.diet_weights, rng);
+    if (diet_index < 0) {
+        g.diet_id = "omnivore";
+        g.diet_key = "guest.diet.omnivore";
+    } else {
+        const Choice& diet = r.diets[static_cast<size_t>(diet_index)];
+        g.diet_id = diet.id;
+        g.diet_key = diet.key;
+    }
 
-    const Json& diet = weighted_pick(list_of(cfg, "diets"), rng);
-    g.diet_id = text_of(diet, "id", "omnivore");
-    g.diet_key = text_of(diet, "key", "guest.diet.omnivore");
+    g.patience = rng.uniform_range(r.patience_min, r.patience_max);
+    g.doneness_pref_key = draw_element(*r.doneness_targets, rng);
 
-    const Json& patience = object_of(cfg, "patience_seconds");
-    g.patience = rng.uniform_range(real_of(patience, "min", 20.0), real_of(patience, "max", 90.0));
-
-    static const Json default_doneness = Json::array({"doneness.medium"});
-    g.doneness_pref_key = draw_element(list_of(cfg, "doneness_targets"), default_doneness, rng);
-
-    const Json& ingredients = DishData::ingredients_config();
-    if (!ingredients.empty()) {
-        const auto& entries = ingredients.get_ref<const Json::object_t&>();
+    if (!r.ingredients->empty()) {
+        const auto& entries = r.ingredients->get_ref<const Json::object_t&>();
         int64_t index = rng.int_range(0, static_cast<int64_t>(entries.size()) - 1);
         g.disliked_ingredient = (entries.begin() + index)->first;
     }
 
-    const Json& allergens = list_of(cfg, "allergens");
-    if (!allergens.empty() && rng.uniform() < real_of(cfg, "allergen_chance", 0.25)) {
+    const Json& allergens = *r.allergens;
+    if (!allergens.empty() && rng.uniform() < r.allergen_chance) {
         int64_t index = rng.int_range(0, static_cast<int64_t>(allergens.size()) - 1);
         const Json& allergen = allergens[static_cast<size_t>(index)];
         if (allergen.is_string()) g.allergen = allergen.get_ref<const std::string&>();
@@ -86,29 +149,22 @@ Guest spawn_with(RandomSource& rng, double popularity) {
 
     if (g.type_id == "regular") {
         g.is_regular = true;
-        g.patience *= real_of(regular, "patience_mult", 1.5);
-        g.tip_mult = real_of(regular, "tip_mult", 1.6);
+        g.patience *= r.regular_patience_mult;
+        g.tip_mult = r.regular_tip_mult;
     }
 
     // A regular is known to the house, so never a critic, and draws nothing here.
-    if (!g.is_regular) {
-        const Json& critic = object_of(cfg, "critic");
-        if (rng.uniform() < real_of(critic, "chance", 0.0)) {
-            g.is_critic = true;
-            g.max_price = std::max(g.max_price, real_of(critic, "max_price", 25.0));
-        }
+    if (!g.is_regular && rng.uniform() < r.critic_chance) {
+        g.is_critic = true;
+        g.max_price = std::max(g.max_price, r.critic_max_price);
     }
     return g;
 }
 
-}  // namespace
-
-const Json& Guest::config() { return dataset_object("guests"); }
-
 Guest Guest::spawn(RandomSource* rng, double popularity) {
-    if (rng) return spawn_with(*rng, popularity);
+    if (rng) return spawn(*rng, popularity, spawn_rules());
     RandomSource fresh;  // seeded from entropy
-    return spawn_with(fresh, popularity);
+    return spawn(fresh, popularity, spawn_rules());
 }
 
 }  // namespace isle

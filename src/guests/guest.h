@@ -2,6 +2,8 @@
 // One guest of a service day: who they are, what they pay and how long they wait.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "services/json.h"
 #include "services/random_source.h"
@@ -38,6 +40,39 @@ public:
     // A new guest; with no source a fresh entropy-seeded one is used. `popularity` is the
     // venue's plain popularity in [0, 1] and makes regulars more frequent.
     static Guest spawn(RandomSource* rng = nullptr, double popularity = 0.0);
+
+    // Everything spawning reads of the "guests" and "ingredients" datasets, read once for a
+    // crowd of guests. It points into the datasets: valid while they stay as they are.
+    struct SpawnRules {
+        struct Choice {  // a party type, wallet tier or diet
+            double weight = 1.0;
+            std::string_view id;
+            std::string_view key;
+            int size = 1;             // party types only
+            double max_price = 10.0;  // wallet tiers only
+            bool regular = false;     // party types only
+        };
+        const Json* names = nullptr;  // the list names are drawn from
+        std::vector<Choice> types;
+        double regular_boost = 6.0;  // type weight added at full popularity
+        double regular_patience_mult = 1.5;
+        double regular_tip_mult = 1.6;
+        std::vector<Choice> wallets;
+        std::vector<double> wallet_weights;
+        std::vector<Choice> diets;
+        std::vector<double> diet_weights;
+        double patience_min = 20.0;
+        double patience_max = 90.0;
+        const Json* doneness_targets = nullptr;
+        const Json* ingredients = nullptr;  // the catalogue the disliked ingredient comes from
+        const Json* allergens = nullptr;
+        double allergen_chance = 0.25;
+        double critic_chance = 0.0;
+        double critic_max_price = 25.0;
+    };
+    static SpawnRules spawn_rules();
+    // The guest `spawn` makes, with the same draws, from rules read beforehand.
+    static Guest spawn(RandomSource& rng, double popularity, const SpawnRules& rules);
 
     // Equality pays.
     bool will_pay(double price) const { return price <= max_price; }

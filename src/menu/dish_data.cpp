@@ -26,6 +26,12 @@ double cost_in_season(std::string_view ingredient_id, std::string_view season_id
     return cost * real_of(object_of(entry, "seasonal"), season_id, 1.0);
 }
 
+// The player's own price of the dish, nullptr when none (or not a number) is set.
+const Json* player_price(std::string_view dish_id) {
+    const Json* set = member(GameState::global().dish_prices, dish_id);
+    return set != nullptr && set->is_number() ? set : nullptr;
+}
+
 std::vector<std::string> strings_of(const Json& list) {
     std::vector<std::string> out;
     out.reserve(list.size());
@@ -98,10 +104,18 @@ double DishData::base_price(const std::string& dish_id) {
 }
 
 double DishData::price(const std::string& dish_id) {
-    if (const Json* set = member(GameState::global().dish_prices, dish_id)) {
-        if (set->is_number()) return set->get<double>();
-    }
+    if (const Json* set = player_price(dish_id)) return set->get<double>();
     return base_price(dish_id);
+}
+
+double DishData::price_or(const std::string& dish_id, double catalogue_price) {
+    if (const Json* set = player_price(dish_id)) return set->get<double>();
+    return catalogue_price;
+}
+
+bool DishData::any_player_price() {
+    const Json& set = GameState::global().dish_prices;
+    return set.is_object() && !set.empty();
 }
 
 double DishData::ingredient_cost(const std::string& ingredient_id, const std::string& season_id) {

@@ -30,6 +30,11 @@ public:
     // Money: prices honour the player's overrides in GameState::dish_prices
     static double base_price(const std::string& dish_id);
     static double price(const std::string& dish_id);
+    // The player's price when one is set, else `catalogue_price`: for callers that hold the
+    // base price already.
+    static double price_or(const std::string& dish_id, double catalogue_price);
+    // Whether the player has set any price at all; without one every price is the catalogue's.
+    static bool any_player_price();
     // Seasonal cost; an empty season applies no multiplier.
     static double ingredient_cost(const std::string& ingredient_id, const std::string& season_id = "");
     static std::string ingredient_name_key(const std::string& ingredient_id);

@@ -2,17 +2,18 @@
 // The venue during its service days: configuration from the datasets, the state carried from day
 // to day, the counters of the current day, and the day's operations from opening to closing.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "economy/ledger.h"
+#include "guests/guest.h"
 #include "services/json.h"
 #include "services/random_source.h"
 
 namespace isle {
 
-class Guest;
 class ServeTicket;
 class Staff;
 
@@ -274,14 +275,17 @@ private:
     // the learned recipes, the favoured tag or the dish catalogue change.
     struct MenuCache {
         bool valid = false;
+        uint64_t generation = 0;  // of the data catalogue
         const Json* dishes = nullptr;
         size_t dish_count = 0;
         std::vector<std::string> known;
         std::string tag;
         std::vector<std::string> menu;
         std::vector<std::string> favored;
+        std::vector<double> base_prices;  // the catalogue's price of each menu dish
     };
     MenuCache _menu_cache;
+    std::vector<double> _order_prices;  // the menu's prices now, the player's included
     const MenuCache& _menu_for(const std::string& tag);
 
     // What serving needs to know of a dish besides its price, looked up once a day per dish
@@ -301,7 +305,9 @@ private:
     const DishFacts& _facts_of(const std::string& dish_id);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 
-    std::shared_ptr<ServeTicket> _queue(std::shared_ptr<Guest> guest, double cook_time);
+    // A missing guest is spawned, from `rules` when the caller read them for a crowd.
+    std::shared_ptr<ServeTicket> _queue(std::shared_ptr<Guest> guest, double cook_time,
+                                        const Guest::SpawnRules* rules = nullptr);
 };
 
 }  // namespace isle

@@ -47,6 +47,8 @@ int Bistro::open_day() {
     // Nothing of the opening changes the kitchen's speed once the day's illness and breakdowns
     // are known, so every guest queued now gets the same cook time.
     const double cook_time = base_cook_time / kitchen_speed_factor();
+    // Nor does it change the guest data, so every guest of the day spawns from one reading.
+    const Guest::SpawnRules spawn_rules = Guest::spawn_rules();
     int queued = 0;
     for (int i = 0; i < reservations_today; ++i) {
         if (_rng().uniform() < no_show) {
@@ -58,7 +60,7 @@ int Bistro::open_day() {
             }
             continue;
         }
-        _queue(nullptr, cook_time);
+        _queue(nullptr, cook_time, &spawn_rules);
         ++queued;
     }
 
@@ -79,7 +81,7 @@ int Bistro::open_day() {
     double walkins = expected_guests_today() * weather_demand_mult * format_demand_mult * event_mult *
                      dish_of_day_factor;
     walkins_today = static_cast<int>(std::max(0.0, round_half_away(walkins)));
-    for (int i = 0; i < walkins_today; ++i) _queue(nullptr, cook_time);
+    for (int i = 0; i < walkins_today; ++i) _queue(nullptr, cook_time, &spawn_rules);
 
     return queued + walkins_today;
 }

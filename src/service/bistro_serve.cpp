@@ -31,7 +31,9 @@ std::shared_ptr<ServeTicket> Bistro::add_guest(std::shared_ptr<Guest> guest) {
     return _queue(std::move(guest), base_cook_time / kitchen_speed_factor());
 }
 
-std::shared_ptr<ServeTicket> Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time) {
+std::shared_ptr<ServeTicket> Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time,
+                                            const Guest::SpawnRules* rules) {
+    if (!guest && rules) guest = std::make_shared<Guest>(Guest::spawn(_rng(), popularity, *rules));
     if (!guest) guest = std::make_shared<Guest>(Guest::spawn(&_rng(), popularity));
     auto ticket = std::make_shared<ServeTicket>(std::move(guest), cook_time);
     tickets.push_back(ticket);
@@ -47,22 +49,34 @@ bool Bistro::seat(ServeTicket& ticket) {
 void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng) {
     const std::string& tag = event_favor_tag.empty() ? weather_favor_tag : event_favor_tag;
     const MenuCache& cache = _menu_for(tag);
-    ticket.order(guest_rng, cache.menu, cache.favored);
+    // The player's prices stay live; only the catalogue's are kept for the day.
+    if (!DishData::any_player_price()) {
+        ticket.order(guest_rng, cache.menu, cache.favored, cache.base_prices);
+        return;
+    }
+    _order_prices.resize(cache.menu.size());
+    for (size_t i = 0; i < cache.menu.size(); ++i)
+        _order_prices[i] = DishData::price_or(cache.menu[i], cache.base_prices[i]);
+    ticket.order(guest_rng, cache.menu, cache.favored, _order_prices);
 }
 
 const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
+    const uint64_t generation = GameData::global().generation();
     const Json* dishes = GameData::global().get_dataset("dishes");
     size_t dish_count = dishes != nullptr ? dishes->size() : 0;
     MenuCache& c = _menu_cache;
-    if (c.valid && c.dishes == dishes && c.dish_count == dish_count && c.tag == tag &&
-        c.known == known_recipes)
+    if (c.valid && c.generation == generation && c.dishes == dishes &&
+        c.dish_count == dish_count && c.tag == tag && c.known == known_recipes)
         return c;
     c.valid = true;
+    c.generation = generation;
     c.dishes = dishes;
     c.dish_count = dish_count;
     c.known = known_recipes;
     c.tag = tag;
     c.menu = available_menu();
+    c.base_prices.clear();
+    for (const auto& id : c.menu) c.base_prices.push_back(DishData::base_price(id));
     c.favored.clear();
     if (!tag.empty()) {
         for (const auto& id : c.menu)

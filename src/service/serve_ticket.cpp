@@ -23,13 +23,34 @@ void ServeTicket::seat() {
 void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
                         const std::vector<std::string>& favored) {
     if (phase != Phase::SEATED) return;
-    std::vector<std::string> catalogue;
-    if (menu.empty()) catalogue = DishData::all_ids();
-    const std::vector<std::string>& choices = menu.empty() ? catalogue : menu;
+    if (!menu.empty()) {
+        _choose(rng, menu, favored, nullptr);
+        return;
+    }
+    const std::vector<std::string> catalogue = DishData::all_ids();
+    _choose(rng, catalogue, favored, nullptr);
+}
 
+void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
+                        const std::vector<std::string>& favored, const std::vector<double>& prices) {
+    if (phase != Phase::SEATED) return;
+    if (menu.empty() || prices.size() != menu.size()) {
+        order(rng, menu, favored);
+        return;
+    }
+    _choose(rng, menu, favored, prices.data());
+}
+
+// `prices` holds the price of each choice, or is nullptr to look them up.
+void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& choices,
+                          const std::vector<std::string>& favored, const double* prices) {
     std::vector<const std::string*> affordable;
-    for (const std::string& id : choices)
-        if (guest->will_pay(DishData::price(id))) affordable.push_back(&id);
+    affordable.reserve(choices.size());
+    for (size_t i = 0; i < choices.size(); ++i) {
+        const std::string& id = choices[i];
+        double price = prices != nullptr ? prices[i] : DishData::price(id);
+        if (guest->will_pay(price)) affordable.push_back(&id);
+    }
     if (affordable.empty()) {
         phase = Phase::LEFT;
         return;

@@ -39,6 +39,10 @@ public:
     // `favored`; leaves when nothing is affordable.
     void order(RandomSource& rng, const std::vector<std::string>& menu = {},
                const std::vector<std::string>& favored = {});
+    // The same with the price of every menu dish given (`prices[i]` of `menu[i]`), for a venue
+    // that keeps its day's prices at hand; an empty menu or prices of another size look them up.
+    void order(RandomSource& rng, const std::vector<std::string>& menu,
+               const std::vector<std::string>& favored, const std::vector<double>& prices);
     void start_cook();
     // Runs patience in every active phase and cooking while COOKING, `dt` in seconds.
     void tick(double dt);
@@ -49,6 +53,10 @@ public:
     // Both in [0, 1].
     double patience_ratio() const;
     double cook_ratio() const;
+
+private:
+    void _choose(RandomSource& rng, const std::vector<std::string>& choices,
+                 const std::vector<std::string>& favored, const double* prices);
 };
 
 }  // namespace isle

@@ -23,7 +23,7 @@ std::string read_text(const std::filesystem::path& file) {
 }  // namespace
 
 void GameData::load(const std::filesystem::path& dir) {
-    _datasets.clear();
+    clear();
     std::error_code ec;
     std::filesystem::directory_iterator it(dir, ec);
     if (ec) {

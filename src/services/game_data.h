@@ -1,6 +1,7 @@
 #pragma once
 // The catalogue of datasets: every JSON file of the data directory, held under its base name.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,7 +24,13 @@ public:
     Json* get_entry(std::string_view dataset, std::string_view id);
 
     size_t size() const { return _datasets.size(); }
-    void clear() { _datasets.clear(); }
+    void clear() {
+        _datasets.clear();
+        ++_generation;
+    }
+    // Changes whenever the catalogue is replaced or cleared, so a cache of values read from it
+    // knows when to read again (values changed in place through get_dataset do not count).
+    uint64_t generation() const { return _generation; }
 
 private:
     struct NameHash {
@@ -31,6 +38,7 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, Json, NameHash, std::equal_to<>> _datasets;
+    uint64_t _generation = 0;
 };
 
 // The named dataset when it is a JSON object, an empty object otherwise: every rule's config().

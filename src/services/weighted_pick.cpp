@@ -3,25 +3,36 @@
 namespace isle {
 
 namespace {
+
 double weight_of(const Json& record) {
     return real_of(record, "weight", 1.0);
 }
-}  // namespace
 
-int weighted_index(const Json& list, RandomSource& rng) {
-    if (!list.is_array() || list.empty()) return -1;
+// The one pick both front ends share; `weight(i)` is the weight of record i of `count`.
+template <class Weight>
+int pick(size_t count, Weight weight, RandomSource& rng) {
+    if (count == 0) return -1;
     double total = 0.0;
-    for (const Json& record : list) total += weight_of(record);
+    for (size_t i = 0; i < count; ++i) total += weight(i);
     if (total <= 0.0) return 0;
 
     double r = rng.uniform() * total;
-    int index = 0;
-    for (const Json& record : list) {
-        r -= weight_of(record);
-        if (r <= 0.0) return index;
-        ++index;
+    for (size_t i = 0; i < count; ++i) {
+        r -= weight(i);
+        if (r <= 0.0) return static_cast<int>(i);
     }
-    return static_cast<int>(list.size()) - 1;  // rounding left a sliver over
+    return static_cast<int>(count) - 1;  // rounding left a sliver over
+}
+
+}  // namespace
+
+int weighted_index(const Json& list, RandomSource& rng) {
+    if (!list.is_array()) return -1;
+    return pick(list.size(), [&](size_t i) { return weight_of(list[i]); }, rng);
+}
+
+int weighted_index_from(std::span<const double> weights, RandomSource& rng) {
+    return pick(weights.size(), [&](size_t i) { return weights[i]; }, rng);
 }
 
 const Json& weighted_pick(const Json& list, RandomSource& rng) {

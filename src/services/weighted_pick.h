@@ -2,6 +2,8 @@
 // Choosing one record of a list by its "weight" (default 1) with a single uniform draw;
 // guests, weather, tides, applicants and traits all pick this way.
 
+#include <span>
+
 #include "services/json.h"
 #include "services/random_source.h"
 
@@ -11,6 +13,10 @@ namespace isle {
 // Draws nothing when the list is empty or the weights sum to 0 or less (then the first wins).
 // A draw of exactly 0 picks the first record.
 int weighted_index(const Json& list, RandomSource& rng);
+
+// The same pick over weights read beforehand (each record's "weight", default 1), for a rule
+// that reads its list once and picks from it many times.
+int weighted_index_from(std::span<const double> weights, RandomSource& rng);
 
 // The picked record itself, or an empty object for an empty list.
 const Json& weighted_pick(const Json& list, RandomSource& rng);

@@ -483,6 +483,36 @@ TEST_F(BistroServe, OrdersLeanTowardTheEventsTagBeforeTheWeathers) {
     }
 }
 
+// The venue keeps the day's menu; the player's prices must still count from the next order on.
+TEST_F(BistroServe, OrdersAndSalesFollowThePricesThePlayerSetsDuringTheDay) {
+    struct Case {
+        Json prices;
+        const char* dish;  // the only one a guest with 9 euros can afford
+        double sale;
+    };
+    const Case cases[] = {
+        {Json::object(), "salad", 6.0},
+        {{{"burger", 8.0}, {"salad", 50.0}}, "burger", 8.0},
+        {{{"salad", "cheap"}}, "salad", 6.0},  // not a number: the catalogue's price
+        {Json::object(), "salad", 6.0},
+    };
+    Bistro venue;
+    double sales = 0.0;
+    for (const auto& c : cases) {
+        GameState::global().dish_prices = c.prices;
+        auto ticket = venue.add_guest(plain_guest(9.0));
+        venue.seat(*ticket);
+        ScriptedRandom chooser({}, {0});
+        venue.order(*ticket, chooser);
+        EXPECT_EQ(ticket->dish_id, c.dish) << c.prices.dump();
+        venue.start_cook(*ticket);
+        ticket->tick(ticket->cook_time + 0.1);
+        venue.serve(*ticket);
+        sales += c.sale;
+        EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), sales) << c.prices.dump();
+    }
+}
+
 TEST_F(BistroServe, TheTopSellerHasTheMostSalesAndTiesGoToTheFirstSold) {
     Bistro venue;
     EXPECT_EQ(venue.top_seller_id(), "");
