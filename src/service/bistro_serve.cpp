@@ -95,12 +95,10 @@ std::vector<std::string> Bistro::learn_recipes() {
 }
 
 const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
-    const Json* dishes = GameData::global().get_dataset("dishes");
-    const Json* ingredients = GameData::global().get_dataset("ingredients");
-    if (dishes != _facts_dishes || ingredients != _facts_ingredients) {
+    const uint64_t generation = GameData::global().generation();
+    if (generation != _facts_generation) {
         _dish_facts.clear();
-        _facts_dishes = dishes;
-        _facts_ingredients = ingredients;
+        _facts_generation = generation;
     }
     for (const auto& f : _dish_facts)
         if (f.id == dish_id && f.season == season_id) return f;
@@ -114,6 +112,15 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
     f.components = DishData::components(dish_id);
     _dish_facts.push_back(std::move(f));
     return _dish_facts.back();
+}
+
+const Bistro::ServeRules& Bistro::_rules_for_serve() {
+    const uint64_t generation = GameData::global().generation();
+    if (_serve_rules.valid && _serve_rules.generation == generation) return _serve_rules;
+    _serve_rules.valid = true;
+    _serve_rules.generation = generation;
+    _serve_rules.rating = Rating::rules();
+    return _serve_rules;
 }
 
 double Bistro::_food_cost_of(const DishFacts& facts) const {
@@ -171,9 +178,11 @@ double Bistro::serve(ServeTicket& ticket) {
     if (use_convenience) quality = std::max(0.0, quality - conv_quality_penalty);
 
     // 7. The guest's verdict, then the venue's adjustments in their order.
-    Json rating = Rating::evaluate(ticket, _rng(), hygiene_quality(), atmosphere, dishware, quality);
-    double score = real_of(rating, "score", 0.0);
-    bool is_public = flag_of(rating, "public", false);
+    const ServeRules& rules = _rules_for_serve();
+    Rating::Verdict verdict =
+        Rating::judge(ticket, _rng(), rules.rating, hygiene_quality(), atmosphere, dishware, quality);
+    double score = verdict.score;
+    bool is_public = verdict.is_public;
 
     // 8. Specialist.
     if (staff && staff->has_specialist(facts.category))
