@@ -284,6 +284,7 @@ private:
         std::vector<std::string> menu;
         std::vector<std::string> favored;
         std::vector<double> base_prices;  // the catalogue's price of each menu dish
+        std::vector<size_t> favored_at;   // the place of each favoured dish in the menu
     };
     MenuCache _menu_cache;
     std::vector<double> _order_prices;  // the menu's prices now, the player's included

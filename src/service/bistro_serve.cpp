@@ -51,13 +51,13 @@ void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng) {
     const MenuCache& cache = _menu_for(tag);
     // The player's prices stay live; only the catalogue's are kept for the day.
     if (!DishData::any_player_price()) {
-        ticket.order(guest_rng, cache.menu, cache.favored, cache.base_prices);
+        ticket.order(guest_rng, cache.menu, cache.favored, cache.base_prices, cache.favored_at);
         return;
     }
     _order_prices.resize(cache.menu.size());
     for (size_t i = 0; i < cache.menu.size(); ++i)
         _order_prices[i] = DishData::price_or(cache.menu[i], cache.base_prices[i]);
-    ticket.order(guest_rng, cache.menu, cache.favored, _order_prices);
+    ticket.order(guest_rng, cache.menu, cache.favored, _order_prices, cache.favored_at);
 }
 
 const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
@@ -78,9 +78,13 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
     c.base_prices.clear();
     for (const auto& id : c.menu) c.base_prices.push_back(DishData::base_price(id));
     c.favored.clear();
+    c.favored_at.clear();
     if (!tag.empty()) {
-        for (const auto& id : c.menu)
-            if (DishData::has_tag(id, tag)) c.favored.push_back(id);
+        for (size_t i = 0; i < c.menu.size(); ++i) {
+            if (!DishData::has_tag(c.menu[i], tag)) continue;
+            c.favored.push_back(c.menu[i]);
+            c.favored_at.push_back(i);
+        }
     }
     return c;
 }
