@@ -9,6 +9,7 @@
 
 #include "economy/ledger.h"
 #include "guests/guest.h"
+#include "rating/rating.h"
 #include "services/json.h"
 #include "services/random_source.h"
 
@@ -283,6 +284,7 @@ private:
         std::vector<std::string> menu;
         std::vector<std::string> favored;
         std::vector<double> base_prices;  // the catalogue's price of each menu dish
+        std::vector<size_t> favored_at;   // the place of each favoured dish in the menu
     };
     MenuCache _menu_cache;
     std::vector<double> _order_prices;  // the menu's prices now, the player's included
@@ -300,12 +302,21 @@ private:
         std::vector<std::string> components;
     };
     std::vector<DishFacts> _dish_facts;
-    const Json* _facts_dishes = nullptr;
-    const Json* _facts_ingredients = nullptr;
+    uint64_t _facts_generation = 0;  // of the data catalogue the facts were read from
     const DishFacts& _facts_of(const std::string& dish_id);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 
     // A missing guest is spawned, from `rules` when the caller read them for a crowd.
+    // The settings of the rules every serve applies, read once a day and again whenever the
+    // data catalogue is replaced.
+    struct ServeRules {
+        bool valid = false;
+        uint64_t generation = 0;
+        Rating::Rules rating;
+    };
+    ServeRules _serve_rules;
+    const ServeRules& _rules_for_serve();
+
     std::shared_ptr<ServeTicket> _queue(std::shared_ptr<Guest> guest, double cook_time,
                                         const Guest::SpawnRules* rules = nullptr);
 };

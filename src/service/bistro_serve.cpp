@@ -51,13 +51,13 @@ void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng) {
     const MenuCache& cache = _menu_for(tag);
     // The player's prices stay live; only the catalogue's are kept for the day.
     if (!DishData::any_player_price()) {
-        ticket.order(guest_rng, cache.menu, cache.favored, cache.base_prices);
+        ticket.order(guest_rng, cache.menu, cache.favored, cache.base_prices, cache.favored_at);
         return;
     }
     _order_prices.resize(cache.menu.size());
     for (size_t i = 0; i < cache.menu.size(); ++i)
         _order_prices[i] = DishData::price_or(cache.menu[i], cache.base_prices[i]);
-    ticket.order(guest_rng, cache.menu, cache.favored, _order_prices);
+    ticket.order(guest_rng, cache.menu, cache.favored, _order_prices, cache.favored_at);
 }
 
 const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
@@ -78,9 +78,13 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
     c.base_prices.clear();
     for (const auto& id : c.menu) c.base_prices.push_back(DishData::base_price(id));
     c.favored.clear();
+    c.favored_at.clear();
     if (!tag.empty()) {
-        for (const auto& id : c.menu)
-            if (DishData::has_tag(id, tag)) c.favored.push_back(id);
+        for (size_t i = 0; i < c.menu.size(); ++i) {
+            if (!DishData::has_tag(c.menu[i], tag)) continue;
+            c.favored.push_back(c.menu[i]);
+            c.favored_at.push_back(i);
+        }
     }
     return c;
 }
@@ -95,12 +99,10 @@ std::vector<std::string> Bistro::learn_recipes() {
 }
 
 const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
-    const Json* dishes = GameData::global().get_dataset("dishes");
-    const Json* ingredients = GameData::global().get_dataset("ingredients");
-    if (dishes != _facts_dishes || ingredients != _facts_ingredients) {
+    const uint64_t generation = GameData::global().generation();
+    if (generation != _facts_generation) {
         _dish_facts.clear();
-        _facts_dishes = dishes;
-        _facts_ingredients = ingredients;
+        _facts_generation = generation;
     }
     for (const auto& f : _dish_facts)
         if (f.id == dish_id && f.season == season_id) return f;
@@ -114,6 +116,15 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
     f.components = DishData::components(dish_id);
     _dish_facts.push_back(std::move(f));
     return _dish_facts.back();
+}
+
+const Bistro::ServeRules& Bistro::_rules_for_serve() {
+    const uint64_t generation = GameData::global().generation();
+    if (_serve_rules.valid && _serve_rules.generation == generation) return _serve_rules;
+    _serve_rules.valid = true;
+    _serve_rules.generation = generation;
+    _serve_rules.rating = Rating::rules();
+    return _serve_rules;
 }
 
 double Bistro::_food_cost_of(const DishFacts& facts) const {
@@ -171,9 +182,11 @@ double Bistro::serve(ServeTicket& ticket) {
     if (use_convenience) quality = std::max(0.0, quality - conv_quality_penalty);
 
     // 7. The guest's verdict, then the venue's adjustments in their order.
-    Json rating = Rating::evaluate(ticket, _rng(), hygiene_quality(), atmosphere, dishware, quality);
-    double score = real_of(rating, "score", 0.0);
-    bool is_public = flag_of(rating, "public", false);
+    const ServeRules& rules = _rules_for_serve();
+    Rating::Verdict verdict =
+        Rating::judge(ticket, _rng(), rules.rating, hygiene_quality(), atmosphere, dishware, quality);
+    double score = verdict.score;
+    bool is_public = verdict.is_public;
 
     // 8. Specialist.
     if (staff && staff->has_specialist(facts.category))

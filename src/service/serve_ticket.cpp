@@ -24,43 +24,61 @@ void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
                         const std::vector<std::string>& favored) {
     if (phase != Phase::SEATED) return;
     if (!menu.empty()) {
-        _choose(rng, menu, favored, nullptr);
+        _choose(rng, menu, favored, nullptr, nullptr);
         return;
     }
     const std::vector<std::string> catalogue = DishData::all_ids();
-    _choose(rng, catalogue, favored, nullptr);
+    _choose(rng, catalogue, favored, nullptr, nullptr);
 }
 
 void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
-                        const std::vector<std::string>& favored, const std::vector<double>& prices) {
+                        const std::vector<std::string>& favored, const std::vector<double>& prices,
+                        const std::vector<size_t>& favored_at) {
     if (phase != Phase::SEATED) return;
-    if (menu.empty() || prices.size() != menu.size()) {
+    bool matches = !menu.empty() && prices.size() == menu.size() &&
+                   favored_at.size() == favored.size() &&
+                   std::all_of(favored_at.begin(), favored_at.end(),
+                               [&](size_t at) { return at < menu.size(); });
+    if (!matches) {
         order(rng, menu, favored);
         return;
     }
-    _choose(rng, menu, favored, prices.data());
+    _choose(rng, menu, favored, prices.data(), &favored_at);
 }
 
-// `prices` holds the price of each choice, or is nullptr to look them up.
+// `prices` holds the price of each choice, or is nullptr to look them up; `favored_at` the
+// places of the favoured dishes among the choices, or nullptr to search for them.
 void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& choices,
-                          const std::vector<std::string>& favored, const double* prices) {
-    std::vector<const std::string*> affordable;
-    affordable.reserve(choices.size());
+                          const std::vector<std::string>& favored, const double* prices,
+                          const std::vector<size_t>* favored_at) {
+    // Scratch lists reused from order to order: a day orders for every guest.
+    thread_local std::vector<const std::string*> affordable;
+    thread_local std::vector<const std::string*> affordable_favored;
+    thread_local std::vector<char> can_pay;
+    affordable.clear();
+    affordable_favored.clear();
+    can_pay.assign(choices.size(), 0);
     for (size_t i = 0; i < choices.size(); ++i) {
         const std::string& id = choices[i];
         double price = prices != nullptr ? prices[i] : DishData::price(id);
-        if (guest->will_pay(price)) affordable.push_back(&id);
+        if (!guest->will_pay(price)) continue;
+        affordable.push_back(&id);
+        can_pay[i] = 1;
     }
     if (affordable.empty()) {
         phase = Phase::LEFT;
         return;
     }
 
-    std::vector<const std::string*> affordable_favored;
-    for (const std::string& id : favored) {
-        bool in_reach = std::any_of(affordable.begin(), affordable.end(),
-                                    [&](const std::string* a) { return *a == id; });
-        if (in_reach) affordable_favored.push_back(&id);
+    if (favored_at != nullptr) {
+        for (size_t at : *favored_at)
+            if (can_pay[at]) affordable_favored.push_back(&choices[at]);
+    } else {
+        for (const std::string& id : favored) {
+            bool in_reach = std::any_of(affordable.begin(), affordable.end(),
+                                        [&](const std::string* a) { return *a == id; });
+            if (in_reach) affordable_favored.push_back(&id);
+        }
     }
 
     // The favoured dishes stay in the whole list too, so they win a little more often than

@@ -39,10 +39,12 @@ public:
     // `favored`; leaves when nothing is affordable.
     void order(RandomSource& rng, const std::vector<std::string>& menu = {},
                const std::vector<std::string>& favored = {});
-    // The same with the price of every menu dish given (`prices[i]` of `menu[i]`), for a venue
-    // that keeps its day's prices at hand; an empty menu or prices of another size look them up.
+    // The same for a venue that keeps its day's menu at hand: `prices[i]` is the price of
+    // `menu[i]` and `favored_at` holds the places of the favoured dishes in `menu`, in the
+    // order of the favoured list. A menu that is empty or does not match looks them up.
     void order(RandomSource& rng, const std::vector<std::string>& menu,
-               const std::vector<std::string>& favored, const std::vector<double>& prices);
+               const std::vector<std::string>& favored, const std::vector<double>& prices,
+               const std::vector<size_t>& favored_at);
     void start_cook();
     // Runs patience in every active phase and cooking while COOKING, `dt` in seconds.
     void tick(double dt);
@@ -56,7 +58,8 @@ public:
 
 private:
     void _choose(RandomSource& rng, const std::vector<std::string>& choices,
-                 const std::vector<std::string>& favored, const double* prices);
+                 const std::vector<std::string>& favored, const double* prices,
+                 const std::vector<size_t>* favored_at);
 };
 
 }  // namespace isle

@@ -483,6 +483,32 @@ TEST_F(BistroServe, OrdersLeanTowardTheEventsTagBeforeTheWeathers) {
     }
 }
 
+TEST_F(BistroServe, OnlyFavouredDishesTheGuestCanAffordGetTheFavouredDraw) {
+    struct Case {
+        double wallet;
+        double lean;  // the favoured draw, below 0.7 leans
+        int64_t pick;
+        const char* dish;
+        int draws;
+    };
+    const Case cases[] = {
+        {15.0, 0.0, 0, "burger", 2},  // the steak is hearty too but beyond the wallet
+        {15.0, 0.9, 1, "salad", 2},   // not leaning: the whole affordable menu
+        {25.0, 0.0, 1, "steak", 2},
+        {9.0, 0.0, 0, "salad", 1},  // no hearty dish in reach: no favoured draw
+    };
+    for (const auto& c : cases) {
+        Bistro venue;
+        venue.weather_favor_tag = "hearty";
+        auto ticket = venue.add_guest(plain_guest(c.wallet));
+        venue.seat(*ticket);
+        ScriptedRandom chooser({c.lean}, {c.pick});
+        venue.order(*ticket, chooser);
+        EXPECT_EQ(ticket->dish_id, c.dish) << c.wallet << "/" << c.lean;
+        EXPECT_EQ(chooser.draws(), c.draws) << c.wallet << "/" << c.lean;
+    }
+}
+
 // The venue keeps the day's menu; the player's prices must still count from the next order on.
 TEST_F(BistroServe, OrdersAndSalesFollowThePricesThePlayerSetsDuringTheDay) {
     struct Case {
