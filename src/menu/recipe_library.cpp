@@ -31,13 +31,17 @@ std::vector<std::string> RecipeLibrary::available(const std::vector<std::string>
     return menu;
 }
 
+// Every opening asks, so the catalogue is walked once and only the locked dishes not yet known
+// are looked at closer; they are learned in the order of their ids.
 std::vector<std::string> RecipeLibrary::newly_unlocked(const std::vector<std::string>& known,
                                                        double best_cook_skill, double popularity) {
     std::vector<std::string> learned;
-    for (const std::string& id : DishData::all_ids()) {
-        if (!DishData::is_locked(id) || contains(known, id)) continue;
-        if (condition_met(id, best_cook_skill, popularity)) learned.push_back(id);
+    const Json& dishes = DishData::config();
+    for (auto it = dishes.begin(); it != dishes.end(); ++it) {
+        if (!flag_of(as_object(it.value()), "locked", false) || contains(known, it.key())) continue;
+        if (condition_met(it.key(), best_cook_skill, popularity)) learned.push_back(it.key());
     }
+    std::sort(learned.begin(), learned.end());
     return learned;
 }
 

@@ -34,7 +34,8 @@ Rating::Rules Rating::rules() {
 
 Rating::Verdict Rating::judge(const ServeTicket& ticket, RandomSource& rng, const Rules& r,
                               double cleanliness, double atmosphere, double dishware,
-                              double ingredient_quality) {
+                              double ingredient_quality,
+                              const std::vector<std::string>* dish_components) {
     // The caller's value when it is given (not negative), else the venue's own from the data.
     double clean = cleanliness >= 0.0 ? cleanliness : r.venue_cleanliness;
     double atmo = atmosphere >= 0.0 ? atmosphere : r.venue_atmosphere;
@@ -42,8 +43,13 @@ Rating::Verdict Rating::judge(const ServeTicket& ticket, RandomSource& rng, cons
 
     double food = 1.0;
     const std::string& disliked = ticket.guest->disliked_ingredient;
-    if (!disliked.empty() && DishData::has_component(ticket.dish_id, disliked))
-        food -= r.dislike_penalty;
+    if (!disliked.empty()) {
+        bool contains = dish_components != nullptr
+                            ? std::find(dish_components->begin(), dish_components->end(),
+                                        disliked) != dish_components->end()
+                            : DishData::has_component(ticket.dish_id, disliked);
+        if (contains) food -= r.dislike_penalty;
+    }
     if (ingredient_quality >= 0.0) {
         double factor = r.quality_base + r.quality_per * ingredient_quality;
         food *= std::clamp(factor, 0.0, r.quality_max);

@@ -1,6 +1,9 @@
 #pragma once
 // The guest's verdict on one served dish and whether it becomes a public review.
 
+#include <string>
+#include <vector>
+
 #include "services/json.h"
 #include "services/random_source.h"
 
@@ -47,9 +50,11 @@ public:
         double speed = 0.0;
     };
     // The verdict evaluate records, with the same single draw, from rules read beforehand.
+    // `dish_components`, when given, are the ordered dish's components, read beforehand too.
     static Verdict judge(const ServeTicket& ticket, RandomSource& rng, const Rules& rules,
                          double cleanliness = -1.0, double atmosphere = -1.0,
-                         double dishware = -1.0, double ingredient_quality = -1.0);
+                         double dishware = -1.0, double ingredient_quality = -1.0,
+                         const std::vector<std::string>* dish_components = nullptr);
 };
 
 }  // namespace isle

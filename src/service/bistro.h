@@ -272,29 +272,31 @@ private:
 
     RandomSource* _source = nullptr;
 
-    // Ordering is the busiest call of a day, so the menu and its favoured dishes are kept until
-    // the learned recipes, the favoured tag or the dish catalogue change.
+    // Ordering is the busiest call of a day, so the menu is kept until the learned recipes or
+    // the dish catalogue change, and its favoured dishes until the favoured tag changes too.
     struct MenuCache {
         bool valid = false;
         uint64_t generation = 0;  // of the data catalogue
         const Json* dishes = nullptr;
         size_t dish_count = 0;
         std::vector<std::string> known;
-        std::string tag;
         std::vector<std::string> menu;
-        std::vector<std::string> favored;
         std::vector<double> base_prices;  // the catalogue's price of each menu dish
-        std::vector<size_t> favored_at;   // the place of each favoured dish in the menu
+        bool favored_valid = false;
+        std::string tag;
+        std::vector<std::string> favored;
+        std::vector<size_t> favored_at;  // the place of each favoured dish in the menu
     };
     MenuCache _menu_cache;
     std::vector<double> _order_prices;  // the menu's prices now, the player's included
     const MenuCache& _menu_for(const std::string& tag);
 
-    // What serving needs to know of a dish besides its price, looked up once a day per dish
-    // and season (the price follows the player's changes and is always read afresh).
+    // What serving needs to know of a dish, looked up once per dish and season until the data
+    // catalogue is replaced. The player's own price follows their changes and is read afresh.
     struct DishFacts {
         std::string id;
         std::string season;
+        double base_price = 0.0;  // the catalogue's
         double food_cost = 0.0;  // before convenience sourcing
         std::string category;
         bool doneness = false;
@@ -306,17 +308,24 @@ private:
     const DishFacts& _facts_of(const std::string& dish_id);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 
-    // A missing guest is spawned, from `rules` when the caller read them for a crowd.
-    // The settings of the rules every serve applies, read once a day and again whenever the
-    // data catalogue is replaced.
+    // The settings of the rules every serve applies, read again whenever the data catalogue is
+    // replaced.
     struct ServeRules {
         bool valid = false;
         uint64_t generation = 0;
         Rating::Rules rating;
+        struct Drink {
+            double price = 0.0;
+            double cost = 0.0;
+            std::vector<std::string> pairs;  // dish tags it goes with
+        };
+        std::vector<Drink> drinks;  // the drinks menu in its order
+        double pairing_tip_bonus = 0.0;
     };
     ServeRules _serve_rules;
     const ServeRules& _rules_for_serve();
 
+    // A missing guest is spawned, from `rules` when the caller read them for a crowd.
     std::shared_ptr<ServeTicket> _queue(std::shared_ptr<Guest> guest, double cook_time,
                                         const Guest::SpawnRules* rules = nullptr);
 };

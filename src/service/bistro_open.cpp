@@ -23,9 +23,6 @@ int Bistro::open_day() {
         return 0;
     }
     closed_today = false;
-    _menu_cache.valid = false;  // a new day reads the catalogue afresh
-    _dish_facts.clear();
-    _serve_rules.valid = false;
 
     // 2-4. Who is sick, what is broken.
     if (staff) staff->roll_daily_events(_rng());

@@ -65,18 +65,21 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
     const Json* dishes = GameData::global().get_dataset("dishes");
     size_t dish_count = dishes != nullptr ? dishes->size() : 0;
     MenuCache& c = _menu_cache;
-    if (c.valid && c.generation == generation && c.dishes == dishes &&
-        c.dish_count == dish_count && c.tag == tag && c.known == known_recipes)
-        return c;
-    c.valid = true;
-    c.generation = generation;
-    c.dishes = dishes;
-    c.dish_count = dish_count;
-    c.known = known_recipes;
+    if (!c.valid || c.generation != generation || c.dishes != dishes ||
+        c.dish_count != dish_count || c.known != known_recipes) {
+        c.valid = true;
+        c.generation = generation;
+        c.dishes = dishes;
+        c.dish_count = dish_count;
+        c.known = known_recipes;
+        c.menu = available_menu();
+        c.base_prices.clear();
+        for (const auto& id : c.menu) c.base_prices.push_back(DishData::base_price(id));
+        c.favored_valid = false;
+    }
+    if (c.favored_valid && c.tag == tag) return c;
+    c.favored_valid = true;
     c.tag = tag;
-    c.menu = available_menu();
-    c.base_prices.clear();
-    for (const auto& id : c.menu) c.base_prices.push_back(DishData::base_price(id));
     c.favored.clear();
     c.favored_at.clear();
     if (!tag.empty()) {
@@ -109,6 +112,7 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
     DishFacts f;
     f.id = dish_id;
     f.season = season_id;
+    f.base_price = DishData::base_price(dish_id);
     f.food_cost = DishData::food_cost(dish_id, season_id);
     f.category = DishData::category(dish_id);
     f.doneness = DishData::is_doneness(dish_id);
@@ -124,6 +128,17 @@ const Bistro::ServeRules& Bistro::_rules_for_serve() {
     _serve_rules.valid = true;
     _serve_rules.generation = generation;
     _serve_rules.rating = Rating::rules();
+    _serve_rules.drinks.clear();
+    for (const Json& entry : Drinks::menu()) {
+        const Json& drink = as_object(entry);
+        ServeRules::Drink d;
+        d.price = real_of(drink, "price", 0.0);
+        d.cost = real_of(drink, "cost", 0.0);
+        for (const Json& tag : list_of(drink, "pairs"))
+            if (tag.is_string()) d.pairs.push_back(tag.get<std::string>());
+        _serve_rules.drinks.push_back(std::move(d));
+    }
+    _serve_rules.pairing_tip_bonus = Drinks::pairing_tip_bonus();
     return _serve_rules;
 }
 
@@ -132,7 +147,7 @@ double Bistro::_food_cost_of(const DishFacts& facts) const {
 }
 
 double Bistro::serve(ServeTicket& ticket) {
-    const std::string dish = ticket.dish_id;
+    const std::string& dish = ticket.dish_id;  // the ticket lives until step 16
     const bool ready = ticket.phase == Phase::READY;
 
     // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
@@ -148,12 +163,12 @@ double Bistro::serve(ServeTicket& ticket) {
 
     // 2-3. Payment, the tip's upper bound raised by the best waiter.
     if (!ready) return 0.0;
+    const DishFacts& facts = _facts_of(dish);
+    const double price = DishData::price_or(dish, facts.base_price);
     double upper_tip = tip_max * (1.0 + _best_skill("waiter") * waiter_tip_factor);
-    double amount = ticket.serve_and_pay(tip_min, upper_tip);
+    double amount = ticket.serve_and_pay(tip_min, upper_tip, price);
 
     // 4. Sale.
-    const DishFacts& facts = _facts_of(dish);
-    double price = DishData::price(dish);
     double food_cost = _food_cost_of(facts);
     ledger.add_income("sales", price);
     ledger.add_income("tips", amount - price);
@@ -184,7 +199,8 @@ double Bistro::serve(ServeTicket& ticket) {
     // 7. The guest's verdict, then the venue's adjustments in their order.
     const ServeRules& rules = _rules_for_serve();
     Rating::Verdict verdict =
-        Rating::judge(ticket, _rng(), rules.rating, hygiene_quality(), atmosphere, dishware, quality);
+        Rating::judge(ticket, _rng(), rules.rating, hygiene_quality(), atmosphere, dishware, quality,
+                      &facts.components);
     double score = verdict.score;
     bool is_public = verdict.is_public;
 
@@ -231,6 +247,7 @@ double Bistro::serve(ServeTicket& ticket) {
         int idx = static_cast<int>(_rng().next_u32() % Reviews::TEMPLATES_PER_TIER);
         if (!day_review_log.is_array()) day_review_log = Json::array();
         Json entry = Json::object();
+        entry.get_ref<Json::object_t&>().reserve(4);
         _append(entry, "score", score);
         _append(entry, "dish", dish);
         _append(entry, "tier", Reviews::tier(score));
@@ -245,17 +262,20 @@ double Bistro::serve(ServeTicket& ticket) {
     return amount;
 }
 
+// The drink drawn as Drinks::random draws it, from the menu read with the serve rules.
 void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
-    if (Drinks::menu().empty()) return;  // an empty menu sells nothing and draws nothing
-    const auto& drink = Drinks::random(_rng());
-    double price = real_of(drink, "price", 0.0);
-    double cost = real_of(drink, "cost", 0.0);
-    ledger.add_income("drinks", price);
-    ledger.add_cost("drinks_cost", cost);
-    money += price - cost;
+    const ServeRules& rules = _rules_for_serve();
+    if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
+    auto index = _rng().int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
+    const ServeRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];
+    ledger.add_income("drinks", drink.price);
+    ledger.add_cost("drinks_cost", drink.cost);
+    money += drink.price - drink.cost;
     ++day_drinks;
-    if (Drinks::pairs_with(drink, dish_tags)) {
-        double bonus = Drinks::pairing_tip_bonus();
+    bool pairs = std::any_of(drink.pairs.begin(), drink.pairs.end(),
+                             [&](const std::string& tag) { return contains(dish_tags, tag); });
+    if (pairs) {
+        double bonus = rules.pairing_tip_bonus;
         ledger.add_income("tips", bonus);
         money += bonus;
         ++day_pairings;

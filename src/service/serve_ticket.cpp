@@ -116,7 +116,11 @@ void ServeTicket::tick(double dt) {
 
 double ServeTicket::serve_and_pay(double tip_min, double tip_max) {
     if (phase != Phase::READY) return 0.0;
-    double price = DishData::price(dish_id);
+    return serve_and_pay(tip_min, tip_max, DishData::price(dish_id));
+}
+
+double ServeTicket::serve_and_pay(double tip_min, double tip_max, double price) {
+    if (phase != Phase::READY) return 0.0;
     double tip = price * (tip_min + (tip_max - tip_min) * patience_ratio()) * guest->tip_mult;
     paid_amount = price + tip;
     phase = Phase::PAID;

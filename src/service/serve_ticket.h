@@ -51,6 +51,8 @@ public:
     // Price plus a tip from tip_min to tip_max by the share of patience left, times the
     // guest's tip multiplier; 0.0 unless READY.
     double serve_and_pay(double tip_min, double tip_max);
+    // The same at a price the caller has already looked up for the dish.
+    double serve_and_pay(double tip_min, double tip_max, double price);
 
     // Both in [0, 1].
     double patience_ratio() const;

@@ -31,9 +31,20 @@ Json IslandMarket::allocate(const Json& venues, double diners) {
     return guests;
 }
 
+// The player's part of allocating the standard venues, without building them: every opening
+// asks for it. A rival listed as "you" would have taken the player's place in the allocation.
 int IslandMarket::player_walkins(const std::string& season_id, int dow, double player_popularity) {
-    Json guests = allocate(standard_venues(player_popularity), Population::diners(season_id, dow));
-    return static_cast<int>(int_of(guests, "you", 0));
+    double diners = Population::diners(season_id, dow);
+    double base = Competitors::base_attractiveness();
+    double yours = player_popularity + base;
+    double total = yours;
+    for (const Json& rival : Competitors::all()) {
+        double weight = real_of(rival, "popularity", 0.0) + base;
+        total += weight;
+        if (text_of(rival, "id", "") == "you") yours = weight;
+    }
+    if (total <= 0.0) return 0;
+    return static_cast<int>(round_half_away(diners * (yours / total)));
 }
 
 }  // namespace isle

@@ -26,12 +26,17 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng) {
     int seatings = 0;
     while (seatings < capacity && next < waiting.size()) {
         batch.clear();
-        while (next < waiting.size() && venue.has_free_seat()) {
+        // Free seats are counted here rather than asked of the venue for every guest: only
+        // seating fills one, and a guest who finds nothing to afford frees it again.
+        int free_seats = venue.effective_seats() - venue.seated_count();
+        while (next < waiting.size() && free_seats > 0) {
             const auto& ticket = waiting[next++];
             if (ticket->phase != Phase::QUEUED) continue;  // gave up while waiting
-            venue.seat(*ticket);
+            ticket->seat();
+            --free_seats;
             venue.order(*ticket, rng);
             venue.start_cook(*ticket);
+            if (!ticket->occupies_seat()) ++free_seats;
             batch.push_back(ticket);
         }
         if (batch.empty()) break;
