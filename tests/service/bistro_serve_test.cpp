@@ -550,5 +550,23 @@ TEST_F(BistroServe, TheTopSellerHasTheMostSalesAndTiesGoToTheFirstSold) {
     EXPECT_EQ(venue.top_seller_id(), "burger");
 }
 
+// The venue keeps what it read of the catalogue from day to day; a replaced catalogue is read
+// again, and the drinks menu with it.
+TEST_F(BistroServe, AReplacedCatalogueIsReadAgainByTheNextPlate) {
+    put_drinks(Json::array({BEER}));
+    Bistro venue;
+    venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
+    EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), 10.0);
+    EXPECT_DOUBLE_EQ(venue.ledger.cost_of("food_cost"), 3.0);
+    EXPECT_DOUBLE_EQ(venue.ledger.income_of("drinks"), 4.0);
+
+    put("dishes", {{"burger", {{"price", 12.0}, {"components", {"bun"}}}}});
+    put_drinks(Json::array({WATER}));
+    venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
+    EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), 22.0);
+    EXPECT_DOUBLE_EQ(venue.ledger.cost_of("food_cost"), 4.0);
+    EXPECT_DOUBLE_EQ(venue.ledger.income_of("drinks"), 6.0);
+}
+
 }  // namespace
 }  // namespace isle
