@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
@@ -539,6 +540,38 @@ TEST_F(ServiceScreenTest, CardsShowTheOrderAndThePatienceTint) {
     // The tint runs from the low colour at no patience to the full one at full patience.
     EXPECT_TRUE(near(GuestCard::patience_tint(0.0), 0.8, 0.25, 0.25));
     EXPECT_TRUE(near(GuestCard::patience_tint(0.5), 0.585, 0.5, 0.335));
+}
+
+// A full row of cards spans the list from edge to edge in equal columns, on a phone held
+// upright and on a wide screen alike.
+TEST_F(ServiceScreenTest, CardsFillTheirRowsInEqualColumns) {
+    for (QSize size : {QSize(1080, 1920), QSize(2560, 1080)}) {
+        SCOPED_TRACE(size.width());
+        BistroView* view = enter(size);
+        for (int i = 0; i < 11; ++i) view->bistro().add_guest(patient_guest());
+        view->process(0.0);
+        QApplication::processEvents();
+        QWidget* list = view->findChild<QWidget*>("List");
+        ASSERT_NE(list, nullptr);
+        list->layout()->activate();
+        const std::vector<GuestCard*> cards = view->cards();
+        ASSERT_EQ(cards.size(), 12u);
+        const int width = cards[0]->width();
+        EXPECT_GE(width, cards[0]->minimumWidth());
+        EXPECT_GE(width, GuestCard::MIN_WIDTH);
+        int row_right = 0;
+        int in_row = 0;
+        for (GuestCard* card : cards) {
+            EXPECT_EQ(card->width(), width);
+            if (card->y() != cards[0]->y()) continue;
+            row_right = std::max(row_right, card->geometry().right());
+            ++in_row;
+        }
+        ASSERT_LT(in_row, 12);  // more than one row
+        // Only the remainder of sharing the width among the columns is left over.
+        EXPECT_LE(row_right + 1, list->width());
+        EXPECT_LT(list->width() - (row_right + 1), in_row);
+    }
 }
 
 // ---- Heads-up display
