@@ -255,6 +255,8 @@ void stage_report(BistroView& view) {
     reseed_for_shots(view);
     view.open_day();
     Bistro& b = view.bistro();
+    // The guest every visit starts with came from an unseeded draw; the day is staged without it.
+    b.tickets.clear();
     // Serve whoever came and a few more, one table at a time, so the report has sales and reviews.
     for (int i = 0; i < 6; ++i) view.new_guest();
     const auto queue = b.tickets;
