@@ -597,6 +597,45 @@ TEST_F(ServiceScreenTest, TheWarningLineShowsTheMostPressingWarning) {
     }
 }
 
+// A frame in which nothing shown has changed rewrites no text; a changed figure rewrites its
+// own line and no other. (Only the two bars of a card are written every frame.)
+TEST_F(ServiceScreenTest, FramesRewriteOnlyTheLinesWhoseFiguresChanged) {
+    BistroView* view = enter();
+    view->process(0.0);
+    ASSERT_EQ(view->cards().size(), 1u);
+    GuestCard* card = view->cards()[0];
+    const QString mark = QStringLiteral("(unchanged)");
+    const std::vector<QLabel*> lines = {
+        view->findChild<QLabel*>("Money"),       view->findChild<QLabel*>("DayLabel"),
+        view->findChild<QLabel*>("SeasonLabel"), view->findChild<QLabel*>("Stats"),
+        view->findChild<QLabel*>("Pnl"),         view->findChild<QLabel*>("Popularity"),
+        view->findChild<QLabel*>("HygieneLabel"), view->findChild<QLabel*>("StaffInfo"),
+        view->findChild<QLabel*>("OvertimeWarn"), card->findChild<QLabel*>("NameLine"),
+        card->findChild<QLabel*>("OrderLine"),   card->findChild<QLabel*>("PhaseLine"),
+    };
+    for (QLabel* line : lines) {
+        ASSERT_NE(line, nullptr);
+        line->setText(mark);
+    }
+    card->action_button()->setText(mark);
+    const int patience = card->patience_bar()->value();
+
+    view->process(card->ticket()->guest->patience * 0.1);
+    for (QLabel* line : lines) EXPECT_EQ(line->text(), mark) << line->objectName().toStdString();
+    EXPECT_EQ(card->action_button()->text(), mark);
+    EXPECT_LT(card->patience_bar()->value(), patience);
+
+    view->bistro().money += 1.0;
+    card->action_button()->click();  // seat
+    EXPECT_TRUE(label_text(view, "Money").startsWith("Cash "));
+    EXPECT_TRUE(label_text(view, "Stats").startsWith("served 0"));
+    EXPECT_EQ(label_text(card, "PhaseLine"), "seated");
+    EXPECT_EQ(card->action_button()->text(), "Order");
+    for (const char* untouched : {"DayLabel", "Pnl", "Popularity", "HygieneLabel"})
+        EXPECT_EQ(label_text(view, untouched), mark) << untouched;
+    EXPECT_EQ(label_text(card, "NameLine"), mark);
+}
+
 TEST_F(ServiceScreenTest, HudLinesFollowTheFiguresAsPrinted) {
     BistroView* view = enter();
     Bistro& b = view->bistro();
