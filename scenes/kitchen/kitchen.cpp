@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -231,8 +229,12 @@ void Kitchen::_build() {
     }
     for (size_t i = 0; i < palette().size(); ++i)
         _palette_buttons[i]->setIcon(ui_icon(palette()[i].icon));
-    for (QWidget* button : compact)
-        static_cast<QPushButton*>(button)->setIconSize(QSize(ICON_SIZE, ICON_SIZE));
+    for (QWidget* widget : compact) {
+        auto* button = static_cast<QPushButton*>(widget);
+        button->setIconSize(QSize(ICON_SIZE, ICON_SIZE));
+        // Enter presses the focused button itself, so it pops and clicks like a mouse press.
+        button->setAutoDefault(true);
+    }
     UiKit::global().unify_compact(compact);
 }
 
@@ -256,6 +258,7 @@ void Kitchen::_build_overlay() {
     _welcome_body->setWordWrap(true);
     _welcome_ok = new QPushButton(card);
     _welcome_ok->setObjectName("WOk");
+    _welcome_ok->setAutoDefault(true);
     UiKit::global().unify_buttons({_welcome_ok});
     connect(_welcome_ok, &QPushButton::clicked, this, &Kitchen::_dismiss_welcome);
     card_layout->addWidget(_welcome_title);
@@ -366,17 +369,6 @@ void Kitchen::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape:
             go_to("MainMenu");
             return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            // Buttons outside a dialog leave Enter to their parent.
-            auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            if (button != nullptr && isAncestorOf(button) && button->isEnabled() &&
-                button->isVisible()) {
-                button->click();
-                return;
-            }
-            break;
-        }
         default:
             break;
     }

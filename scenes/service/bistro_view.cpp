@@ -38,9 +38,12 @@ namespace isle {
 namespace {
 
 // Lays its items out left to right and starts a new row when the next one does not fit.
+// Justified, it sets its items in equal columns as wide as the rows allow (items keep at least
+// their minimum width and grow by half of it at most), so cards fill the width of the window.
 class FlowLayout : public QLayout {
 public:
-    FlowLayout(QWidget* parent, int spacing) : QLayout(parent) {
+    FlowLayout(QWidget* parent, int spacing, bool justify = false)
+        : QLayout(parent), _justify(justify) {
         setContentsMargins(0, 0, 0, 0);
         setSpacing(spacing);
     }
@@ -70,10 +73,23 @@ public:
     }
 
 private:
-    static QSize _size_of(const QLayoutItem* item) {
+    static QSize _size_of(const QLayoutItem* item, int width = -1) {
         QSize size = item->sizeHint();
+        if (width > 0) size.setWidth(width);
         if (item->hasHeightForWidth()) size.setHeight(item->heightForWidth(size.width()));
         return size;
+    }
+
+    // The one width of every item when justified, -1 when items keep their own.
+    int _column_width(int room) const {
+        if (!_justify) return -1;
+        int base = 1;
+        for (const QLayoutItem* item : _items) {
+            if (!item->isEmpty()) base = std::max(base, item->minimumSize().width());
+        }
+        const int columns = std::max(1, (room + spacing()) / (base + spacing()));
+        const int fill = (room - (columns - 1) * spacing()) / columns;
+        return std::clamp(fill, base, base * 3 / 2);
     }
 
     // Items of one row share its height, so cards standing side by side end level.
@@ -82,6 +98,7 @@ private:
         int x = area.x();
         int y = area.y();
         int row_height = 0;
+        const int column_width = _column_width(area.width());
         std::vector<std::pair<QLayoutItem*, QRect>> row;
         auto finish_row = [&] {
             if (apply) {
@@ -94,7 +111,7 @@ private:
         };
         for (QLayoutItem* item : _items) {
             if (item->isEmpty()) continue;
-            QSize size = _size_of(item);
+            QSize size = _size_of(item, column_width);
             size.setWidth(std::min(size.width(), std::max(1, area.width())));
             if (x > area.x() && x + size.width() > area.right() + 1) {
                 finish_row();
@@ -112,6 +129,7 @@ private:
     }
 
     QList<QLayoutItem*> _items;
+    bool _justify = false;
 };
 
 std::string format(const char* pattern, double value) {
@@ -154,6 +172,16 @@ std::pair<std::string, int> warning_of(const Bistro& b) {
     if (!b.broken.empty()) return {"bistro.breakdown_warn", 0};
     if (b.overtime_violations > 0) return {"bistro.overtime_warn", 0};
     return {"", 0};
+}
+
+// As many columns of figures as the window holds at a width that keeps the longer lines
+// (the day's takings in German or Russian) on one line; never fewer than two.
+constexpr int HUD_COLUMN_MIN = 460;  // pixels
+constexpr int HUD_SPACING = UiKit::GRID_GUTTER * 2;
+
+int hud_columns(int window_width) {
+    const int inner = window_width - 4 * UiKit::PANEL_PADDING;  // safe margins and panel padding
+    return std::clamp((inner + HUD_SPACING) / (HUD_COLUMN_MIN + HUD_SPACING), 2, 4);
 }
 
 constexpr const char* HUD_LABELS[] = {"Money",    "DayLabel",     "SeasonLabel", "Stats",
@@ -227,6 +255,8 @@ void stage_report(BistroView& view) {
     reseed_for_shots(view);
     view.open_day();
     Bistro& b = view.bistro();
+    // The guest every visit starts with came from an unseeded draw; the day is staged without it.
+    b.tickets.clear();
     // Serve whoever came and a few more, one table at a time, so the report has sales and reviews.
     for (int i = 0; i < 6; ++i) view.new_guest();
     const auto queue = b.tickets;
@@ -377,7 +407,7 @@ void BistroView::_build() {
     Theme::set_role(hud, "panel");
     _hud_grid = new QGridLayout(hud);
     _hud_grid->setContentsMargins(UiKit::PANEL_PADDING, 16, UiKit::PANEL_PADDING, 16);
-    _hud_grid->setHorizontalSpacing(UiKit::GRID_GUTTER * 2);
+    _hud_grid->setHorizontalSpacing(HUD_SPACING);
     _hud_grid->setVerticalSpacing(6);
     _title = new QLabel(hud);
     _title->setObjectName("Title");
@@ -426,7 +456,7 @@ void BistroView::_build() {
     _scroll->setFrameShape(QFrame::NoFrame);
     _list = new QWidget(_scroll);
     _list->setObjectName("List");
-    _flow = new FlowLayout(_list, UiKit::GRID_GUTTER);
+    _flow = new FlowLayout(_list, UiKit::GRID_GUTTER, true);
     _scroll->setWidget(_list);
     layout->addWidget(_scroll, 1);
 
@@ -683,7 +713,7 @@ void BistroView::keyPressEvent(QKeyEvent* event) {
 
 void BistroView::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);
-    _arrange_hud(width() >= 1800 ? 4 : width() >= 1200 ? 3 : 2);
+    _arrange_hud(hud_columns(width()));
     UiKit::global().apply_safe_area(_content);
     _fit_overlay();
 }

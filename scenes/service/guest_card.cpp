@@ -198,7 +198,8 @@ void GuestCard::_fit_width() {
     for (const char* key : BUTTON_KEYS) widest = std::max(widest, metrics.horizontalAdvance(tr_key(key)));
     // The button's own padding and border come on top of its text.
     const int button = std::max(UiKit::global().compact_button_size().width(), widest + 44);
-    setFixedWidth(std::max(MIN_WIDTH, button) + 2 * MARGIN);
+    // The list may widen a card to fill its row; it never makes one narrower.
+    setMinimumWidth(std::max(MIN_WIDTH, button) + 2 * MARGIN);
 }
 
 QColor GuestCard::patience_tint(double ratio) {

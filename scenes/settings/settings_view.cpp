@@ -1,5 +1,7 @@
 #include "scenes/settings/settings_view.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,7 +25,17 @@ namespace {
 
 QString text(std::string_view key) { return QString::fromStdString(I18n::global().t(key)); }
 
-constexpr int PANEL_MAX_WIDTH = 860;
+constexpr int PANEL_MAX_WIDTH = 980;
+// A setting's name keeps to one line up to this width, and wraps only beyond it.
+constexpr int LABEL_MAX_WIDTH = 320;
+
+// Wrapping labels would give up width to the controls beside them and break a two-word name
+// needlessly; each asks for its one-line width unless that is very long.
+void keep_on_one_line(QLabel* label) {
+    label->ensurePolished();
+    const int one_line = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    label->setMinimumWidth(std::min(one_line, LABEL_MAX_WIDTH));
+}
 
 QLabel* make_label(QWidget* parent, const char* name, const QString& role) {
     auto* label = new QLabel(parent);
@@ -111,6 +123,8 @@ void SettingsView::retranslate() {
     _tutorial->setText(text(_intro_armed ? "settings.intro_armed" : "settings.replay_intro"));
     _tutorial->setEnabled(!_intro_armed);
     _back->setText(text("common.back"));
+    keep_on_one_line(_sfx_label);
+    keep_on_one_line(_lang_label);
     _lang_row->sync();
 }
 

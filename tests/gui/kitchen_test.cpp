@@ -408,6 +408,7 @@ TEST_F(KitchenTest, KeyboardReachesTheButtonsAndEscapeGoesBack) {
     table->setFocus();
     key(table, Qt::Key_Enter);
     EXPECT_EQ(static_cast<Kitchen*>(host->current())->selected(), "worktable_steel");
+    EXPECT_EQ(last_cue(), "click");  // the click feedback, as for a mouse press
     key(table, Qt::Key_Escape);
     EXPECT_EQ(host->current_name(), "MainMenu");
 
@@ -416,6 +417,10 @@ TEST_F(KitchenTest, KeyboardReachesTheButtonsAndEscapeGoesBack) {
     enter();
     key(host->current(), Qt::Key_Escape);
     EXPECT_EQ(host->current_name(), "MainMenu");
+    enter();
+    key(control<QPushButton>("WOk"), Qt::Key_Return);  // the card has the keyboard
+    EXPECT_TRUE(GameState::global().welcome_seen);
+    EXPECT_EQ(last_cue(), "click");
 }
 
 TEST_F(KitchenTest, TheFloorIsDrawnByCategory) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
@@ -541,6 +542,38 @@ TEST_F(ServiceScreenTest, CardsShowTheOrderAndThePatienceTint) {
     EXPECT_TRUE(near(GuestCard::patience_tint(0.5), 0.585, 0.5, 0.335));
 }
 
+// A full row of cards spans the list from edge to edge in equal columns, on a phone held
+// upright and on a wide screen alike.
+TEST_F(ServiceScreenTest, CardsFillTheirRowsInEqualColumns) {
+    for (QSize size : {QSize(1080, 1920), QSize(2560, 1080)}) {
+        SCOPED_TRACE(size.width());
+        BistroView* view = enter(size);
+        for (int i = 0; i < 11; ++i) view->bistro().add_guest(patient_guest());
+        view->process(0.0);
+        QApplication::processEvents();
+        QWidget* list = view->findChild<QWidget*>("List");
+        ASSERT_NE(list, nullptr);
+        list->layout()->activate();
+        const std::vector<GuestCard*> cards = view->cards();
+        ASSERT_EQ(cards.size(), 12u);
+        const int width = cards[0]->width();
+        EXPECT_GE(width, cards[0]->minimumWidth());
+        EXPECT_GE(width, GuestCard::MIN_WIDTH);
+        int row_right = 0;
+        int in_row = 0;
+        for (GuestCard* card : cards) {
+            EXPECT_EQ(card->width(), width);
+            if (card->y() != cards[0]->y()) continue;
+            row_right = std::max(row_right, card->geometry().right());
+            ++in_row;
+        }
+        ASSERT_LT(in_row, 12);  // more than one row
+        // Only the remainder of sharing the width among the columns is left over.
+        EXPECT_LE(row_right + 1, list->width());
+        EXPECT_LT(list->width() - (row_right + 1), in_row);
+    }
+}
+
 // ---- Heads-up display
 
 TEST_F(ServiceScreenTest, TheWarningLineShowsTheMostPressingWarning) {
@@ -562,6 +595,45 @@ TEST_F(ServiceScreenTest, TheWarningLineShowsTheMostPressingWarning) {
         view->process(0.0);
         EXPECT_EQ(label_text(view, "OvertimeWarn"), shown);
     }
+}
+
+// A frame in which nothing shown has changed rewrites no text; a changed figure rewrites its
+// own line and no other. (Only the two bars of a card are written every frame.)
+TEST_F(ServiceScreenTest, FramesRewriteOnlyTheLinesWhoseFiguresChanged) {
+    BistroView* view = enter();
+    view->process(0.0);
+    ASSERT_EQ(view->cards().size(), 1u);
+    GuestCard* card = view->cards()[0];
+    const QString mark = QStringLiteral("(unchanged)");
+    const std::vector<QLabel*> lines = {
+        view->findChild<QLabel*>("Money"),       view->findChild<QLabel*>("DayLabel"),
+        view->findChild<QLabel*>("SeasonLabel"), view->findChild<QLabel*>("Stats"),
+        view->findChild<QLabel*>("Pnl"),         view->findChild<QLabel*>("Popularity"),
+        view->findChild<QLabel*>("HygieneLabel"), view->findChild<QLabel*>("StaffInfo"),
+        view->findChild<QLabel*>("OvertimeWarn"), card->findChild<QLabel*>("NameLine"),
+        card->findChild<QLabel*>("OrderLine"),   card->findChild<QLabel*>("PhaseLine"),
+    };
+    for (QLabel* line : lines) {
+        ASSERT_NE(line, nullptr);
+        line->setText(mark);
+    }
+    card->action_button()->setText(mark);
+    const int patience = card->patience_bar()->value();
+
+    view->process(card->ticket()->guest->patience * 0.1);
+    for (QLabel* line : lines) EXPECT_EQ(line->text(), mark) << line->objectName().toStdString();
+    EXPECT_EQ(card->action_button()->text(), mark);
+    EXPECT_LT(card->patience_bar()->value(), patience);
+
+    view->bistro().money += 1.0;
+    card->action_button()->click();  // seat
+    EXPECT_TRUE(label_text(view, "Money").startsWith("Cash "));
+    EXPECT_TRUE(label_text(view, "Stats").startsWith("served 0"));
+    EXPECT_EQ(label_text(card, "PhaseLine"), "seated");
+    EXPECT_EQ(card->action_button()->text(), "Order");
+    for (const char* untouched : {"DayLabel", "Pnl", "Popularity", "HygieneLabel"})
+        EXPECT_EQ(label_text(view, untouched), mark) << untouched;
+    EXPECT_EQ(label_text(card, "NameLine"), mark);
 }
 
 TEST_F(ServiceScreenTest, HudLinesFollowTheFiguresAsPrinted) {
