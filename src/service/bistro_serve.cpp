@@ -49,7 +49,7 @@ bool Bistro::seat(ServeTicket& ticket) {
 void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng) {
     const std::string& tag = event_favor_tag.empty() ? weather_favor_tag : event_favor_tag;
     const MenuCache& cache = _menu_for(tag);
-    // The player's prices stay live; only the catalogue's are kept for the day.
+    // The player's prices stay live; only the catalogue's are kept.
     if (!DishData::any_player_price()) {
         ticket.order(guest_rng, cache.menu, cache.favored, cache.base_prices, cache.favored_at);
         return;
