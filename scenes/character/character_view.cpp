@@ -28,21 +28,6 @@ constexpr int PANEL_MAX_WIDTH = 900;
 // Background buttons are at least this large.
 constexpr QSize BACKGROUND_BUTTON_MIN{420, 56};
 
-QLabel* make_label(QWidget* parent, const char* name, const QString& role) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    Theme::set_role(label, role);
-    return label;
-}
-
-QPushButton* make_button(QWidget* parent, const char* name) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true);  // Enter presses it, like Space
-    return button;
-}
-
 // The text of a background's name, its id when it names no key, and of its description.
 QString background_text(const Json& background) {
     const std::string id = str_of(background, "id", "");
@@ -70,11 +55,11 @@ CharacterView::CharacterView(QWidget* parent) : Screen(parent) {
     column->setContentsMargins(pad * 2, pad * 2, pad * 2, pad * 2);
     column->setSpacing(UiKit::GRID_GUTTER);
 
-    _title = make_label(panel, "Title", "title");
+    _title = Theme::label(panel, "Title", "title");
     _title->setAlignment(Qt::AlignCenter);
-    _hint = make_label(panel, "Hint", "hint");
+    _hint = Theme::label(panel, "Hint", "hint");
     _hint->setAlignment(Qt::AlignCenter);
-    _name_label = make_label(panel, "NameLabel", "subtitle");
+    _name_label = Theme::label(panel, "NameLabel", "subtitle");
     _name_edit = new QLineEdit(panel);
     _name_edit->setObjectName("NameEdit");
     _name_edit->setMaxLength(NAME_MAX_LENGTH);
@@ -111,8 +96,8 @@ CharacterView::CharacterView(QWidget* parent) : Screen(parent) {
     column->addSpacing(UiKit::GRID_GUTTER);
     column->addWidget(scroll, 1);
 
-    _back = make_button(panel, "BtnBack");
-    _start = make_button(panel, "BtnStart");
+    _back = Theme::button(panel, "BtnBack");
+    _start = Theme::button(panel, "BtnStart");
     auto* actions = new QHBoxLayout;
     actions->setSpacing(UiKit::GRID_GUTTER);
     actions->addStretch(1);

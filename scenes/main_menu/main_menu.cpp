@@ -29,20 +29,10 @@ QString text(std::string_view key, const Json& args = Json::object()) {
 // Wide enough for the buttons and a two-line title, narrow enough to read on a wide screen.
 constexpr int PANEL_MAX_WIDTH = 760;
 
-QLabel* make_label(QWidget* parent, const char* name, const QString& role) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+QLabel* centered_label(QWidget* parent, const char* name, const QString& role) {
+    QLabel* label = Theme::label(parent, name, role);
     label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    Theme::set_role(label, role);
     return label;
-}
-
-QPushButton* make_button(QWidget* parent, const char* name) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true);  // Enter presses it, like Space
-    return button;
 }
 
 }  // namespace
@@ -67,18 +57,18 @@ MainMenu::MainMenu(QWidget* parent) : Screen(parent) {
     panel_layout->setContentsMargins(pad * 2, pad * 2, pad * 2, pad * 2);
     panel_layout->setSpacing(UiKit::GRID_GUTTER);
 
-    _title = make_label(panel, "Title", "title");
-    _subtitle = make_label(panel, "Subtitle", "subtitle");
-    _save_info = make_label(panel, "SaveInfo", "hint");
+    _title = centered_label(panel, "Title", "title");
+    _subtitle = centered_label(panel, "Subtitle", "subtitle");
+    _save_info = centered_label(panel, "SaveInfo", "hint");
     panel_layout->addWidget(_title);
     panel_layout->addWidget(_subtitle);
     panel_layout->addWidget(_save_info);
     panel_layout->addSpacing(UiKit::GRID_GUTTER);
 
-    _new_game = make_button(panel, "NewGame");
-    _continue = make_button(panel, "Continue");
-    _settings = make_button(panel, "Settings");
-    _quit = make_button(panel, "Quit");
+    _new_game = Theme::button(panel, "NewGame");
+    _continue = Theme::button(panel, "Continue");
+    _settings = Theme::button(panel, "Settings");
+    _quit = Theme::button(panel, "Quit");
     for (QPushButton* button : {_new_game, _continue, _settings, _quit})
         panel_layout->addWidget(button, 0, Qt::AlignHCenter);
     panel_layout->addSpacing(UiKit::GRID_GUTTER);
@@ -101,7 +91,7 @@ MainMenu::MainMenu(QWidget* parent) : Screen(parent) {
     Theme::set_role(footer_card, "panel");
     auto* footer_layout = new QVBoxLayout(footer_card);
     footer_layout->setContentsMargins(pad, pad / 4, pad, pad / 4);
-    _footer = make_label(footer_card, "Footer", "hint");
+    _footer = centered_label(footer_card, "Footer", "hint");
     _footer->setWordWrap(false);  // one short line; wrapping would squeeze the card narrow
     footer_layout->addWidget(_footer);
     safe_layout->addWidget(footer_card, 0, Qt::AlignHCenter);

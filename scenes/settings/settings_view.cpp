@@ -37,21 +37,6 @@ void keep_on_one_line(QLabel* label) {
     label->setMinimumWidth(std::min(one_line, LABEL_MAX_WIDTH));
 }
 
-QLabel* make_label(QWidget* parent, const char* name, const QString& role) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    Theme::set_role(label, role);
-    return label;
-}
-
-QPushButton* make_button(QWidget* parent, const char* name) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true);  // Enter presses it, like Space
-    return button;
-}
-
 }  // namespace
 
 SettingsView::SettingsView(QWidget* parent) : Screen(parent) {
@@ -73,7 +58,7 @@ SettingsView::SettingsView(QWidget* parent) : Screen(parent) {
     panel_layout->setContentsMargins(pad * 2, pad * 2, pad * 2, pad * 2);
     panel_layout->setSpacing(UiKit::GRID_GUTTER * 2);
 
-    _title = make_label(panel, "Title", "title");
+    _title = Theme::label(panel, "Title", "title");
     _title->setAlignment(Qt::AlignCenter);
     panel_layout->addWidget(_title);
 
@@ -81,9 +66,9 @@ SettingsView::SettingsView(QWidget* parent) : Screen(parent) {
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(UiKit::GRID_GUTTER * 2);
     rows->setVerticalSpacing(UiKit::GRID_GUTTER * 2);
-    _sfx_label = make_label(panel, "SfxLabel", "subtitle");
-    _sfx_toggle = make_button(panel, "SfxToggle");
-    _lang_label = make_label(panel, "LangLabel", "subtitle");
+    _sfx_label = Theme::label(panel, "SfxLabel", "subtitle");
+    _sfx_toggle = Theme::button(panel, "SfxToggle");
+    _lang_label = Theme::label(panel, "LangLabel", "subtitle");
     _lang_row = new LanguageRow(panel);
     _lang_row->setObjectName("LangRow");
     rows->addWidget(_sfx_label, 0, 0, Qt::AlignVCenter);
@@ -93,8 +78,8 @@ SettingsView::SettingsView(QWidget* parent) : Screen(parent) {
     rows->setColumnStretch(1, 1);
     panel_layout->addLayout(rows);
 
-    _tutorial = make_button(panel, "TutorialBtn");
-    _back = make_button(panel, "Back");
+    _tutorial = Theme::button(panel, "TutorialBtn");
+    _back = Theme::button(panel, "Back");
     panel_layout->addWidget(_tutorial, 0, Qt::AlignHCenter);
     panel_layout->addWidget(_back, 0, Qt::AlignHCenter);
 

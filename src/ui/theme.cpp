@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QStyle>
 #include <QWidget>
 
@@ -36,6 +38,21 @@ QColor Theme::blend(const QColor& a, const QColor& b, double t) {
     t = std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 0.0;
     auto mix = [t](double x, double y) { return x + (y - x) * t; };
     return rgb(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()));
+}
+
+QLabel* Theme::label(QWidget* parent, const char* name, const QString& role) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    set_role(label, role);
+    return label;
+}
+
+QPushButton* Theme::button(QWidget* parent, const char* name) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setAutoDefault(true);
+    return button;
 }
 
 void Theme::set_role(QWidget* widget, const QString& role) {

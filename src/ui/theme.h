@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace isle {
@@ -36,6 +38,11 @@ public:
     // Style roles a widget can take through its "role" property: "panel" (a rounded card),
     // "title", "subtitle", "hint", "value". Sets the property and refreshes the style.
     static void set_role(QWidget* widget, const QString& role);
+
+    // The screens' building blocks: a named, wrapping label of a role, and a named button
+    // that Enter presses as Space does.
+    static QLabel* label(QWidget* parent, const char* name, const QString& role);
+    static QPushButton* button(QWidget* parent, const char* name);
 
     // Installs palette, font and style sheet on the running QApplication; later calls do
     // nothing.
