@@ -70,7 +70,6 @@ QWidget {
     color: #1C2A44;
     font-size: 18px;
 }
-QLabel { background: transparent; }
 QLabel[role="title"] { font-size: 36px; font-weight: bold; color: #146564; }
 QLabel[role="subtitle"] { font-size: 22px; color: #1C2A44; }
 QLabel[role="hint"] { font-size: 16px; color: #5C6474; }
