@@ -60,6 +60,26 @@ TEST_F(EventsTest, EventsOfMultiplierOneOrLessNeverCountTheirTagIncluded) {
     EXPECT_EQ(Events::roll(rng, 5), (Json{{"key", ""}, {"mult", 1.0}, {"favor_tag", ""}}));
 }
 
+TEST_F(EventsTest, PeriodIsReadAsAWholeNumberAndEveryChanceKeyDraws) {
+    // 7.9 counts as 7, not 8; a negative period never fires; a chance that is no number still
+    // costs its draw but never fires, so the draw count stays one per chance event
+    put("events", Json::parse(R"({"events": [
+        {"name_key": "event.weekly", "period": 7.9, "demand_mult": 1.5},
+        {"name_key": "event.backwards", "period": -3, "demand_mult": 4.0},
+        {"name_key": "event.rumour", "chance": "often", "demand_mult": 3.0},
+        {"name_key": "event.late", "chance": 1.0, "demand_mult": 1.2}
+    ]})"));
+    struct Case {
+        int64_t day;
+        const char* key;
+    };
+    for (Case c : {Case{14, "event.weekly"}, Case{16, "event.late"}, Case{6, "event.late"}}) {
+        test::ScriptedRandom rng({0.0, 0.0});
+        EXPECT_EQ(Events::roll(rng, c.day)["key"], c.key) << c.day;
+        EXPECT_EQ(rng.draws(), 2) << c.day;
+    }
+}
+
 TEST_F(EventsTest, MissingOrMistypedDataGivesNoEventWithoutDraws) {
     const Json none = {{"key", ""}, {"mult", 1.0}, {"favor_tag", ""}};
     for (const char* text : {"", "[]", "1.5", R"({"events": {"a": {"period": 1}}})"}) {

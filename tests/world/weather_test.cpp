@@ -26,6 +26,16 @@ TEST_F(WeatherTest, RollPicksByWeightWithExactThresholds) {
     }
 }
 
+TEST_F(WeatherTest, ARoundingSliverLeftAfterTheWholeListFallsToTheLastEntry) {
+    // 0.1 + 0.1 + 0.1 sums a hair above what three subtractions of 0.1 take away again
+    put("weather", Json::parse(R"({"conditions": [
+        {"id": "sunny", "weight": 0.1}, {"id": "rainy", "weight": 0.1}, {"id": "storm", "weight": 0.1}
+    ]})"));
+    test::ScriptedRandom rng({1.0});
+    EXPECT_EQ(Weather::roll(rng)["id"], "storm");
+    EXPECT_EQ(rng.draws(), 1);
+}
+
 TEST_F(WeatherTest, PickedConditionFillsItsRecordAndMissingMembersTakeDefaults) {
     put("weather", Json::parse(R"({"conditions": [
         {"id": "storm", "key": "weather.storm", "demand_mult": 0.4, "ferry_ok": false,
