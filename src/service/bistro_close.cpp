@@ -131,7 +131,8 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     _append(s, "seagulls", day_seagulls);
     _append(s, "waste", waste);
     _append(s, "spoiled", spoiled);
-    _append(s, "deposits", day_deposits);
+    // The count stays until the next real opening; a day the inspector closed kept none.
+    _append(s, "deposits", closed_today ? 0 : day_deposits);
     _append(s, "deposit_income", ledger.income_of("deposit"));
     _append(s, "critics", day_critics);
     _append(s, "critic_stars", last_critic_stars);
