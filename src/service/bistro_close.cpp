@@ -116,7 +116,7 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     _append(s, "food_cost", ledger.cost_of("food_cost"));
     _append(s, "rent", rent);
     _append(s, "wages", wages);
-    _append(s, "utilities", utilities_per_day);
+    _append(s, "utilities", std::max(0.0, utilities_per_day));  // as charged in step 2
     _append(s, "loan", loan);
     _append(s, "loan_outstanding", loan_outstanding);
     _append(s, "tax", tax);

@@ -242,6 +242,7 @@ TEST_F(BistroClose, RepairsUtilitiesAndOwnershipInTheBooks) {
     Json credited = credit.close_day();
     EXPECT_DOUBLE_EQ(credit.money - 100.0, credited["net"].get<double>());
     EXPECT_DOUBLE_EQ(credited["net"].get<double>(), -220.0);
+    EXPECT_DOUBLE_EQ(credited["utilities"].get<double>(), 0.0);  // the report shows what was charged
 
     Bistro owner;
     owner.owns_venue = true;
