@@ -116,7 +116,7 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     _append(s, "food_cost", ledger.cost_of("food_cost"));
     _append(s, "rent", rent);
     _append(s, "wages", wages);
-    _append(s, "utilities", utilities_per_day);
+    _append(s, "utilities", std::max(0.0, utilities_per_day));  // as charged in step 2
     _append(s, "loan", loan);
     _append(s, "loan_outstanding", loan_outstanding);
     _append(s, "tax", tax);
@@ -131,7 +131,8 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     _append(s, "seagulls", day_seagulls);
     _append(s, "waste", waste);
     _append(s, "spoiled", spoiled);
-    _append(s, "deposits", day_deposits);
+    // The count stays until the next real opening; a day the inspector closed kept none.
+    _append(s, "deposits", closed_today ? 0 : day_deposits);
     _append(s, "deposit_income", ledger.income_of("deposit"));
     _append(s, "critics", day_critics);
     _append(s, "critic_stars", last_critic_stars);

@@ -242,12 +242,41 @@ TEST_F(BistroClose, RepairsUtilitiesAndOwnershipInTheBooks) {
     Json credited = credit.close_day();
     EXPECT_DOUBLE_EQ(credit.money - 100.0, credited["net"].get<double>());
     EXPECT_DOUBLE_EQ(credited["net"].get<double>(), -220.0);
+    EXPECT_DOUBLE_EQ(credited["utilities"].get<double>(), 0.0);  // the report shows what was charged
 
     Bistro owner;
     owner.owns_venue = true;
     Json owned = owner.close_day();
     EXPECT_DOUBLE_EQ(owned["rent"].get<double>(), 0.0);
     EXPECT_DOUBLE_EQ(owned["net"].get<double>(), -160.0);
+}
+
+TEST_F(BistroClose, ADayTheInspectorClosedPaysItsFixedCostsAndKeptNoDeposits) {
+    Bistro venue;
+    venue.money = 1000.0;
+    venue.popularity = 1.0;
+    venue.require_deposit = true;
+    venue.res_no_show = 1.0;  // every booking stays away and leaves its deposit
+    venue.deposit_noshow_reduction = 0.0;
+    venue.open_day();
+    ASSERT_GT(venue.day_deposits, 0);
+    Json open = venue.close_day();
+    EXPECT_EQ(open["deposits"], venue.day_deposits);
+    EXPECT_GT(open["deposit_income"].get<double>(), 0.0);
+
+    venue.closed_next_day = true;
+    ASSERT_EQ(venue.open_day(), 0);
+    double before = venue.money;
+    double fixed = venue.daily_fixed_costs();
+    Json closed = venue.close_day();
+    EXPECT_EQ(closed["deposits"], 0);
+    EXPECT_DOUBLE_EQ(closed["deposit_income"].get<double>(), 0.0);
+    EXPECT_EQ(closed["reservations"], 0);
+    EXPECT_DOUBLE_EQ(closed["net"].get<double>(), -fixed);
+    EXPECT_DOUBLE_EQ(venue.money, before - fixed);
+    // The report still names the circumstances of the last real opening.
+    for (const char* key : {"weather", "tide", "ferry", "island_population", "event"})
+        EXPECT_EQ(closed[key], open[key]) << key;
 }
 
 TEST_F(BistroClose, PestsGrowOnlyInADirtyRoom) {
