@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/bank.h"
 #include "service/bistro.h"
 #include "staff/staff.h"
 #include "world/catering.h"
@@ -33,12 +34,12 @@ Json Bistro::close_day() {
         money -= repairs;
     }
 
-    // 4. The loan: a day's interest first, then the instalment.
+    // 4. The loan: a day's interest first, then the instalment, on the bank's terms.
     double instalment = 0.0;
     if (loan_outstanding > 0.0) {
-        loan_outstanding *= 1.0 + bank_daily_interest;
-        instalment = std::min(loan_payment, loan_outstanding);
-        loan_outstanding = std::max(0.0, loan_outstanding - instalment);
+        LoanDay day = Bank::repay(loan_outstanding, loan_payment, bank_daily_interest);
+        instalment = day.payment;
+        loan_outstanding = day.outstanding;
         ledger.add_cost("loan", instalment);
         money -= instalment;
     }
