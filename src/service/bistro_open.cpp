@@ -29,12 +29,12 @@ int Bistro::open_day() {
     roll_breakdowns();
 
     // 5-7. Weather, tide, and the ferry's delivery.
-    Json weather = Weather::roll(_rng());
-    weather_key = str_of(weather, "key", "");
-    weather_demand_mult = real_of(weather, "demand_mult", 1.0);
-    weather_favor_tag = str_of(weather, "favor_tag", "");
-    ferry_running = flag_of(weather, "ferry_ok", true);
-    tide_key = str_of(Weather::roll_tide(_rng()), "key", "");
+    Weather::Day weather = Weather::roll_day(_rng());
+    weather_key = weather.key;
+    weather_demand_mult = weather.demand_mult;
+    weather_favor_tag = weather.favor_tag;
+    ferry_running = weather.ferry_ok;
+    tide_key = Weather::roll_tide_key(_rng());
     _deliver_order();
 
     // 8-10. Bookings: each one's no-show draw comes before the draws of its guest.
@@ -69,10 +69,10 @@ int Bistro::open_day() {
     // 13-15. The island: its people, its rivals, its town event.
     island_population_today = Population::island_population(season_id, day_of_week());
     Competitors::drift(competitor_pop, _rng());
-    Json event = Events::roll(_rng(), day_number);
-    event_key = str_of(event, "key", "");
-    event_mult = real_of(event, "mult", 1.0);
-    event_favor_tag = str_of(event, "favor_tag", "");
+    Events::Outcome event = Events::roll_outcome(_rng(), day_number);
+    event_key = event.key;
+    event_mult = event.mult;
+    event_favor_tag = event.favor_tag;
 
     // 16-17. Walk-ins, queued after the bookings.
     double dish_of_day_factor = dish_of_day.empty() ? 1.0 : 1.0 + tagesgericht_bonus;

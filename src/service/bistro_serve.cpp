@@ -62,11 +62,13 @@ void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng) {
 
 const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
     const uint64_t generation = GameData::global().generation();
-    const Json* dishes = GameData::global().get_dataset("dishes");
-    size_t dish_count = dishes != nullptr ? dishes->size() : 0;
     MenuCache& c = _menu_cache;
-    if (!c.valid || c.generation != generation || c.dishes != dishes ||
-        c.dish_count != dish_count || c.known != known_recipes) {
+    // The catalogue keeps its datasets in place until it is replaced, so the dish dataset is
+    // looked up again only then; a change of its size in place still shows.
+    const bool same_catalogue = c.valid && c.generation == generation;
+    const Json* dishes = same_catalogue ? c.dishes : GameData::global().get_dataset("dishes");
+    size_t dish_count = dishes != nullptr ? dishes->size() : 0;
+    if (!same_catalogue || c.dish_count != dish_count || c.known != known_recipes) {
         c.valid = true;
         c.generation = generation;
         c.dishes = dishes;

@@ -25,19 +25,22 @@ bool is_active(const Json& event, int64_t day_number, RandomSource& rng) {
 }
 }  // namespace
 
-Json Events::roll(RandomSource& rng, int64_t day_number) {
-    double best_mult = 1.0;
-    std::string best_key;
-    std::string best_tag;
+Events::Outcome Events::roll_outcome(RandomSource& rng, int64_t day_number) {
+    Outcome best;
     for (const Json& event : all()) {
         if (!is_active(event, day_number, rng)) continue;
         double mult = real_of(event, "demand_mult", 1.0);
-        if (mult <= best_mult) continue;
-        best_mult = mult;
-        best_key = str_of(event, "name_key", "");
-        best_tag = str_of(event, "favor_tag", "");
+        if (mult <= best.mult) continue;
+        best.mult = mult;
+        best.key = text_of(event, "name_key", "");
+        best.favor_tag = text_of(event, "favor_tag", "");
     }
-    return Json{{"key", best_key}, {"mult", best_mult}, {"favor_tag", best_tag}};
+    return best;
+}
+
+Json Events::roll(RandomSource& rng, int64_t day_number) {
+    Outcome best = roll_outcome(rng, day_number);
+    return Json{{"key", best.key}, {"mult", best.mult}, {"favor_tag", best.favor_tag}};
 }
 
 }  // namespace isle

@@ -2,6 +2,7 @@
 // Town events: fixed-period ones (festivals, New Year) and chance ones; the strongest counts.
 
 #include <cstdint>
+#include <string>
 
 #include "services/json.h"
 #include "services/random_source.h"
@@ -13,9 +14,16 @@ public:
     static const Json& config();  // the "events" dataset
     static const Json& all();     // the "events" list
 
-    // {"key", "mult", "favor_tag"}: the active event with the highest multiplier above 1.0, the
-    // earlier one on ties; {"", 1.0, ""} when none counts. Period events draw nothing; every
-    // chance event draws exactly one uniform, in list order, whatever is already active.
+    // The active event with the highest multiplier above 1.0, the earlier one on ties;
+    // {"", 1.0, ""} when none counts. Period events draw nothing; every chance event draws
+    // exactly one uniform, in list order, whatever is already active.
+    struct Outcome {
+        std::string key;
+        double mult = 1.0;
+        std::string favor_tag;
+    };
+    static Outcome roll_outcome(RandomSource& rng, int64_t day_number);
+    // The same as {"key", "mult", "favor_tag"}.
     static Json roll(RandomSource& rng, int64_t day_number);
 };
 

@@ -21,7 +21,7 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng) {
     // One step finishes any dish started before it, with today's illnesses and breakdowns.
     const double step = venue.base_cook_time / venue.kitchen_speed_factor() + 0.1;
 
-    std::vector<std::shared_ptr<ServeTicket>> batch;
+    std::vector<ServeTicket*> batch;  // kept alive by the waiting list
     size_t next = 0;
     int seatings = 0;
     while (seatings < capacity && next < waiting.size()) {
@@ -37,11 +37,11 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng) {
             venue.order(*ticket, rng);
             venue.start_cook(*ticket);
             if (!ticket->occupies_seat()) ++free_seats;
-            batch.push_back(ticket);
+            batch.push_back(ticket.get());
         }
         if (batch.empty()) break;
         venue.tick(step);
-        for (const auto& ticket : batch) venue.serve(*ticket);
+        for (ServeTicket* ticket : batch) venue.serve(*ticket);
         seatings += static_cast<int>(batch.size());
     }
 
