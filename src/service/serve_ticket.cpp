@@ -52,42 +52,52 @@ void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& cho
                           const std::vector<std::string>& favored, const double* prices,
                           const std::vector<size_t>* favored_at) {
     // Scratch lists reused from order to order: a day orders for every guest.
-    thread_local std::vector<const std::string*> affordable;
-    thread_local std::vector<const std::string*> affordable_favored;
-    thread_local std::vector<char> can_pay;
-    affordable.clear();
-    affordable_favored.clear();
+    thread_local std::vector<char> can_pay;            // per choice
+    thread_local std::vector<size_t> favored_in_reach;  // places among the choices
     can_pay.assign(choices.size(), 0);
+    size_t affordable = 0;
     for (size_t i = 0; i < choices.size(); ++i) {
-        const std::string& id = choices[i];
-        double price = prices != nullptr ? prices[i] : DishData::price(id);
+        double price = prices != nullptr ? prices[i] : DishData::price(choices[i]);
         if (!guest->will_pay(price)) continue;
-        affordable.push_back(&id);
         can_pay[i] = 1;
+        ++affordable;
     }
-    if (affordable.empty()) {
+    if (affordable == 0) {
         phase = Phase::LEFT;
         return;
     }
 
+    favored_in_reach.clear();
     if (favored_at != nullptr) {
         for (size_t at : *favored_at)
-            if (can_pay[at]) affordable_favored.push_back(&choices[at]);
+            if (can_pay[at]) favored_in_reach.push_back(at);
     } else {
         for (const std::string& id : favored) {
-            bool in_reach = std::any_of(affordable.begin(), affordable.end(),
-                                        [&](const std::string* a) { return *a == id; });
-            if (in_reach) affordable_favored.push_back(&id);
+            for (size_t i = 0; i < choices.size(); ++i) {
+                if (!can_pay[i] || choices[i] != id) continue;
+                favored_in_reach.push_back(i);
+                break;
+            }
         }
     }
 
     // The favoured dishes stay in the whole list too, so they win a little more often than
     // FAVORED_BIAS alone says.
-    const auto& pool = !affordable_favored.empty() && rng.uniform() < FAVORED_BIAS
-                           ? affordable_favored
-                           : affordable;
-    int64_t index = rng.int_range(0, static_cast<int64_t>(pool.size()) - 1);
-    dish_id = *pool[static_cast<size_t>(index)];
+    const bool from_favored = !favored_in_reach.empty() && rng.uniform() < FAVORED_BIAS;
+    const size_t pool = from_favored ? favored_in_reach.size() : affordable;
+    auto index = static_cast<size_t>(rng.int_range(0, static_cast<int64_t>(pool) - 1));
+    if (from_favored) {
+        dish_id = choices[favored_in_reach[index]];
+    } else {
+        for (size_t i = 0; i < choices.size(); ++i) {
+            if (!can_pay[i]) continue;
+            if (index == 0) {
+                dish_id = choices[i];
+                break;
+            }
+            --index;
+        }
+    }
     phase = Phase::ORDERED;
 }
 
