@@ -15,10 +15,11 @@ using Choice = Guest::SpawnRules::Choice;
 
 // The element at a uniformly drawn index of `pool`, which is never empty, so the step draws
 // once whatever the data holds.
-std::string_view draw_element(const Json& pool, RandomSource& rng) {
+const std::string& draw_element(const Json& pool, RandomSource& rng) {
+    static const std::string none;
     int64_t index = rng.int_range(0, static_cast<int64_t>(pool.size()) - 1);
     const Json& element = pool[static_cast<size_t>(index)];
-    return element.is_string() ? std::string_view(element.get_ref<const std::string&>()) : "";
+    return element.is_string() ? element.get_ref<const std::string&>() : none;
 }
 
 // `fallback` stands in for a missing or empty list.

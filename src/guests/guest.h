@@ -46,8 +46,8 @@ public:
     struct SpawnRules {
         struct Choice {  // a party type, wallet tier or diet
             double weight = 1.0;
-            std::string_view id;
-            std::string_view key;
+            std::string id;  // copied, so a guest takes them without converting
+            std::string key;
             int size = 1;             // party types only
             double max_price = 10.0;  // wallet tiers only
             bool regular = false;     // party types only

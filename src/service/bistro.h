@@ -325,9 +325,10 @@ private:
     ServeRules _serve_rules;
     const ServeRules& _rules_for_serve();
 
-    // A missing guest is spawned, from `rules` when the caller read them for a crowd.
-    std::shared_ptr<ServeTicket> _queue(std::shared_ptr<Guest> guest, double cook_time,
-                                        const Guest::SpawnRules* rules = nullptr);
+    // A missing guest is spawned, from `rules` when the caller read them for a crowd. The
+    // answer is the new last ticket, valid until the list changes.
+    const std::shared_ptr<ServeTicket>& _queue(std::shared_ptr<Guest> guest, double cook_time,
+                                               const Guest::SpawnRules* rules = nullptr);
 };
 
 }  // namespace isle

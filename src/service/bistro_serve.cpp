@@ -31,13 +31,12 @@ std::shared_ptr<ServeTicket> Bistro::add_guest(std::shared_ptr<Guest> guest) {
     return _queue(std::move(guest), base_cook_time / kitchen_speed_factor());
 }
 
-std::shared_ptr<ServeTicket> Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time,
-                                            const Guest::SpawnRules* rules) {
+const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time,
+                                                   const Guest::SpawnRules* rules) {
     if (!guest && rules) guest = std::make_shared<Guest>(Guest::spawn(_rng(), popularity, *rules));
     if (!guest) guest = std::make_shared<Guest>(Guest::spawn(&_rng(), popularity));
-    auto ticket = std::make_shared<ServeTicket>(std::move(guest), cook_time);
-    tickets.push_back(ticket);
-    return ticket;
+    tickets.push_back(std::make_shared<ServeTicket>(std::move(guest), cook_time));
+    return tickets.back();
 }
 
 bool Bistro::seat(ServeTicket& ticket) {

@@ -94,7 +94,7 @@ int Applicant::fatigue_percent() const {
     return percent_of(fatigue);
 }
 
-bool Applicant::has_trait(const std::string& trait_id) const {
+bool Applicant::has_trait(std::string_view trait_id) const {
     return std::any_of(traits.begin(), traits.end(),
                        [&](const Json& t) { return text_of(t, "id", "") == trait_id; });
 }

@@ -2,6 +2,7 @@
 // One person on the job market or on the payroll: role, skill, wage, traits and condition.
 
 #include <string>
+#include <string_view>
 
 #include "services/json.h"
 #include "services/random_source.h"
@@ -34,7 +35,7 @@ public:
 
     int skill_percent() const;
     int fatigue_percent() const;
-    bool has_trait(const std::string& trait_id) const;
+    bool has_trait(std::string_view trait_id) const;
     // Skill as tiredness lets it show.
     double effective_skill() const;
 

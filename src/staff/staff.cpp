@@ -61,7 +61,7 @@ bool Staff::has_specialist(const std::string& category) const {
     });
 }
 
-double Staff::best_skill(const std::string& role_id) const {
+double Staff::best_skill(std::string_view role_id) const {
     bool found = false;
     double best = 0.0;
     for (const Applicant& e : roster) {

@@ -2,6 +2,7 @@
 // The roster of hired employees and the day-to-day rules that wear them down and build them up.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "services/json.h"
@@ -36,7 +37,7 @@ public:
 
     // What the day asks; sick employees never count
     bool has_specialist(const std::string& category) const;
-    double best_skill(const std::string& role_id) const;  // plain skill, 0.0 for nobody
+    double best_skill(std::string_view role_id) const;  // plain skill, 0.0 for nobody
 
     // The day's rhythm: the morning roll, then after closing fatigue and growth
     std::vector<Event> roll_daily_events(RandomSource& rng);
