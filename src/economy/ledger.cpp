@@ -14,7 +14,8 @@ void book(Json& into, std::string_view category, double amount) {
         into.emplace(std::string(category), amount);
         return;
     }
-    *it = to_real(*it, 0.0) + amount;
+    if (it->is_number_float()) it->get_ref<Json::number_float_t&>() += amount;
+    else *it = to_real(*it, 0.0) + amount;
 }
 
 double of(const Json& from, std::string_view category) {

@@ -295,7 +295,6 @@ private:
     // catalogue is replaced. The player's own price follows their changes and is read afresh.
     struct DishFacts {
         std::string id;
-        std::string season;
         double base_price = 0.0;  // the catalogue's
         double food_cost = 0.0;  // before convenience sourcing
         std::string category;
@@ -305,6 +304,7 @@ private:
     };
     std::vector<DishFacts> _dish_facts;
     uint64_t _facts_generation = 0;  // of the data catalogue the facts were read from
+    std::string _facts_season;       // the season they hold the food costs of
     const DishFacts& _facts_of(const std::string& dish_id);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 

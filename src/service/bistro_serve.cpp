@@ -104,15 +104,15 @@ std::vector<std::string> Bistro::learn_recipes() {
 
 const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
     const uint64_t generation = GameData::global().generation();
-    if (generation != _facts_generation) {
+    if (generation != _facts_generation || season_id != _facts_season) {
         _dish_facts.clear();
         _facts_generation = generation;
+        _facts_season = season_id;
     }
     for (const auto& f : _dish_facts)
-        if (f.id == dish_id && f.season == season_id) return f;
+        if (f.id == dish_id) return f;
     DishFacts f;
     f.id = dish_id;
-    f.season = season_id;
     f.base_price = DishData::base_price(dish_id);
     f.food_cost = DishData::food_cost(dish_id, season_id);
     f.category = DishData::category(dish_id);
@@ -178,8 +178,12 @@ double Bistro::serve(ServeTicket& ticket) {
     ++served;
     if (!day_dish_sales.is_object()) day_dish_sales = Json::object();
     auto sold = day_dish_sales.find(dish);
-    if (sold == day_dish_sales.end()) day_dish_sales[dish] = 1;
-    else *sold = to_int(*sold, 0) + 1;
+    if (sold == day_dish_sales.end())
+        day_dish_sales[dish] = 1;
+    else if (sold->type() == Json::value_t::number_integer)
+        ++sold->get_ref<Json::number_integer_t&>();
+    else
+        *sold = to_int(*sold, 0) + 1;
     static const Guest nobody;
     const Guest& guest = ticket.guest ? *ticket.guest : nobody;
     if (guest.is_regular) ++day_regulars;
