@@ -1,6 +1,7 @@
 #include "guests/guest.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include "menu/dish_data.h"
@@ -13,18 +14,19 @@ namespace {
 
 using Choice = Guest::SpawnRules::Choice;
 
-// The element at a uniformly drawn index of `pool`, which is never empty, so the step draws
-// once whatever the data holds.
-const std::string& draw_element(const Json& pool, RandomSource& rng) {
-    static const std::string none;
+// The element at a uniformly drawn index of `pool`, which is not empty.
+const std::string& draw_element(const std::vector<std::string>& pool, RandomSource& rng) {
     int64_t index = rng.int_range(0, static_cast<int64_t>(pool.size()) - 1);
-    const Json& element = pool[static_cast<size_t>(index)];
-    return element.is_string() ? element.get_ref<const std::string&>() : none;
+    return pool[static_cast<size_t>(index)];
 }
 
-// `fallback` stands in for a missing or empty list.
-const Json* list_or(const Json& list, const Json& fallback) {
-    return list.empty() ? &fallback : &list;
+// The texts of `list`, "" for an entry that is no text; `fallback` for a missing or empty list.
+std::vector<std::string> texts_or(const Json& list, std::initializer_list<const char*> fallback) {
+    if (list.empty()) return {fallback.begin(), fallback.end()};
+    std::vector<std::string> out;
+    out.reserve(list.size());
+    for (const Json& v : list) out.push_back(v.is_string() ? v.get<std::string>() : std::string());
+    return out;
 }
 
 // Every record of a weighted list, its weight read as the shared pick reads it.
@@ -51,8 +53,7 @@ Guest::SpawnRules Guest::spawn_rules() {
     const Json& regular = object_of(cfg, "regular");
     SpawnRules r;
 
-    static const Json default_names = Json::array({"Guest"});
-    r.names = list_or(list_of(cfg, "names"), default_names);
+    r.names = texts_or(list_of(cfg, "names"), {"Guest"});
 
     const Json& types = list_of(cfg, "types");
     r.types.reserve(types.size());
@@ -79,11 +80,13 @@ Guest::SpawnRules Guest::spawn_rules() {
     r.patience_min = real_of(patience, "min", 20.0);
     r.patience_max = real_of(patience, "max", 90.0);
 
-    static const Json default_doneness = Json::array({"doneness.medium"});
-    r.doneness_targets = list_or(list_of(cfg, "doneness_targets"), default_doneness);
+    r.doneness_targets = texts_or(list_of(cfg, "doneness_targets"), {"doneness.medium"});
 
-    r.ingredients = &DishData::ingredients_config();
-    r.allergens = &list_of(cfg, "allergens");
+    const Json& ingredients = DishData::ingredients_config();
+    r.ingredients.reserve(ingredients.size());
+    for (auto it = ingredients.begin(); it != ingredients.end(); ++it)
+        r.ingredients.push_back(it.key());
+    r.allergens = texts_or(list_of(cfg, "allergens"), {});
     r.allergen_chance = real_of(cfg, "allergen_chance", 0.25);
 
     const Json& critic = object_of(cfg, "critic");
@@ -95,7 +98,7 @@ Guest::SpawnRules Guest::spawn_rules() {
 // The draws happen in this order; a skipped step draws nothing.
 Guest Guest::spawn(RandomSource& rng, double popularity, const SpawnRules& r) {
     Guest g;
-    g.guest_name = draw_element(*r.names, rng);
+    g.guest_name = draw_element(r.names, rng);
 
     // The regular boost grows with popularity; one buffer per thread keeps spawning free of
     // allocations.
@@ -133,20 +136,12 @@ Guest Guest::spawn(RandomSource& rng, double popularity, const SpawnRules& r) {
     }
 
     g.patience = rng.uniform_range(r.patience_min, r.patience_max);
-    g.doneness_pref_key = draw_element(*r.doneness_targets, rng);
+    g.doneness_pref_key = draw_element(r.doneness_targets, rng);
 
-    if (!r.ingredients->empty()) {
-        const auto& entries = r.ingredients->get_ref<const Json::object_t&>();
-        int64_t index = rng.int_range(0, static_cast<int64_t>(entries.size()) - 1);
-        g.disliked_ingredient = (entries.begin() + index)->first;
-    }
+    if (!r.ingredients.empty()) g.disliked_ingredient = draw_element(r.ingredients, rng);
 
-    const Json& allergens = *r.allergens;
-    if (!allergens.empty() && rng.uniform() < r.allergen_chance) {
-        int64_t index = rng.int_range(0, static_cast<int64_t>(allergens.size()) - 1);
-        const Json& allergen = allergens[static_cast<size_t>(index)];
-        if (allergen.is_string()) g.allergen = allergen.get_ref<const std::string&>();
-    }
+    if (!r.allergens.empty() && rng.uniform() < r.allergen_chance)
+        g.allergen = draw_element(r.allergens, rng);
 
     if (g.type_id == "regular") {
         g.is_regular = true;

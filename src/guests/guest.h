@@ -42,7 +42,7 @@ public:
     static Guest spawn(RandomSource* rng = nullptr, double popularity = 0.0);
 
     // Everything spawning reads of the "guests" and "ingredients" datasets, read once for a
-    // crowd of guests. It points into the datasets: valid while they stay as they are.
+    // crowd of guests (or for as long as the data catalogue stays); it holds copies.
     struct SpawnRules {
         struct Choice {  // a party type, wallet tier or diet
             double weight = 1.0;
@@ -52,7 +52,8 @@ public:
             double max_price = 10.0;  // wallet tiers only
             bool regular = false;     // party types only
         };
-        const Json* names = nullptr;  // the list names are drawn from
+        // Lists a value is drawn from by index; an entry that is no text draws as "".
+        std::vector<std::string> names;  // never empty
         std::vector<Choice> types;
         double regular_boost = 6.0;  // type weight added at full popularity
         double regular_patience_mult = 1.5;
@@ -63,9 +64,9 @@ public:
         std::vector<double> diet_weights;
         double patience_min = 20.0;
         double patience_max = 90.0;
-        const Json* doneness_targets = nullptr;
-        const Json* ingredients = nullptr;  // the catalogue the disliked ingredient comes from
-        const Json* allergens = nullptr;
+        std::vector<std::string> doneness_targets;  // never empty
+        std::vector<std::string> ingredients;  // the catalogue's ids, the disliked one's pool
+        std::vector<std::string> allergens;
         double allergen_chance = 0.25;
         double critic_chance = 0.0;
         double critic_max_price = 25.0;

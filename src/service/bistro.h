@@ -308,11 +308,12 @@ private:
     const DishFacts& _facts_of(const std::string& dish_id);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 
-    // The settings of the rules every serve applies, read again whenever the data catalogue is
-    // replaced.
-    struct ServeRules {
+    // The settings of the rules every guest and every serve follow, read again whenever the
+    // data catalogue is replaced.
+    struct ServiceRules {
         bool valid = false;
         uint64_t generation = 0;
+        Guest::SpawnRules guests;
         Rating::Rules rating;
         struct Drink {
             double price = 0.0;
@@ -322,8 +323,8 @@ private:
         std::vector<Drink> drinks;  // the drinks menu in its order
         double pairing_tip_bonus = 0.0;
     };
-    ServeRules _serve_rules;
-    const ServeRules& _rules_for_serve();
+    ServiceRules _service_rules;
+    const ServiceRules& _rules_for_service();
 
     // A missing guest is spawned, from `rules` when the caller read them for a crowd. The
     // answer is the new last ticket, valid until the list changes.

@@ -45,8 +45,8 @@ int Bistro::open_day() {
     // Nothing of the opening changes the kitchen's speed once the day's illness and breakdowns
     // are known, so every guest queued now gets the same cook time.
     const double cook_time = base_cook_time / kitchen_speed_factor();
-    // Nor does it change the guest data, so every guest of the day spawns from one reading.
-    const Guest::SpawnRules spawn_rules = Guest::spawn_rules();
+    // Nor does it change the guest data, so every guest spawns from one reading of it.
+    const Guest::SpawnRules& spawn_rules = _rules_for_service().guests;
     int queued = 0;
     for (int i = 0; i < reservations_today; ++i) {
         if (_rng().uniform() < no_show) {

@@ -123,24 +123,25 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
     return _dish_facts.back();
 }
 
-const Bistro::ServeRules& Bistro::_rules_for_serve() {
+const Bistro::ServiceRules& Bistro::_rules_for_service() {
     const uint64_t generation = GameData::global().generation();
-    if (_serve_rules.valid && _serve_rules.generation == generation) return _serve_rules;
-    _serve_rules.valid = true;
-    _serve_rules.generation = generation;
-    _serve_rules.rating = Rating::rules();
-    _serve_rules.drinks.clear();
+    if (_service_rules.valid && _service_rules.generation == generation) return _service_rules;
+    _service_rules.valid = true;
+    _service_rules.generation = generation;
+    _service_rules.guests = Guest::spawn_rules();
+    _service_rules.rating = Rating::rules();
+    _service_rules.drinks.clear();
     for (const Json& entry : Drinks::menu()) {
         const Json& drink = as_object(entry);
-        ServeRules::Drink d;
+        ServiceRules::Drink d;
         d.price = real_of(drink, "price", 0.0);
         d.cost = real_of(drink, "cost", 0.0);
         for (const Json& tag : list_of(drink, "pairs"))
             if (tag.is_string()) d.pairs.push_back(tag.get<std::string>());
-        _serve_rules.drinks.push_back(std::move(d));
+        _service_rules.drinks.push_back(std::move(d));
     }
-    _serve_rules.pairing_tip_bonus = Drinks::pairing_tip_bonus();
-    return _serve_rules;
+    _service_rules.pairing_tip_bonus = Drinks::pairing_tip_bonus();
+    return _service_rules;
 }
 
 double Bistro::_food_cost_of(const DishFacts& facts) const {
@@ -202,7 +203,7 @@ double Bistro::serve(ServeTicket& ticket) {
     if (use_convenience) quality = std::max(0.0, quality - conv_quality_penalty);
 
     // 7. The guest's verdict, then the venue's adjustments in their order.
-    const ServeRules& rules = _rules_for_serve();
+    const ServiceRules& rules = _rules_for_service();
     Rating::Verdict verdict =
         Rating::judge(ticket, _rng(), rules.rating, hygiene_quality(), atmosphere, dishware, quality,
                       &facts.components);
@@ -269,10 +270,10 @@ double Bistro::serve(ServeTicket& ticket) {
 
 // The drink drawn as Drinks::random draws it, from the menu read with the serve rules.
 void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
-    const ServeRules& rules = _rules_for_serve();
+    const ServiceRules& rules = _rules_for_service();
     if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
     auto index = _rng().int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
-    const ServeRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];
+    const ServiceRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];
     ledger.add_income("drinks", drink.price);
     ledger.add_cost("drinks_cost", drink.cost);
     money += drink.price - drink.cost;
