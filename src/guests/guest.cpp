@@ -98,6 +98,11 @@ Guest::SpawnRules Guest::spawn_rules() {
 // The draws happen in this order; a skipped step draws nothing.
 Guest Guest::spawn(RandomSource& rng, double popularity, const SpawnRules& r) {
     Guest g;
+    spawn_into(g, rng, popularity, r);
+    return g;
+}
+
+void Guest::spawn_into(Guest& g, RandomSource& rng, double popularity, const SpawnRules& r) {
     g.guest_name = draw_element(r.names, rng);
 
     // The regular boost grows with popularity; one buffer per thread keeps spawning free of
@@ -154,7 +159,6 @@ Guest Guest::spawn(RandomSource& rng, double popularity, const SpawnRules& r) {
         g.is_critic = true;
         g.max_price = std::max(g.max_price, r.critic_max_price);
     }
-    return g;
 }
 
 Guest Guest::spawn(RandomSource* rng, double popularity) {

@@ -74,6 +74,9 @@ public:
     static SpawnRules spawn_rules();
     // The guest `spawn` makes, with the same draws, from rules read beforehand.
     static Guest spawn(RandomSource& rng, double popularity, const SpawnRules& rules);
+    // The same draws written into `fresh`, a default guest, so a shared one is made in place.
+    static void spawn_into(Guest& fresh, RandomSource& rng, double popularity,
+                           const SpawnRules& rules);
 
     // Equality pays.
     bool will_pay(double price) const { return price <= max_price; }

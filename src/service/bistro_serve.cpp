@@ -33,7 +33,10 @@ std::shared_ptr<ServeTicket> Bistro::add_guest(std::shared_ptr<Guest> guest) {
 
 const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time,
                                                    const Guest::SpawnRules* rules) {
-    if (!guest && rules) guest = std::make_shared<Guest>(Guest::spawn(_rng(), popularity, *rules));
+    if (!guest && rules) {
+        guest = std::make_shared<Guest>();
+        Guest::spawn_into(*guest, _rng(), popularity, *rules);
+    }
     if (!guest) guest = std::make_shared<Guest>(Guest::spawn(&_rng(), popularity));
     tickets.push_back(std::make_shared<ServeTicket>(std::move(guest), cook_time));
     return tickets.back();
