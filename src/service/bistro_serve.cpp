@@ -12,6 +12,7 @@
 #include "service/bistro.h"
 #include "service/serve_ticket.h"
 #include "services/game_data.h"
+#include "services/recycling_allocator.h"
 #include "staff/staff.h"
 
 namespace isle {
@@ -33,12 +34,14 @@ std::shared_ptr<ServeTicket> Bistro::add_guest(std::shared_ptr<Guest> guest) {
 
 const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time,
                                                    const Guest::SpawnRules* rules) {
+    // A day makes and drops dozens of these: their blocks are recycled from day to day.
     if (!guest && rules) {
-        guest = std::make_shared<Guest>();
+        guest = std::allocate_shared<Guest>(RecyclingAllocator<Guest>());
         Guest::spawn_into(*guest, _rng(), popularity, *rules);
     }
     if (!guest) guest = std::make_shared<Guest>(Guest::spawn(&_rng(), popularity));
-    tickets.push_back(std::make_shared<ServeTicket>(std::move(guest), cook_time));
+    tickets.push_back(std::allocate_shared<ServeTicket>(RecyclingAllocator<ServeTicket>(),
+                                                        std::move(guest), cook_time));
     return tickets.back();
 }
 
