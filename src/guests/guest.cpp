@@ -162,9 +162,18 @@ void Guest::spawn_into(Guest& g, RandomSource& rng, double popularity, const Spa
 }
 
 Guest Guest::spawn(RandomSource* rng, double popularity) {
-    if (rng) return spawn(*rng, popularity, spawn_rules());
+    // Guests let in one by one read the rules once too, until the catalogue is replaced.
+    thread_local SpawnRules rules;
+    thread_local uint64_t generation = 0;
+    thread_local bool read = false;
+    if (!read || generation != GameData::global().generation()) {
+        rules = spawn_rules();
+        generation = GameData::global().generation();
+        read = true;
+    }
+    if (rng) return spawn(*rng, popularity, rules);
     RandomSource fresh;  // seeded from entropy
-    return spawn(fresh, popularity, spawn_rules());
+    return spawn(fresh, popularity, rules);
 }
 
 }  // namespace isle
