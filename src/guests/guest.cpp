@@ -95,13 +95,13 @@ Guest::SpawnRules Guest::spawn_rules() {
     return r;
 }
 
-// The draws happen in this order; a skipped step draws nothing.
 Guest Guest::spawn(RandomSource& rng, double popularity, const SpawnRules& r) {
     Guest g;
     spawn_into(g, rng, popularity, r);
     return g;
 }
 
+// The draws happen in this order; a skipped step draws nothing.
 void Guest::spawn_into(Guest& g, RandomSource& rng, double popularity, const SpawnRules& r) {
     g.guest_name = draw_element(r.names, rng);
 
