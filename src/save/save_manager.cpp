@@ -2,8 +2,9 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <system_error>
+
+#include "services/text_file.h"
 
 namespace isle {
 
@@ -53,10 +54,7 @@ bool SaveManager::save(const Json& record) const {
 
 Json SaveManager::load_data() const {
     if (!has_save()) return Json::object();
-    std::ifstream in(path(), std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    Json envelope = parse_json(text.str());
+    Json envelope = parse_json(read_text(path()));
     if (!envelope.is_object()) {
         std::cerr << "SaveManager: corrupt save file\n";
         return Json::object();

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
-#include <sstream>
 
 #include <QAudio>
 #include <QAudioDevice>
@@ -15,6 +14,7 @@
 #include <QMediaDevices>
 
 #include "services/game_data.h"
+#include "services/text_file.h"
 
 namespace isle {
 
@@ -81,11 +81,7 @@ void Audio::start(const std::filesystem::path& user_dir) {
 }
 
 void Audio::_read_settings() {
-    std::ifstream in(_settings_file, std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const Json value = parse_json(text.str());
+    const Json value = parse_json(read_text(_settings_file));
     if (!value.is_object()) return;
     if (const Json* enabled = member(value, "enabled")) _enabled = to_flag(*enabled, true);
 }

@@ -1,9 +1,9 @@
 #include "services/game_data.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <system_error>
+
+#include "services/text_file.h"
 
 namespace isle {
 
@@ -11,16 +11,6 @@ GameData& GameData::global() {
     static GameData instance;
     return instance;
 }
-
-namespace {
-std::string read_text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-}  // namespace
 
 void GameData::load(const std::filesystem::path& dir) {
     clear();

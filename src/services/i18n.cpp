@@ -4,7 +4,6 @@
 #include <cctype>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -15,6 +14,8 @@
 #error "I18n reads settings.cfg with libinih: install libinih-dev (scripts/install-deps.sh)"
 #endif
 
+#include "services/text_file.h"
+
 namespace isle {
 
 I18n& I18n::global() {
@@ -23,14 +24,6 @@ I18n& I18n::global() {
 }
 
 namespace {
-
-std::string read_text(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The settings file as inih reports it: sections in file order, each with its values in order.
 // A name inih reports twice (a repeated key or a continuation line) keeps every value.
