@@ -38,13 +38,7 @@ QLabel* centered_label(QWidget* parent, const char* name, const QString& role) {
 }  // namespace
 
 MainMenu::MainMenu(QWidget* parent) : Screen(parent) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    _safe = new QWidget(this);
-    _safe->setObjectName("Safe");
-    outer->addWidget(_safe);
+    _safe = make_safe_area("Safe");
     auto* safe_layout = new QVBoxLayout(_safe);
     safe_layout->setSpacing(UiKit::GRID_GUTTER);
 

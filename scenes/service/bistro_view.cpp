@@ -394,11 +394,7 @@ BistroView::BistroView(QWidget* parent) : Screen(parent) {
 BistroView::~BistroView() = default;
 
 void BistroView::_build() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    _content = new QWidget(this);
-    _content->setObjectName("Content");
-    outer->addWidget(_content);
+    _content = make_safe_area("Content");
     auto* layout = new QVBoxLayout(_content);
     layout->setSpacing(UiKit::GRID_GUTTER);
 

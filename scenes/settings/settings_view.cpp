@@ -40,13 +40,7 @@ void keep_on_one_line(QLabel* label) {
 }  // namespace
 
 SettingsView::SettingsView(QWidget* parent) : Screen(parent) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    _safe = new QWidget(this);
-    _safe->setObjectName("Safe");
-    outer->addWidget(_safe);
+    _safe = make_safe_area("Safe");
     auto* safe_layout = new QVBoxLayout(_safe);
 
     auto* panel = new QFrame(_safe);

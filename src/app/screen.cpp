@@ -1,5 +1,7 @@
 #include "app/screen.h"
 
+#include <QVBoxLayout>
+
 namespace isle {
 
 Screen::Screen(QWidget* parent)
@@ -11,5 +13,15 @@ Screen::~Screen() = default;
 void Screen::process(double) {}
 
 void Screen::retranslate() {}
+
+QWidget* Screen::make_safe_area(const char* name) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* area = new QWidget(this);
+    area->setObjectName(name);
+    outer->addWidget(area);
+    return area;
+}
 
 }  // namespace isle

@@ -28,6 +28,9 @@ signals:
 
 protected:
     void go_to(const QString& name) { emit navigate(name); }
+    // Fills the screen with one named container for its controls, the widget whose margins
+    // keep clear of the display's safe area.
+    QWidget* make_safe_area(const char* name);
 
 private:
     I18n::ScopedSubscription _language_subscription;

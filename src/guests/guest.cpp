@@ -20,6 +20,11 @@ const std::string& draw_element(const std::vector<std::string>& pool, RandomSour
     return pool[static_cast<size_t>(index)];
 }
 
+// The picked entry, or `none` when the pick found nothing to weigh.
+const Choice& chosen(int index, const std::vector<Choice>& list, const Choice& none) {
+    return index < 0 ? none : list[static_cast<size_t>(index)];
+}
+
 // The texts of `list`, "" for an entry that is no text; `fallback` for a missing or empty list.
 std::vector<std::string> texts_or(const Json& list, std::initializer_list<const char*> fallback) {
     if (list.empty()) return {fallback.begin(), fallback.end()};
@@ -111,34 +116,22 @@ void Guest::spawn_into(Guest& g, RandomSource& rng, double popularity, const Spa
     type_weights.clear();
     double boost = r.regular_boost * std::clamp(popularity, 0.0, 1.0);
     for (const Choice& t : r.types) type_weights.push_back(t.regular ? t.weight + boost : t.weight);
-    int type_index = weighted_index_from(type_weights, rng);
     static const Choice no_type{1.0, "single", "guest.type.single", 1, 10.0, false};
-    const Choice& type = type_index < 0 ? no_type : r.types[static_cast<size_t>(type_index)];
+    const Choice& type = chosen(weighted_index_from(type_weights, rng), r.types, no_type);
     g.type_id = type.id;
     g.type_key = type.key;
     g.party_size = type.size;
 
-    int wallet_index = weighted_index_from(r.wallet_weights, rng);
-    if (wallet_index < 0) {
-        g.wallet_id = "normal";
-        g.wallet_key = "guest.wallet.normal";
-        g.max_price = 10.0;
-    } else {
-        const Choice& wallet = r.wallets[static_cast<size_t>(wallet_index)];
-        g.wallet_id = wallet.id;
-        g.wallet_key = wallet.key;
-        g.max_price = wallet.max_price;
-    }
+    static const Choice no_wallet{1.0, "normal", "guest.wallet.normal", 1, 10.0, false};
+    const Choice& wallet = chosen(weighted_index_from(r.wallet_weights, rng), r.wallets, no_wallet);
+    g.wallet_id = wallet.id;
+    g.wallet_key = wallet.key;
+    g.max_price = wallet.max_price;
 
-    int diet_index = weighted_index_from(r.diet_weights, rng);
-    if (diet_index < 0) {
-        g.diet_id = "omnivore";
-        g.diet_key = "guest.diet.omnivore";
-    } else {
-        const Choice& diet = r.diets[static_cast<size_t>(diet_index)];
-        g.diet_id = diet.id;
-        g.diet_key = diet.key;
-    }
+    static const Choice no_diet{1.0, "omnivore", "guest.diet.omnivore", 1, 10.0, false};
+    const Choice& diet = chosen(weighted_index_from(r.diet_weights, rng), r.diets, no_diet);
+    g.diet_id = diet.id;
+    g.diet_key = diet.key;
 
     g.patience = rng.uniform_range(r.patience_min, r.patience_max);
     g.doneness_pref_key = draw_element(r.doneness_targets, rng);

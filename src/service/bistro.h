@@ -254,6 +254,8 @@ public:
     double _poison_chance() const;
     void _record_poisoning();
     Json _apply_due_fines();  // {"overtime", "health"}: the fines charged now
+    double _charge_if_due(int& due_day, double& amount, const char* category,
+                          double reputation_hit);
     void _accrue_overtime();
     Json _maybe_inspect();  // empty, or {"grade", "fine", "closed"}
     void _rep_hit(double amount);

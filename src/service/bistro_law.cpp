@@ -14,25 +14,24 @@ void Bistro::_rep_hit(double amount) {
     _pop_sum = popularity * _pop_count;
 }
 
+// A pending fine whose day has come is booked, paid and hits reputation; the amount charged.
+double Bistro::_charge_if_due(int& due_day, double& amount, const char* category,
+                              double reputation_hit) {
+    if (due_day <= 0 || day_number < due_day) return 0.0;
+    double charged = amount;
+    ledger.add_cost(category, charged);
+    money -= charged;
+    _rep_hit(reputation_hit);
+    due_day = 0;
+    amount = 0.0;
+    return charged;
+}
+
 Json Bistro::_apply_due_fines() {
-    double overtime = 0.0;
-    double health = 0.0;
-    if (pending_fine_day > 0 && day_number >= pending_fine_day) {
-        overtime = pending_fine_amount;
-        ledger.add_cost("fine", overtime);
-        money -= overtime;
-        _rep_hit(ot_reputation_hit);
-        pending_fine_day = 0;
-        pending_fine_amount = 0.0;
-    }
-    if (health_pending_day > 0 && day_number >= health_pending_day) {
-        health = health_pending_amount;
-        ledger.add_cost("health_fine", health);
-        money -= health;
-        _rep_hit(hp_reputation_hit);
-        health_pending_day = 0;
-        health_pending_amount = 0.0;
-    }
+    double overtime =
+        _charge_if_due(pending_fine_day, pending_fine_amount, "fine", ot_reputation_hit);
+    double health =
+        _charge_if_due(health_pending_day, health_pending_amount, "health_fine", hp_reputation_hit);
     return Json{{"overtime", overtime}, {"health", health}};
 }
 
