@@ -15,14 +15,13 @@
 #include "scenes/character/background_button.h"
 #include "services/i18n.h"
 #include "services/json.h"
-#include "services/ui_kit.h"
+#include "ui/ui_kit.h"
 #include "ui/theme.h"
+#include "ui/screen_text.h"
 
 namespace isle {
 
 namespace {
-
-QString text(std::string_view key) { return QString::fromStdString(I18n::global().t(key)); }
 
 constexpr int PANEL_MAX_WIDTH = 900;
 // Background buttons are at least this large.
@@ -33,10 +32,10 @@ QString background_text(const Json& background) {
     const std::string id = str_of(background, "id", "");
     const Json* name_key = member(background, "name_key");
     const QString name = name_key != nullptr && name_key->is_string()
-                             ? text(name_key->get<std::string>())
+                             ? ui_text(name_key->get<std::string>())
                              : QString::fromStdString(id);
     const std::string desc_key = str_of(background, "desc_key", "");
-    const QString desc = desc_key.empty() ? QString() : text(desc_key);
+    const QString desc = desc_key.empty() ? QString() : ui_text(desc_key);
     return name + QStringLiteral(" — ") + desc;
 }
 
@@ -125,10 +124,10 @@ CharacterView::CharacterView(QWidget* parent) : Screen(parent) {
 }
 
 void CharacterView::retranslate() {
-    _title->setText(text("character.title"));
-    _hint->setText(text("character.hint"));
-    _name_label->setText(text("character.name_label"));
-    _name_edit->setPlaceholderText(text("character.name_default"));
+    _title->setText(ui_text("character.title"));
+    _hint->setText(ui_text("character.hint"));
+    _name_label->setText(ui_text("character.name_label"));
+    _name_edit->setPlaceholderText(ui_text("character.name_default"));
     for (int i = 0; i < _background_buttons.size(); ++i) {
         const Json& background = _backgrounds[static_cast<size_t>(i)];
         BackgroundButton* button = _background_buttons[i];
@@ -136,8 +135,8 @@ void CharacterView::retranslate() {
         button->setChecked(str_of(background, "id", "") == _selected);
         button->updateGeometry();  // the wrapped height follows the text
     }
-    _start->setText(text("character.start"));
-    _back->setText(text("common.back"));
+    _start->setText(ui_text("character.start"));
+    _back->setText(ui_text("common.back"));
 }
 
 void CharacterView::_select(const std::string& id) {
@@ -149,7 +148,7 @@ void CharacterView::_start_game() {
     GameState& state = GameState::global();
     state.reset();  // keeps welcome_seen
     QString name = _name_edit->text().trimmed();
-    if (name.isEmpty()) name = text("character.name_default");
+    if (name.isEmpty()) name = ui_text("character.name_default");
     state.venue_name = name.toStdString();
     Backgrounds::start_game(state, _selected);  // the id, the start capital, the popularity floor
     SaveManager::global().save(state.to_dict());  // replaces any earlier game

@@ -23,12 +23,13 @@
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/kitchen/kitchen_grid_view.h"
-#include "services/audio.h"
+#include "ui/audio.h"
 #include "services/i18n.h"
-#include "services/platform.h"
+#include "ui/platform.h"
 #include "services/resources.h"
-#include "services/ui_kit.h"
+#include "ui/ui_kit.h"
 #include "ui/theme.h"
+#include "ui/screen_text.h"
 
 namespace isle {
 
@@ -36,10 +37,6 @@ namespace {
 
 constexpr int ICON_SIZE = 28;
 constexpr int WELCOME_MAX_WIDTH = 720;
-
-QString tr_key(std::string_view key, const Json& args = Json::object()) {
-    return QString::fromStdString(I18n::global().t(key, args));
-}
 
 // The interface picture "assets/svg/ui/<name>.svg" as an icon; a null icon when it is missing.
 QIcon ui_icon(const char* name) {
@@ -314,7 +311,7 @@ bool Kitchen::try_place(const std::string& equipment_id, Cell cell) {
     _set_status("kitchen.placed_cost",
                 {{"item", name},
                  {"cost", std::to_string(price)},
-                 {"left", QString::asprintf("%0.0f", state.money).toStdString()}});
+                 {"left", money_text(state.money, 0)}});
     Audio::global().play("confirm");
     _grid_view->update();
 
@@ -326,41 +323,41 @@ bool Kitchen::try_place(const std::string& equipment_id, Cell cell) {
 void Kitchen::_set_status(const std::string& key, const Json& args) {
     _status_key = key;
     _status_args = args;
-    _status->setText(tr_key(key, args));
+    _status->setText(ui_text(key, args));
     _layout();  // a longer result may wrap onto another line
 }
 
 void Kitchen::retranslate() {
-    _title->setText(tr_key("kitchen.title"));
-    _hint->setText(tr_key("kitchen.hint", {{"item", equipment_name(_selected)}}));
+    _title->setText(ui_text("kitchen.title"));
+    _hint->setText(ui_text("kitchen.hint", {{"item", equipment_name(_selected)}}));
 
     const GameState& state = GameState::global();
     const Json goal = Milestones::next_goal(state.stats(), state.achieved_milestones);
     if (goal.empty()) {
-        _next_goal->setText(tr_key("kitchen.all_goals"));
+        _next_goal->setText(ui_text("kitchen.all_goals"));
     } else {
         const Json args = {{"name", I18n::global().t(str_of(goal, "name_key", ""))},
                            {"cur", whole_number(real_of(goal, "current", 0.0))},
                            {"thr", whole_number(real_of(goal, "threshold", 0.0))}};
-        _next_goal->setText(tr_key("kitchen.next_goal", args));
+        _next_goal->setText(ui_text("kitchen.next_goal", args));
     }
 
     for (size_t i = 0; i < palette().size(); ++i) {
         const PaletteEntry& entry = palette()[i];
-        QString text = tr_key(entry.text_key);
+        QString text = ui_text(entry.text_key);
         if (entry.shows_price)
             text += QStringLiteral(" %1€").arg(EquipmentData::price(entry.equipment_id));
         _palette_buttons[i]->setText(button_text(text));
     }
     for (const NavEntry& entry : navigation()) {
         if (auto* button = findChild<QPushButton*>(entry.button))
-            button->setText(button_text(tr_key(entry.text_key)));
+            button->setText(button_text(ui_text(entry.text_key)));
     }
-    if (!_status_key.empty()) _status->setText(tr_key(_status_key, _status_args));
+    if (!_status_key.empty()) _status->setText(ui_text(_status_key, _status_args));
 
-    _welcome_title->setText(tr_key("welcome.title"));
-    _welcome_body->setText(tr_key("welcome.body"));
-    _welcome_ok->setText(button_text(tr_key("welcome.ok")));
+    _welcome_title->setText(ui_text("welcome.title"));
+    _welcome_body->setText(ui_text("welcome.body"));
+    _welcome_ok->setText(button_text(ui_text("welcome.ok")));
     _layout();
 }
 

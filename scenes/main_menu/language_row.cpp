@@ -5,7 +5,7 @@
 
 #include "services/i18n.h"
 #include "services/json.h"
-#include "services/ui_kit.h"
+#include "ui/ui_kit.h"
 
 namespace isle {
 

@@ -14,17 +14,14 @@
 #include "services/i18n.h"
 #include "services/json.h"
 #include "services/resources.h"
-#include "services/ui_kit.h"
+#include "ui/ui_kit.h"
 #include "ui/juice.h"
 #include "ui/theme.h"
+#include "ui/screen_text.h"
 
 namespace isle {
 
 namespace {
-
-QString text(std::string_view key, const Json& args = Json::object()) {
-    return QString::fromStdString(I18n::global().t(key, args));
-}
 
 // Wide enough for the buttons and a two-line title, narrow enough to read on a wide screen.
 constexpr int PANEL_MAX_WIDTH = 760;
@@ -117,21 +114,21 @@ QString MainMenu::save_info_line() {
         {"day", int_of(summary, "day", 1)},
         // Whole euros, halves away from zero like every whole number the game shows.
         {"money", Juice::format_value(real_of(summary, "money", 0.0)).toStdString()},
-        {"stars", QString::asprintf("%0.1f", real_of(summary, "stars", 0.0)).toStdString()},
+        {"stars", stars_text(real_of(summary, "stars", 0.0))},
     };
-    const QString line = text("menu.save_info", args);
+    const QString line = ui_text("menu.save_info", args);
     const QString name = QString::fromStdString(str_of(summary, "name", ""));
     return name.isEmpty() ? line : name + QStringLiteral(" · ") + line;
 }
 
 void MainMenu::retranslate() {
-    _title->setText(text("app.title"));
-    _subtitle->setText(text("app.subtitle"));
-    _new_game->setText(text("menu.new_game"));
-    _continue->setText(text("menu.continue"));
-    _settings->setText(text("menu.settings"));
-    _quit->setText(text("menu.quit"));
-    _footer->setText(text("footer.version"));
+    _title->setText(ui_text("app.title"));
+    _subtitle->setText(ui_text("app.subtitle"));
+    _new_game->setText(ui_text("menu.new_game"));
+    _continue->setText(ui_text("menu.continue"));
+    _settings->setText(ui_text("menu.settings"));
+    _quit->setText(ui_text("menu.quit"));
+    _footer->setText(ui_text("footer.version"));
     // Read again from the file, so the line follows the language like every other text.
     const QString line = save_info_line();
     _save_info->setText(line);

@@ -24,14 +24,15 @@
 #include "scenes/service/guest_card.h"
 #include "scenes/service/report_overlay.h"
 #include "service/serve_ticket.h"
-#include "services/audio.h"
+#include "ui/audio.h"
 #include "services/i18n.h"
-#include "services/ui_kit.h"
+#include "ui/ui_kit.h"
 #include "staff/staff.h"
 #include "ui/juice.h"
 #include "ui/juice_effect.h"
 #include "ui/theme.h"
 #include "world/season.h"
+#include "ui/screen_text.h"
 
 namespace isle {
 
@@ -131,17 +132,6 @@ private:
     QList<QLayoutItem*> _items;
     bool _justify = false;
 };
-
-std::string format(const char* pattern, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, pattern, value);
-    return buffer;
-}
-std::string money(double value) { return format("%0.2f", value); }
-
-QString text(const std::string& key, const Json& args = Json::object()) {
-    return QString::fromStdString(I18n::global().t(key, args));
-}
 
 // Saved integers are 64-bit and may be edited by hand; the venue counts in int.
 int narrow(int64_t value) {
@@ -477,13 +467,13 @@ void BistroView::_arrange_hud(int columns) {
 }
 
 void BistroView::retranslate() {
-    _title->setText(text("bistro.title"));
-    _btn_new->setText(text("bistro.new_guest"));
-    _btn_close->setText(text("bistro.close_day"));
-    _btn_back->setText(text("common.back"));
-    _btn_season->setText(text("bistro.next_season"));
-    _btn_open->setText(text("bistro.open_day"));
-    _btn_clean->setText(text("bistro.clean", {{"cost", format("%0.0f", _bistro.hyg_cleanup_cost)}}));
+    _title->setText(ui_text("bistro.title"));
+    _btn_new->setText(ui_text("bistro.new_guest"));
+    _btn_close->setText(ui_text("bistro.close_day"));
+    _btn_back->setText(ui_text("common.back"));
+    _btn_season->setText(ui_text("bistro.next_season"));
+    _btn_open->setText(ui_text("bistro.open_day"));
+    _btn_clean->setText(ui_text("bistro.clean", {{"cost", money_text(_bistro.hyg_cleanup_cost, 0)}}));
     _hud.reset();
     for (GuestCard* card : _cards) card->reset_cache();
     _refresh_hud();
@@ -535,15 +525,15 @@ void BistroView::_refresh_hud() {
     };
     // Each line is gated on the figures exactly as they are printed, so a label is rewritten
     // when, and only when, its text would change.
-    const std::string cash = money(b.money);
-    line(0, QString::fromStdString(cash), [&] { return text("bistro.money", {{"v", cash}}); });
+    const std::string cash = money_text(b.money);
+    line(0, QString::fromStdString(cash), [&] { return ui_text("bistro.money", {{"v", cash}}); });
 
     line(1, QString::number(b.day_number),
-         [&] { return text("bistro.day", {{"n", b.day_number}}); });
+         [&] { return ui_text("bistro.day", {{"n", b.day_number}}); });
 
     const int expected = b.expected_guests_today();
     line(2, QString::fromStdString(b.season_id) + QLatin1Char('|') + QString::number(expected), [&] {
-        return text("bistro.season",
+        return ui_text("bistro.season",
                     {{"s", I18n::global().t(Season::name_key(b.season_id))}, {"n", expected}});
     });
 
@@ -551,35 +541,35 @@ void BistroView::_refresh_hud() {
     const int seated = b.seated_count();
     line(3, QStringLiteral("%1|%2|%3|%4|%5").arg(b.served).arg(b.left_angry).arg(queued).arg(seated).arg(b.seats),
          [&] {
-             return text("bistro.stats", {{"s", b.served}, {"l", b.left_angry}, {"q", queued},
+             return ui_text("bistro.stats", {{"s", b.served}, {"l", b.left_angry}, {"q", queued},
                                           {"u", seated}, {"cap", b.seats}});
          });
 
-    const std::string rev = money(b.ledger.income_total());
-    const std::string cost = money(b.ledger.cost_total());
-    const std::string profit = money(b.ledger.net());
+    const std::string rev = money_text(b.ledger.income_total());
+    const std::string cost = money_text(b.ledger.cost_total());
+    const std::string profit = money_text(b.ledger.net());
     line(4, QString::fromStdString(rev + "|" + cost + "|" + profit), [&] {
-        return text("bistro.pnl", {{"rev", rev}, {"cost", cost}, {"profit", profit}});
+        return ui_text("bistro.pnl", {{"rev", rev}, {"cost", cost}, {"profit", profit}});
     });
 
-    const std::string stars = format("%0.1f", b.popularity_stars());
+    const std::string stars = stars_text(b.popularity_stars());
     line(5, QString::fromStdString(stars) + QLatin1Char('|') + QString::number(b._pop_count), [&] {
-        return text("bistro.popularity", {{"stars", stars}, {"n", b._pop_count}});
+        return ui_text("bistro.popularity", {{"stars", stars}, {"n", b._pop_count}});
     });
 
-    const std::string clean = format("%0.0f", b.cleanliness * 100.0);
-    const std::string pests = format("%0.0f", b.pests * 100.0);
+    const std::string clean = percent_text(b.cleanliness);
+    const std::string pests = percent_text(b.pests);
     line(6, QString::fromStdString(clean + "|" + pests),
-         [&] { return text("bistro.hygiene", {{"clean", clean}, {"pests", pests}}); });
+         [&] { return ui_text("bistro.hygiene", {{"clean", clean}, {"pests", pests}}); });
 
     const int roster = b.staff ? b.staff->count() : 0;
-    const std::string speed = format("%0.1f", b.kitchen_speed_factor());
+    const std::string speed = number_text(b.kitchen_speed_factor(), 1);
     line(7, QString::number(roster) + QLatin1Char('|') + QString::fromStdString(speed),
-         [&] { return text("bistro.staff_info", {{"n", roster}, {"spd", speed}}); });
+         [&] { return ui_text("bistro.staff_info", {{"n", roster}, {"spd", speed}}); });
 
     const auto [warning, due] = warning_of(b);
     line(8, QString::fromStdString(warning) + QLatin1Char('|') + QString::number(due), [&] {
-        return warning.empty() ? QString() : text(warning, {{"n", due}});
+        return warning.empty() ? QString() : ui_text(warning, {{"n", due}});
     });
 
     if (_hud.changed(QStringLiteral("report"), static_cast<qlonglong>(int_of(_snapshot, "day", -1))))

@@ -21,22 +21,13 @@
 #include "services/i18n.h"
 #include "services/json.h"
 #include "services/resources.h"
-#include "services/ui_kit.h"
+#include "ui/ui_kit.h"
 #include "ui/theme.h"
+#include "ui/screen_text.h"
 
 namespace isle {
 
 namespace {
-
-QString tr_key(const std::string& key, const Json& args = Json::object()) {
-    return QString::fromStdString(I18n::global().t(key, args));
-}
-
-std::string money(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%0.2f", value);
-    return buffer;
-}
 
 // One rendering per picture and size: a hundred guests share five portraits.
 QPixmap avatar_pixmap(const Guest* guest, int height) {
@@ -195,7 +186,7 @@ void GuestCard::_fit_width() {
     _button->ensurePolished();
     const QFontMetrics metrics(_button->font());
     int widest = 0;
-    for (const char* key : BUTTON_KEYS) widest = std::max(widest, metrics.horizontalAdvance(tr_key(key)));
+    for (const char* key : BUTTON_KEYS) widest = std::max(widest, metrics.horizontalAdvance(ui_text(key)));
     // The button's own padding and border come on top of its text.
     const int button = std::max(UiKit::global().compact_button_size().width(), widest + 44);
     // The list may widen a card to fill its row; it never makes one narrower.
@@ -223,16 +214,16 @@ void GuestCard::_refresh_texts() {
     const Guest& guest = *_ticket->guest;
     if (_cache.changed(QStringLiteral("name"), true)) {
         _name->setText(QString::fromStdString(guest.guest_name) + QStringLiteral(" · ") +
-                       tr_key(guest.type_key));
+                       ui_text(guest.type_key));
     }
     const std::string& dish = _ticket->dish_id;
     if (_cache.changed(QStringLiteral("order"), QString::fromStdString(dish))) {
         if (dish.empty()) {
             _order->clear();
         } else {
-            _order->setText(tr_key("bistro.order_line",
+            _order->setText(ui_text("bistro.order_line",
                                    {{"dish", I18n::global().t(DishData::name_key(dish))},
-                                    {"price", money(DishData::price(dish))}}));
+                                    {"price", money_text(DishData::price(dish))}}));
         }
     }
 }
@@ -241,8 +232,8 @@ void GuestCard::_refresh_phase(bool seat_free) {
     const Phase phase = _ticket->phase;
     const PhaseTexts* texts = phase_texts(phase);
     if (_cache.changed(QStringLiteral("phase"), static_cast<int>(phase)) && texts != nullptr) {
-        _phase->setText(tr_key(texts->line));
-        _button->setText(tr_key(texts->button));
+        _phase->setText(ui_text(texts->line));
+        _button->setText(ui_text(texts->button));
     }
     bool enabled = false;
     switch (phase) {

@@ -15,25 +15,14 @@
 #include "progression/milestones.h"
 #include "rating/reviews.h"
 #include "services/i18n.h"
-#include "services/ui_kit.h"
+#include "ui/ui_kit.h"
 #include "ui/juice.h"
 #include "ui/theme.h"
+#include "ui/screen_text.h"
 
 namespace isle {
 
 namespace {
-
-std::string format(const char* pattern, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, pattern, value);
-    return buffer;
-}
-std::string money(double value) { return format("%0.2f", value); }
-std::string stars(double value) { return format("%0.1f", value); }
-
-QString text(const std::string& key, const Json& args = Json::object()) {
-    return QString::fromStdString(I18n::global().t(key, args));
-}
 
 std::string dish_name(const std::string& dish_id) {
     return I18n::global().t(DishData::name_key(dish_id));
@@ -182,7 +171,7 @@ QString ReportOverlay::reviews_text(const Json& review_log) {
         const std::string key = Reviews::template_key(str_of(entry, "tier", "ok"),
                                                       static_cast<int>(int_of(entry, "idx", 0)));
         lines << QString::fromStdString(Reviews::stars(real_of(entry, "score", 0.0))) +
-                     QStringLiteral("  ") + text(key, {{"dish", name}});
+                     QStringLiteral("  ") + ui_text(key, {{"dish", name}});
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -193,16 +182,16 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
     // A row shown only when its condition holds; otherwise it is emptied.
     auto when = [this](const char* name, bool shown, const std::string& key,
                        const Json& args = Json::object()) {
-        _set(QLatin1String(name), shown ? text(key, args) : QString());
+        _set(QLatin1String(name), shown ? ui_text(key, args) : QString());
     };
     auto real = [&s](const char* key) { return real_of(s, key, 0.0); };
     auto count = [&s](const char* key) { return int_of(s, key, 0); };
     auto string = [&s](const char* key) { return str_of(s, key, ""); };
 
-    _set("RTitle", venue_name.empty() ? text("report.title") : QString::fromStdString(venue_name));
+    _set("RTitle", venue_name.empty() ? ui_text("report.title") : QString::fromStdString(venue_name));
     when("RDay", true, "report.day", {{"n", int_of(s, "day", 1)}});
     when("RHeadline", true, "report.headline",
-         {{"net", money(real("net"))}, {"served", count("served")}, {"stars", stars(real("avg_stars"))}});
+         {{"net", money_text(real("net"))}, {"served", count("served")}, {"stars", stars_text(real("avg_stars"))}});
 
     const std::string weather = string("weather");
     when("RWeather", !weather.empty(), "report.weather",
@@ -213,7 +202,7 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
     when("RPopulation", count("island_population") > 0, "report.population",
          {{"n", count("island_population")}});
     when("RShare", true, "report.market_share",
-         {{"pct", format("%0.1f", real("market_share") * 100.0)}});
+         {{"pct", number_text(real("market_share") * 100.0, 1)}});
     const std::string event = string("event");
     when("REvent", !event.empty(), "report.event", {{"name", I18n::global().t(event)}});
     const std::string special = string("dish_of_day");
@@ -226,29 +215,29 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
                            : "report.status_bankrupt");
     _tint("RStatus", status_colour(status));
 
-    when("RRevenue", true, "report.revenue", {{"v", money(real("revenue"))}});
-    when("RFoodCost", true, "report.food_cost", {{"v", money(real("food_cost"))}});
-    when("RRent", true, "report.rent", {{"v", money(real("rent"))}});
-    when("RWages", true, "report.wages", {{"v", money(real("wages"))}});
-    when("RNet", true, "report.net", {{"v", money(real("net"))}});
+    when("RRevenue", true, "report.revenue", {{"v", money_text(real("revenue"))}});
+    when("RFoodCost", true, "report.food_cost", {{"v", money_text(real("food_cost"))}});
+    when("RRent", true, "report.rent", {{"v", money_text(real("rent"))}});
+    when("RWages", true, "report.wages", {{"v", money_text(real("wages"))}});
+    when("RNet", true, "report.net", {{"v", money_text(real("net"))}});
     when("RServed", true, "report.served", {{"n", count("served")}});
     when("RLeft", true, "report.left", {{"n", count("left")}});
     when("RReservations", true, "report.reservations",
          {{"n", count("reservations")}, {"no", count("no_shows")}});
     when("RRegulars", true, "report.regulars", {{"n", count("regulars")}});
     when("RAllergic", count("allergic") > 0, "report.allergic", {{"n", count("allergic")}});
-    when("RAvg", true, "report.avg_rating", {{"stars", stars(real("avg_stars"))}});
+    when("RAvg", true, "report.avg_rating", {{"stars", stars_text(real("avg_stars"))}});
     when("RReviews", true, "report.reviews", {{"n", count("reviews")}});
-    when("RPop", true, "report.popularity", {{"stars", stars(real("popularity_stars"))}});
-    when("RBank", true, "report.bank", {{"v", money(real("bank"))}});
-    when("RUtilities", real("utilities") > 0.0, "report.utilities", {{"v", money(real("utilities"))}});
-    when("RLoan", real("loan") > 0.0, "report.loan", {{"v", money(real("loan"))}});
-    when("RTax", real("tax") > 0.0, "report.tax", {{"v", money(real("tax"))}});
-    when("RCatering", real("catering") > 0.0, "report.catering", {{"v", money(real("catering"))}});
+    when("RPop", true, "report.popularity", {{"stars", stars_text(real("popularity_stars"))}});
+    when("RBank", true, "report.bank", {{"v", money_text(real("bank"))}});
+    when("RUtilities", real("utilities") > 0.0, "report.utilities", {{"v", money_text(real("utilities"))}});
+    when("RLoan", real("loan") > 0.0, "report.loan", {{"v", money_text(real("loan"))}});
+    when("RTax", real("tax") > 0.0, "report.tax", {{"v", money_text(real("tax"))}});
+    when("RCatering", real("catering") > 0.0, "report.catering", {{"v", money_text(real("catering"))}});
     when("RDrinks", real("drinks") > 0.0, "report.drinks",
-         {{"n", count("drinks_sold")}, {"v", money(real("drinks"))}});
+         {{"n", count("drinks_sold")}, {"v", money_text(real("drinks"))}});
     when("RWaste", real("waste") > 0.0, "report.waste",
-         {{"n", count("spoiled")}, {"v", money(real("waste"))}});
+         {{"n", count("spoiled")}, {"v", money_text(real("waste"))}});
     when("RPairings", count("pairings") > 0, "report.pairings", {{"n", count("pairings")}});
     when("RSeagulls", count("seagulls") > 0, "report.seagulls", {{"n", count("seagulls")}});
     const std::string top = string("top_seller");
@@ -260,39 +249,39 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
     _set("RReviewsText", reviews_text(log));
 
     when("RDeposit", count("deposits") > 0, "report.deposit",
-         {{"n", count("deposits")}, {"v", money(real("deposit_income"))}});
-    when("RCritic", count("critics") > 0, "report.critic", {{"stars", stars(real("critic_stars"))}});
+         {{"n", count("deposits")}, {"v", money_text(real("deposit_income"))}});
+    when("RCritic", count("critics") > 0, "report.critic", {{"stars", stars_text(real("critic_stars"))}});
 
     QStringList names;
-    for (const std::string& id : milestones) names << text(Milestones::name_key(id));
+    for (const std::string& id : milestones) names << ui_text(Milestones::name_key(id));
     when("RMilestone", !milestones.empty(), "report.milestone",
          {{"name", names.join(QStringLiteral(", ")).toStdString()}});
     if (!milestones.empty()) Juice::pop(row("RMilestone"), MILESTONE_POP);
 
-    when("RSupplies", real("supplies") > 0.0, "report.supplies", {{"v", money(real("supplies"))}});
+    when("RSupplies", real("supplies") > 0.0, "report.supplies", {{"v", money_text(real("supplies"))}});
     const std::string delivery = string("delivery");
     when("RDelivery", !delivery.empty(), "report.delivery_" + delivery);
     when("RRepairs", real("repairs") > 0.0, "report.repairs",
-         {{"v", money(real("repairs"))}, {"n", count("breakdowns")}});
-    when("RCleaning", real("cleaning") > 0.0, "report.cleaning", {{"v", money(real("cleaning"))}});
+         {{"v", money_text(real("repairs"))}, {"n", count("breakdowns")}});
+    when("RCleaning", real("cleaning") > 0.0, "report.cleaning", {{"v", money_text(real("cleaning"))}});
     when("RPoison", count("poisonings") > 0, "report.poisonings", {{"n", count("poisonings")}});
     when("RHealthFine", real("health_fine") > 0.0, "report.health_fine",
-         {{"v", money(real("health_fine"))}});
+         {{"v", money_text(real("health_fine"))}});
 
     const std::string grade = string("inspection_grade");
     QString inspection;
     if (!grade.empty()) {
-        inspection = text("report.inspection", {{"grade", I18n::global().t("insp." + grade)}});
+        inspection = ui_text("report.inspection", {{"grade", I18n::global().t("insp." + grade)}});
         if (real("inspection_fine") > 0.0) {
             inspection += QStringLiteral("  ·  ") +
-                          text("report.inspection_fine", {{"v", money(real("inspection_fine"))}});
+                          ui_text("report.inspection_fine", {{"v", money_text(real("inspection_fine"))}});
         }
     }
     _set("RInspection", inspection);
     _tint("RInspection", grade_colour(grade));
-    when("RFine", real("fine") > 0.0, "report.fine", {{"v", money(real("fine"))}});
+    when("RFine", real("fine") > 0.0, "report.fine", {{"v", money_text(real("fine"))}});
 
-    _ok->setText(text(status == "bankrupt" ? "report.new_game" : "report.next_day"));
+    _ok->setText(ui_text(status == "bankrupt" ? "report.new_game" : "report.next_day"));
     _scroll->updateGeometry();
 }
 

@@ -13,17 +13,16 @@
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/main_menu/language_row.h"
-#include "services/audio.h"
+#include "ui/audio.h"
 #include "services/i18n.h"
 #include "services/json.h"
-#include "services/ui_kit.h"
+#include "ui/ui_kit.h"
 #include "ui/theme.h"
+#include "ui/screen_text.h"
 
 namespace isle {
 
 namespace {
-
-QString text(std::string_view key) { return QString::fromStdString(I18n::global().t(key)); }
 
 constexpr int PANEL_MAX_WIDTH = 980;
 // A setting's name keeps to one line up to this width, and wraps only beyond it.
@@ -95,13 +94,13 @@ SettingsView::SettingsView(QWidget* parent) : Screen(parent) {
 }
 
 void SettingsView::retranslate() {
-    _title->setText(text("settings.title"));
-    _sfx_label->setText(text("settings.sfx"));
-    _sfx_toggle->setText(text(Audio::global().is_enabled() ? "settings.sfx_on" : "settings.sfx_off"));
-    _lang_label->setText(text("settings.language"));
-    _tutorial->setText(text(_intro_armed ? "settings.intro_armed" : "settings.replay_intro"));
+    _title->setText(ui_text("settings.title"));
+    _sfx_label->setText(ui_text("settings.sfx"));
+    _sfx_toggle->setText(ui_text(Audio::global().is_enabled() ? "settings.sfx_on" : "settings.sfx_off"));
+    _lang_label->setText(ui_text("settings.language"));
+    _tutorial->setText(ui_text(_intro_armed ? "settings.intro_armed" : "settings.replay_intro"));
     _tutorial->setEnabled(!_intro_armed);
-    _back->setText(text("common.back"));
+    _back->setText(ui_text("common.back"));
     keep_on_one_line(_sfx_label);
     keep_on_one_line(_lang_label);
     _lang_row->sync();

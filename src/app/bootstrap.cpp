@@ -9,11 +9,11 @@
 
 #include "save/game_state.h"
 #include "save/save_manager.h"
-#include "services/audio.h"
+#include "ui/audio.h"
 #include "services/game_data.h"
 #include "services/i18n.h"
 #include "services/resources.h"
-#include "services/ui_kit.h"
+#include "ui/ui_kit.h"
 #include "ui/theme.h"
 
 namespace isle {

@@ -13,7 +13,7 @@
 #include "save/save_manager.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/service/bistro_view.h"
-#include "services/audio.h"
+#include "ui/audio.h"
 #include "services/i18n.h"
 
 namespace isle {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "gui_support.h"
-#include "services/audio.h"
+#include "ui/audio.h"
 #include "support/game_fixture.h"
 
 namespace isle {

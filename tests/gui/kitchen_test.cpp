@@ -21,10 +21,10 @@
 #include "save/save_manager.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/kitchen/kitchen_grid_view.h"
-#include "services/audio.h"
+#include "ui/audio.h"
 #include "services/game_data.h"
 #include "services/i18n.h"
-#include "services/ui_kit.h"
+#include "ui/ui_kit.h"
 #include "support/game_fixture.h"
 #include "ui/theme.h"
 

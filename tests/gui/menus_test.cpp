@@ -19,7 +19,7 @@
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/main_menu/main_menu.h"
-#include "services/audio.h"
+#include "ui/audio.h"
 #include "services/game_data.h"
 #include "services/i18n.h"
 #include "support/game_fixture.h"

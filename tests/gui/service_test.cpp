@@ -31,7 +31,7 @@
 #include "scenes/service/guest_card.h"
 #include "scenes/service/report_overlay.h"
 #include "service/serve_ticket.h"
-#include "services/audio.h"
+#include "ui/audio.h"
 #include "services/game_data.h"
 #include "services/i18n.h"
 #include "staff/staff.h"

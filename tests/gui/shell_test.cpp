@@ -14,7 +14,7 @@
 #include "gui_support.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
-#include "services/audio.h"
+#include "ui/audio.h"
 #include "services/game_data.h"
 #include "services/i18n.h"
 #include "services/resources.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "gui_support.h"
-#include "services/audio.h"
-#include "services/ui_kit.h"
+#include "ui/audio.h"
+#include "ui/ui_kit.h"
 #include "support/game_fixture.h"
 #include "ui/juice_effect.h"
 

@@ -1,4 +1,4 @@
-#include "services/audio.h"
+#include "ui/audio.h"
 
 #include <algorithm>
 #include <cmath>

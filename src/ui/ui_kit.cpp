@@ -1,4 +1,4 @@
-#include "services/ui_kit.h"
+#include "ui/ui_kit.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "services/audio.h"
-#include "services/platform.h"
+#include "ui/audio.h"
+#include "ui/platform.h"
 #include "ui/juice.h"
 
 namespace isle {

@@ -1,4 +1,4 @@
-#include "services/platform.h"
+#include "ui/platform.h"
 
 #include <QInputDevice>
 #include <QWidget>
