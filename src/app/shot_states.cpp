@@ -94,7 +94,9 @@ QString Shot::file_name() const {
 }
 
 const QList<QSize>& ShotTour::sizes() {
-    static const QList<QSize> list = {{1920, 1080}, {1440, 1080}, {2560, 1080}, {1080, 1920}};
+    // The default window first, then common laptops, desktops, an ultra-wide and a portrait phone.
+    static const QList<QSize> list = {{1280, 800},  {1366, 768},  {1920, 1080},
+                                      {1440, 1080}, {2560, 1080}, {1080, 1920}};
     return list;
 }
 

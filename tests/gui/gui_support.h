@@ -3,12 +3,16 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QWidget>
+
+// GoogleTest prints a QString parameter as readable text instead of its bytes.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace isle::test {
 
