@@ -1,9 +1,11 @@
 // Every registered screen, plain and in each of its named states, in every language and at every
-// size of the screenshot tour: what a player can see and press lies within the window, and on a
-// portrait phone every button is tall enough for a finger.
+// size of the screenshot tour: what a player can see and press lies within the window, on a
+// portrait phone every button is tall enough for a finger, and no text is a raw string-table key.
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QLabel>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,18 @@ bool checked_kind(const QWidget* widget) {
            widget->property("role").toString() == QStringLiteral("panel");
 }
 
+// A text shown as it stands in the code: a string-table key that no table translated.
+bool is_raw_key(const QString& text) {
+    static const QRegularExpression key(QStringLiteral("^[a-z][a-z0-9_]*(\\.[a-z0-9_]+)+$"));
+    return key.match(text.trimmed()).hasMatch();
+}
+
+QString shown_text(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    return {};
+}
+
 }  // namespace
 
 class LayoutTest : public ::testing::TestWithParam<QString> {
@@ -84,6 +98,11 @@ TEST_P(LayoutTest, ControlsLieWithinTheWindowAndPortraitButtonsAreTallEnough) {
 
         const QRect window = host->rect().adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE);
         for (QWidget* widget : host->current()->findChildren<QWidget*>()) {
+            if (widget->isVisible()) {
+                EXPECT_FALSE(is_raw_key(shown_text(widget)))
+                    << where << ": " << describe(widget).toStdString() << " shows the raw key \""
+                    << shown_text(widget).toStdString() << "\"";
+            }
             if (!widget->isVisible() || !checked_kind(widget)) continue;
             const QRect placed(widget->mapTo(host.get(), QPoint(0, 0)), widget->size());
             // Inside a scroll area a control may extend beyond the window: it scrolls there.
