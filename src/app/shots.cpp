@@ -13,6 +13,7 @@
 #include "app/screen_host.h"
 #include "app/screen_registry.h"
 #include "app/shot_states.h"
+#include "ui/juice.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(quiet_offscreen);
     QCoreApplication::setApplicationName(QStringLiteral("island-bistro-shots"));
     QApplication app(argc, argv);
+    // Every picture shows its screen at rest, without waiting for effects to play out.
+    isle::Juice::set_instant(true);
 
     const QString out_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
     if (!QDir().mkpath(out_dir)) {

@@ -14,8 +14,10 @@ namespace isle {
 
 namespace {
 
+bool instant_effects = false;
+
 int to_ms(double seconds) {
-    if (!std::isfinite(seconds) || seconds <= 0.0) return 0;
+    if (instant_effects || !std::isfinite(seconds) || seconds <= 0.0) return 0;
     return static_cast<int>(std::lround(std::min(seconds, 3600.0) * 1000.0));
 }
 
@@ -40,6 +42,10 @@ void settle_when_done(QAbstractAnimation* animation, QWidget* widget, JuiceEffec
 constexpr const char* COUNT_UP_NAME = "isle_count_up";
 
 }  // namespace
+
+void Juice::set_instant(bool instant) { instant_effects = instant; }
+
+bool Juice::instant() { return instant_effects; }
 
 QString Juice::format_value(double value, const QString& prefix, const QString& suffix) {
     double rounded = round_half_away(value);
@@ -103,6 +109,11 @@ Juice::Animation Juice::count_up(QLabel* label, double from, double to, double d
                                                              Qt::FindDirectChildrenOnly)) {
         earlier->setObjectName(QString());
         earlier->stop();
+    }
+    if (to_ms(duration) == 0) {
+        // Nothing to count through: the label shows where the count would end.
+        label->setText(format_value(to, prefix, suffix));
+        return {};
     }
     auto* count = new QVariantAnimation(label);
     count->setObjectName(COUNT_UP_NAME);

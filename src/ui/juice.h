@@ -29,6 +29,11 @@ public:
     static Animation count_up(QLabel* label, double from, double to, double duration = 0.4,
                               const QString& prefix = {}, const QString& suffix = {});
 
+    // With instant effects every effect started afterwards jumps to its end at once, so tests
+    // and the screenshot tour never wait on real time.
+    static void set_instant(bool instant);
+    static bool instant();
+
     // The widget's current scale and opacity under the effects (1 without any).
     static double scale_of(const QWidget* widget);
     static double opacity_of(const QWidget* widget);

@@ -132,4 +132,18 @@ TEST_F(JuiceTest, CountUpShowsEachValueFormattedAndEndsOnTheTarget) {
     EXPECT_EQ(label->text(), "60");
 }
 
+TEST_F(JuiceTest, InstantEffectsEndAtOnceWithoutRealTime) {
+    Juice::set_instant(true);
+    Juice::fade_in(button, 5.0);
+    Juice::pop(button, 1.5, 5.0);
+    Juice::count_up(label, 0.0, 42.0, 5.0);
+    Juice::set_instant(false);
+    test::flush_events();
+    EXPECT_DOUBLE_EQ(Juice::opacity_of(button), 1.0);
+    EXPECT_DOUBLE_EQ(Juice::scale_of(button), 1.0);
+    EXPECT_EQ(label->text(), "42");
+    for (QAbstractAnimation* running : window.findChildren<QAbstractAnimation*>())
+        EXPECT_NE(running->state(), QAbstractAnimation::Running);
+}
+
 }  // namespace isle

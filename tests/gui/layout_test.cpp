@@ -17,6 +17,7 @@
 #include "services/game_data.h"
 #include "services/i18n.h"
 #include "support/game_fixture.h"
+#include "ui/juice.h"
 
 namespace isle {
 
@@ -71,11 +72,13 @@ class LayoutTest : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override {
         previous_handler = qInstallMessageHandler(quiet_offscreen);
+        Juice::set_instant(true);
         start_services(test::source_dir(), user.path());
     }
     void TearDown() override {
         I18n::global().set_language("en");
         GameData::global().clear();
+        Juice::set_instant(false);
         qInstallMessageHandler(previous_handler);
     }
 
