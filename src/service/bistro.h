@@ -32,6 +32,7 @@ public:
     double waiter_tip_factor = 0.5;
     int served = 0;
     int left_angry = 0;
+    Json day_left_reasons = Json::object();  // leave key -> guests who walked out for it today
     std::vector<std::shared_ptr<ServeTicket>> tickets;  // neither paid nor reaped yet
     Ledger ledger;
     RandomSource rng;  // the venue's own generator; owners may reseed it

@@ -6,6 +6,7 @@
 
 #include "economy/bank.h"
 #include "service/bistro.h"
+#include "service/serve_ticket.h"
 #include "staff/staff.h"
 #include "world/catering.h"
 #include "world/competitors.h"
@@ -123,6 +124,7 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     _append(s, "tax", tax);
     _append(s, "catering", catering);
     _append(s, "drinks", ledger.income_of("drinks"));
+    _append(s, "drinks_cost", ledger.cost_of("drinks_cost"));
     _append(s, "drinks_sold", day_drinks);
     _append(s, "pairings", day_pairings);
     _append(s, "top_seller", top);
@@ -140,6 +142,9 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     _append(s, "net", ledger.net());
     _append(s, "served", served);
     _append(s, "left", left_angry);
+    _append(s, "left_reasons", day_left_reasons.is_object() ? std::move(day_left_reasons) : Json::object());
+    _append(s, "waiting", static_cast<int>(std::count_if(tickets.begin(), tickets.end(),
+                                                         [](const auto& t) { return t->is_active(); })));
     _append(s, "bank", money);
     _append(s, "avg_stars", day_avg_stars());
     _append(s, "reviews", day_reviews);
@@ -187,6 +192,7 @@ void Bistro::_reset_day() {
     repair_due = 0.0;
     day_dish_sales = Json::object();
     day_review_log = Json::array();
+    day_left_reasons = Json::object();
     last_delivery = "";
 }
 

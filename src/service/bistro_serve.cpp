@@ -166,6 +166,7 @@ double Bistro::serve(ServeTicket& ticket) {
         if (stock > 0) --stock;
         ++day_seagulls;
         ticket.phase = Phase::LEFT;  // reaped and counted by the next tick
+        ticket.left_why = Leave::SEAGULL;
         return 0.0;
     }
 
@@ -318,7 +319,14 @@ void Bistro::_record_poisoning() {
 }
 
 void Bistro::tick(double dt) {
-    for (const auto& t : tickets) t->tick(dt);
+    for (const auto& t : tickets) {
+        t->tick(dt);
+        if (t->phase != Phase::LEFT) continue;
+        const char* why = ServeTicket::leave_key(t->left_why);
+        if (*why == '\0') why = "door";  // sent away by hand before any clock ran
+        Json& count = day_left_reasons[why];
+        count = to_int(count, 0) + 1;
+    }
     auto gone = std::remove_if(tickets.begin(), tickets.end(),
                                [](const auto& t) { return t->phase == Phase::LEFT; });
     left_angry += static_cast<int>(tickets.end() - gone);

@@ -64,6 +64,7 @@ void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& cho
     }
     if (affordable == 0) {
         phase = Phase::LEFT;
+        left_why = Leave::PRICE;
         return;
     }
 
@@ -101,6 +102,18 @@ void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& cho
     phase = Phase::ORDERED;
 }
 
+const char* ServeTicket::leave_key(Leave why) {
+    switch (why) {
+        case Leave::DOOR: return "door";
+        case Leave::TABLE: return "table";
+        case Leave::FOOD: return "food";
+        case Leave::PRICE: return "price";
+        case Leave::SEAGULL: return "seagull";
+        case Leave::STAYED: break;
+    }
+    return "";
+}
+
 void ServeTicket::start_cook() {
     if (phase != Phase::ORDERED) return;
     phase = Phase::COOKING;
@@ -113,6 +126,9 @@ void ServeTicket::tick(double dt) {
     // Walking out wins over a dish that finishes in the same step.
     if (patience_left <= 0.0) {
         patience_left = 0.0;
+        left_why = phase == Phase::QUEUED                               ? Leave::DOOR
+                   : phase == Phase::SEATED || phase == Phase::ORDERED ? Leave::TABLE
+                                                                       : Leave::FOOD;
         phase = Phase::LEFT;
         return;
     }

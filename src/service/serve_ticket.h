@@ -13,6 +13,10 @@ namespace isle {
 // PAID and LEFT are final.
 enum class Phase { QUEUED, SEATED, ORDERED, COOKING, READY, PAID, LEFT };
 
+// Why a guest walked out: tired of waiting at the door, at the table for someone to take the
+// order, or for the food; nothing on the menu within reach; or a gull took the plate.
+enum class Leave { STAYED, DOOR, TABLE, FOOD, PRICE, SEAGULL };
+
 class ServeTicket {
 public:
     // Chance that a guest who can afford a favoured dish picks among the favoured ones.
@@ -25,6 +29,11 @@ public:
     double cook_time = 0.01;     // seconds, at least 0.01
     double cook_left = 0.0;      // seconds
     double paid_amount = 0.0;    // price plus tip
+    Leave left_why = Leave::STAYED;
+
+    // The reason's name in day snapshots and string-table keys ("door", "table", ...); "" for
+    // a guest who stayed.
+    static const char* leave_key(Leave why);
 
     // A missing guest is replaced by a default one, so the ticket is always usable.
     ServeTicket(std::shared_ptr<Guest> guest, double cook_time);

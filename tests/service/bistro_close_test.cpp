@@ -39,9 +39,9 @@ TEST_F(BistroClose, AnEmptyDayCostsItsFixedCostsAndReportsEveryKey) {
 
     const std::vector<std::string> keys = {
         "day", "revenue", "food_cost", "rent", "wages", "utilities", "loan", "loan_outstanding", "tax",
-        "catering", "drinks", "drinks_sold", "pairings", "top_seller", "top_seller_count", "dish_sales",
+        "catering", "drinks", "drinks_cost", "drinks_sold", "pairings", "top_seller", "top_seller_count", "dish_sales",
         "review_log", "seagulls", "waste", "spoiled", "deposits", "deposit_income", "critics",
-        "critic_stars", "net", "served", "left", "bank", "avg_stars", "reviews", "popularity_stars",
+        "critic_stars", "net", "served", "left", "left_reasons", "waiting", "bank", "avg_stars", "reviews", "popularity_stars",
         "status", "fine", "fine_due_day", "cleaning", "cleanliness", "pests", "health_fine", "poisonings",
         "inspection_grade", "inspection_fine", "inspection_closed", "repairs", "breakdowns",
         "reservations", "no_shows", "allergic", "regulars", "weather", "tide", "ferry",
@@ -306,6 +306,7 @@ TEST_F(BistroClose, DrinksCriticsAndPairingsAreReportedAndTheCountersStartAfresh
     EXPECT_EQ(s["drinks_sold"], 2);
     EXPECT_EQ(s["pairings"], 2);
     EXPECT_DOUBLE_EQ(s["drinks"].get<double>(), 8.0);
+    EXPECT_DOUBLE_EQ(s["drinks_cost"].get<double>(), 2.0);  // booked, so the report has its line
     EXPECT_EQ(s["critics"], 1);
     EXPECT_DOUBLE_EQ(s["critic_stars"].get<double>(), stars);
     EXPECT_GE(s["reviews"].get<int>(), 1);
@@ -320,7 +321,27 @@ TEST_F(BistroClose, DrinksCriticsAndPairingsAreReportedAndTheCountersStartAfresh
         EXPECT_EQ(counter, 0);
     EXPECT_DOUBLE_EQ(venue.last_critic_stars, 0.0);
     EXPECT_TRUE(venue.day_review_log.empty());
+    EXPECT_TRUE(venue.day_left_reasons.empty());
     EXPECT_EQ(venue.last_delivery, "");
+}
+
+TEST_F(BistroClose, WalkOutsAreCountedByReasonAndThoseStillWaitingAreReported) {
+    Bistro venue;
+    auto at_door = venue.add_guest(plain_guest(100.0, 1.0));
+    auto at_table = venue.add_guest(plain_guest(100.0, 1.0));
+    venue.seat(*at_table);
+    auto patient = venue.add_guest(plain_guest(100.0, 1000.0));
+    auto broke = venue.add_guest(plain_guest(0.5, 1000.0));
+    venue.seat(*broke);
+    RandomSource unused(1);  // nothing affordable: no draw is made
+    broke->order(unused, {"burger"}, {});
+    venue.tick(2.0);
+    Json s = venue.close_day();
+
+    EXPECT_EQ(s["left"], 3);
+    EXPECT_EQ(s["left_reasons"], Json({{"door", 1}, {"table", 1}, {"price", 1}}));
+    EXPECT_EQ(s["waiting"], 1);  // the patient guest is still in the queue
+    EXPECT_EQ(venue.tickets.size(), 1u);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST_F(ServeTicketTest, OrdersAnAffordableDishLeaningTowardTheFavoured) {
         EXPECT_EQ(rng.log(), c.log);
         EXPECT_EQ(t.dish_id, c.dish);
         EXPECT_EQ(t.phase, *c.dish ? Phase::ORDERED : Phase::LEFT);
+        EXPECT_EQ(t.left_why, *c.dish ? Leave::STAYED : Leave::PRICE);
     }
 }
 
@@ -157,11 +158,16 @@ TEST_F(ServeTicketTest, PatienceRunningOutEndsTheVisit) {
         double patience;
         double dt;
         double cook_left_after;
+        Leave why;
     };
     const Case cases[] = {
-        {"queued guest without patience leaves on a zero step", Phase::QUEUED, 0.0, 0.0, 0.0},
-        {"ready plate still loses patience", Phase::READY, 5.0, 5.0, 0.0},
-        {"leaving beats a dish finishing in the same step", Phase::COOKING, 5.0, 6.0, 6.0},
+        {"queued guest without patience leaves on a zero step", Phase::QUEUED, 0.0, 0.0, 0.0,
+         Leave::DOOR},
+        {"seated guest nobody took the order of", Phase::SEATED, 1.0, 2.0, 0.0, Leave::TABLE},
+        {"order taken but never started", Phase::ORDERED, 1.0, 2.0, 0.0, Leave::TABLE},
+        {"ready plate still loses patience", Phase::READY, 5.0, 5.0, 0.0, Leave::FOOD},
+        {"leaving beats a dish finishing in the same step", Phase::COOKING, 5.0, 6.0, 6.0,
+         Leave::FOOD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,6 +178,7 @@ TEST_F(ServeTicketTest, PatienceRunningOutEndsTheVisit) {
         EXPECT_EQ(t.phase, Phase::LEFT);
         EXPECT_EQ(t.patience_left, 0.0);
         EXPECT_EQ(t.cook_left, c.cook_left_after);
+        EXPECT_EQ(t.left_why, c.why);
     }
 }
 
