@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "menu/dish_data.h"
@@ -28,16 +29,46 @@ std::string dish_name(const std::string& dish_id) {
     return I18n::global().t(DishData::name_key(dish_id));
 }
 
-// The rows below the headline, in the order the report reads.
+// The rows below the headline, in the order the report reads: the money lines together, so
+// that sales less every cost reads down to the net.
 constexpr const char* BODY_ROWS[] = {
-    "RWeather",    "RPopulation", "RShare",    "REvent",       "RSpecial",    "RStatus",
-    "RRevenue",    "RFoodCost",   "RRent",     "RWages",       "RNet",        "RServed",
-    "RLeft",       "RReservations", "RRegulars", "RAllergic",  "RAvg",        "RReviews",
-    "RPop",        "RBank",       "RUtilities", "RLoan",       "RTax",        "RCatering",
-    "RDrinks",     "RWaste",      "RPairings", "RSeagulls",    "RTopSeller",  "RReviewsTitle",
-    "RReviewsText", "RDeposit",   "RCritic",   "RMilestone",   "RSupplies",   "RDelivery",
-    "RRepairs",    "RCleaning",   "RPoison",   "RHealthFine",  "RInspection", "RFine",
+    "RWeather",    "RPopulation", "RShare",     "REvent",      "RSpecial",    "RStatus",
+    "RRevenue",    "RFoodCost",   "RDrinksCost", "RRent",      "RWages",      "RUtilities",
+    "RRepairs",    "RCleaning",   "RSupplies",  "RWaste",      "RLoan",       "RTax",
+    "RFine",       "RHealthFine", "RInspection", "RNet",       "RBank",       "RServed",
+    "RLeft",       "RLeftWhy",    "RWaiting",   "RReservations", "RRegulars", "RAllergic",
+    "RAvg",        "RReviews",    "RPop",       "RCatering",   "RDrinks",     "RDeposit",
+    "RPairings",   "RSeagulls",   "RTopSeller", "RReviewsTitle", "RReviewsText", "RCritic",
+    "RMilestone",  "RDelivery",   "RPoison",
 };
+
+// Every cost the day can book, with the row that shows it. A row that is not `always` shown
+// appears once its amount is above zero; `count` names a member shown beside the amount.
+struct CostLine {
+    const char* row;
+    const char* member;
+    const char* key;
+    bool always;
+    const char* count = nullptr;
+};
+constexpr CostLine COST_LINES[] = {
+    {"RFoodCost", "food_cost", "report.food_cost", true},
+    {"RDrinksCost", "drinks_cost", "report.drinks_cost", false},
+    {"RRent", "rent", "report.rent", true},
+    {"RWages", "wages", "report.wages", true},
+    {"RUtilities", "utilities", "report.utilities", false},
+    {"RRepairs", "repairs", "report.repairs", false, "breakdowns"},
+    {"RCleaning", "cleaning", "report.cleaning", false},
+    {"RSupplies", "supplies", "report.supplies", false},
+    {"RWaste", "waste", "report.waste", false, "spoiled"},
+    {"RLoan", "loan", "report.loan", false},
+    {"RTax", "tax", "report.tax", false},
+    {"RFine", "fine", "report.fine", false},
+    {"RHealthFine", "health_fine", "report.health_fine", false},
+};
+
+// Why guests walked out, in the order the report names the reasons.
+constexpr const char* LEAVE_REASONS[] = {"door", "table", "food", "price", "seagull"};
 
 // A scroll area that asks for all of its content's height; the layout gives it less when the
 // window is short, and then it scrolls.
@@ -161,6 +192,18 @@ QColor ReportOverlay::grade_colour(const std::string& grade) {
     return Theme::bad();
 }
 
+std::vector<std::pair<std::string, double>> ReportOverlay::money_lines(const Json& snapshot) {
+    const Json& s = as_object(&snapshot);
+    std::vector<std::pair<std::string, double>> lines = {{"RRevenue", real_of(s, "revenue", 0.0)}};
+    for (const CostLine& line : COST_LINES) {
+        const double amount = real_of(s, line.member, 0.0);
+        if (line.always || amount > 0.0) lines.emplace_back(line.row, -amount);
+    }
+    const double inspection_fine = real_of(s, "inspection_fine", 0.0);
+    if (inspection_fine > 0.0) lines.emplace_back("RInspection", -inspection_fine);
+    return lines;
+}
+
 QString ReportOverlay::reviews_text(const Json& review_log) {
     QStringList lines;
     if (!review_log.is_array()) return {};
@@ -216,12 +259,23 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
     _tint("RStatus", status_colour(status));
 
     when("RRevenue", true, "report.revenue", {{"v", money_text(real("revenue"))}});
-    when("RFoodCost", true, "report.food_cost", {{"v", money_text(real("food_cost"))}});
-    when("RRent", true, "report.rent", {{"v", money_text(real("rent"))}});
-    when("RWages", true, "report.wages", {{"v", money_text(real("wages"))}});
+    for (const CostLine& line : COST_LINES) {
+        Json args = {{"v", money_text(real(line.member))}};
+        if (line.count != nullptr) args["n"] = count(line.count);
+        when(line.row, line.always || real(line.member) > 0.0, line.key, args);
+    }
     when("RNet", true, "report.net", {{"v", money_text(real("net"))}});
     when("RServed", true, "report.served", {{"n", count("served")}});
     when("RLeft", true, "report.left", {{"n", count("left")}});
+    QStringList reasons;
+    const Json& left_reasons = object_of(s, "left_reasons");
+    for (const char* why : LEAVE_REASONS) {
+        const int64_t n = int_of(left_reasons, why, 0);
+        if (n > 0) reasons << ui_text(std::string("report.left_") + why, {{"n", n}});
+    }
+    when("RLeftWhy", !reasons.isEmpty(), "report.left_why",
+         {{"list", reasons.join(QStringLiteral(", ")).toStdString()}});
+    when("RWaiting", count("waiting") > 0, "report.waiting", {{"n", count("waiting")}});
     when("RReservations", true, "report.reservations",
          {{"n", count("reservations")}, {"no", count("no_shows")}});
     when("RRegulars", true, "report.regulars", {{"n", count("regulars")}});
@@ -230,14 +284,9 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
     when("RReviews", true, "report.reviews", {{"n", count("reviews")}});
     when("RPop", true, "report.popularity", {{"stars", stars_text(real("popularity_stars"))}});
     when("RBank", true, "report.bank", {{"v", money_text(real("bank"))}});
-    when("RUtilities", real("utilities") > 0.0, "report.utilities", {{"v", money_text(real("utilities"))}});
-    when("RLoan", real("loan") > 0.0, "report.loan", {{"v", money_text(real("loan"))}});
-    when("RTax", real("tax") > 0.0, "report.tax", {{"v", money_text(real("tax"))}});
     when("RCatering", real("catering") > 0.0, "report.catering", {{"v", money_text(real("catering"))}});
     when("RDrinks", real("drinks") > 0.0, "report.drinks",
          {{"n", count("drinks_sold")}, {"v", money_text(real("drinks"))}});
-    when("RWaste", real("waste") > 0.0, "report.waste",
-         {{"n", count("spoiled")}, {"v", money_text(real("waste"))}});
     when("RPairings", count("pairings") > 0, "report.pairings", {{"n", count("pairings")}});
     when("RSeagulls", count("seagulls") > 0, "report.seagulls", {{"n", count("seagulls")}});
     const std::string top = string("top_seller");
@@ -258,15 +307,9 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
          {{"name", names.join(QStringLiteral(", ")).toStdString()}});
     if (!milestones.empty()) Juice::pop(row("RMilestone"), MILESTONE_POP);
 
-    when("RSupplies", real("supplies") > 0.0, "report.supplies", {{"v", money_text(real("supplies"))}});
     const std::string delivery = string("delivery");
     when("RDelivery", !delivery.empty(), "report.delivery_" + delivery);
-    when("RRepairs", real("repairs") > 0.0, "report.repairs",
-         {{"v", money_text(real("repairs"))}, {"n", count("breakdowns")}});
-    when("RCleaning", real("cleaning") > 0.0, "report.cleaning", {{"v", money_text(real("cleaning"))}});
     when("RPoison", count("poisonings") > 0, "report.poisonings", {{"n", count("poisonings")}});
-    when("RHealthFine", real("health_fine") > 0.0, "report.health_fine",
-         {{"v", money_text(real("health_fine"))}});
 
     const std::string grade = string("inspection_grade");
     QString inspection;
@@ -279,10 +322,10 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
     }
     _set("RInspection", inspection);
     _tint("RInspection", grade_colour(grade));
-    when("RFine", real("fine") > 0.0, "report.fine", {{"v", money_text(real("fine"))}});
 
     _ok->setText(ui_text(status == "bankrupt" ? "report.new_game" : "report.next_day"));
     _scroll->updateGeometry();
+    _scroll->verticalScrollBar()->setValue(0);  // every report reads from its first line
 }
 
 bool ReportOverlay::focusNextPrevChild(bool next) {

@@ -3,6 +3,7 @@
 // weather, market, side businesses and incidents, drawn from the day snapshot, and its one button.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -43,6 +44,9 @@ public:
     // The colour of a day's status and of an inspection grade.
     static QColor status_colour(const std::string& status);
     static QColor grade_colour(const std::string& grade);
+    // The report's money lines as row name and signed amount: sales first, then every cost
+    // shown (negative). They add up to the snapshot's net.
+    static std::vector<std::pair<std::string, double>> money_lines(const Json& snapshot);
     // The first REVIEWS_SHOWN entries of a review log as star lines, one per line.
     static QString reviews_text(const Json& review_log);
 

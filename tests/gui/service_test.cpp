@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "scenes/service/bistro_view.h"
 #include "scenes/service/guest_card.h"
 #include "scenes/service/report_overlay.h"
+#include "service/bistro.h"
 #include "service/serve_ticket.h"
 #include "ui/audio.h"
 #include "services/game_data.h"
@@ -40,6 +42,7 @@
 #include "ui/juice.h"
 #include "ui/juice_effect.h"
 #include "ui/theme.h"
+#include "world/offline_sim.h"
 #include "world/season.h"
 
 namespace isle {
@@ -875,6 +878,42 @@ TEST_F(DayReportTest, ConditionalRowsShowWithTheirFigures) {
         report->render(parse_json(c.snapshot), {}, "");
         EXPECT_EQ(row(c.row), QString::fromUtf8(c.text)) << c.snapshot;
     }
+}
+
+TEST_F(DayReportTest, TheMoneyLinesOfEveryReportAddUpToItsNet) {
+    // Days that book every kind of cost: drinks, a loan, tax, both fines, repairs, spoiled
+    // stock, cleaning and utilities.
+    Bistro venue;
+    venue.money = 5000.0;
+    venue.loan_outstanding = 400.0;
+    venue.loan_payment = 25.0;
+    venue.tax_interval_days = 3;
+    venue.utilities_per_day = 7.5;
+    venue.stock = 80;
+    venue.has_terrace = true;
+    venue.cleanliness = 0.2;
+    venue.period_net = 5000.0;  // a profitable tax period, whatever the first days earn
+    for (int i = 0; i < 10; ++i)
+        venue.placements.push_back({{"equipment_id", "fridge_old"}, {"x", i}, {"y", 0}});
+    RandomSource rng(11);
+    std::set<std::string> booked;
+    for (int day = 1; day <= 12; ++day) {
+        if (day == 2) venue.pending_fine_day = 2, venue.pending_fine_amount = 55.0;
+        if (day == 3) venue.health_pending_day = 3, venue.health_pending_amount = 80.0;
+        const Json s = OfflineSim::run_day(venue, rng);
+        double sum = 0.0;
+        report->render(s, {}, "");
+        for (const auto& [row_name, amount] : ReportOverlay::money_lines(s)) {
+            sum += amount;
+            if (row_name != "RRevenue" && amount < 0.0) booked.insert(row_name);
+            EXPECT_TRUE(report->row(QString::fromStdString(row_name))->isVisibleTo(report.get()))
+                << row_name << " on day " << day;
+        }
+        EXPECT_NEAR(sum, real_of(s, "net", 0.0), 1e-6) << "day " << day;
+    }
+    for (const char* row_name : {"RFoodCost", "RDrinksCost", "RRent", "RWages", "RUtilities", "RRepairs",
+                                 "RCleaning", "RWaste", "RLoan", "RTax", "RFine", "RHealthFine"})
+        EXPECT_TRUE(booked.count(row_name)) << row_name << " never booked: the test misses a cost";
 }
 
 TEST_F(DayReportTest, TheInspectionIsColouredByItsGrade) {
