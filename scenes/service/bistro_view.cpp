@@ -409,7 +409,7 @@ void BistroView::_build() {
     auto* warn = new QLabel(hud);
     warn->setObjectName("OvertimeWarn");
     warn->setWordWrap(true);
-    warn->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(Theme::bad().name()));
+    warn->setStyleSheet(Theme::status_text_style(Theme::bad()));
     _hud_labels.push_back(warn);
     _arrange_hud(4);
     layout->addWidget(hud);

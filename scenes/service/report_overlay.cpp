@@ -177,7 +177,7 @@ void ReportOverlay::_tint(const QString& name, const QColor& colour) {
     QLabel* label = row(name);
     if (label == nullptr || label->property("tint").value<QColor>() == colour) return;
     label->setProperty("tint", colour);
-    label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
+    label->setStyleSheet(Theme::status_text_style(colour));
 }
 
 QColor ReportOverlay::status_colour(const std::string& status) {

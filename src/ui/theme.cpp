@@ -40,6 +40,39 @@ QColor Theme::blend(const QColor& a, const QColor& b, double t) {
     return rgb(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()));
 }
 
+double Theme::contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Theme::readable(const QColor& colour, const QColor& background, double ratio) {
+    if (!std::isfinite(ratio)) ratio = MIN_CONTRAST;
+    ratio = std::clamp(ratio, 1.0, 21.0);
+    if (contrast(colour, background) >= ratio) return colour;
+    // Move the lightness away from the background's in small steps; hue and saturation stay.
+    const QColor hsl = colour.toHsl();
+    const bool darken = background.lightnessF() >= 0.5;
+    float h = 0.0f, sat = 0.0f, light = 0.0f, alpha = 1.0f;
+    hsl.getHslF(&h, &sat, &light, &alpha);
+    QColor best = colour;
+    for (int step = 1; step <= 100; ++step) {
+        const float l = darken ? std::max(0.0f, light - 0.01f * static_cast<float>(step))
+                               : std::min(1.0f, light + 0.01f * static_cast<float>(step));
+        best = QColor::fromHslF(h < 0.0f ? 0.0f : h, sat, l, alpha).toRgb();
+        if (contrast(best, background) >= ratio) break;
+    }
+    return best;
+}
+
+QString Theme::status_text_style(const QColor& colour) {
+    return QStringLiteral("color: %1; font-weight: bold;").arg(readable(colour, shell()).name());
+}
+
 QLabel* Theme::label(QWidget* parent, const char* name, const QString& role) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -64,6 +97,15 @@ void Theme::set_role(QWidget* widget, const QString& role) {
 }
 
 QString Theme::style_sheet() {
+    // White button text and grey disabled text keep the contrast every text needs; the
+    // button colours are the palette's, darkened just enough.
+    const QColor white(Qt::white);
+    const QColor button = readable(sea_teal(), white, MIN_CONTRAST + 0.5);
+    const QColor hover = readable(QColor(0x27, 0xA3, 0xA0), white);
+    const QColor checked = readable(coral(), white, MIN_CONTRAST + 0.5);
+    const QColor checked_hover = readable(QColor(0xF0, 0x8A, 0x70), white);
+    const QColor disabled_back(0xD9, 0xCD, 0xB6);
+    const QColor disabled_text = readable(QColor(0x8A, 0x83, 0x74), disabled_back);
     // Sizes are in pixels so text stays readable from a portrait phone to a wide desktop.
     return QStringLiteral(R"(
 QWidget {
@@ -80,29 +122,29 @@ QFrame[role="panel"] {
     border-radius: 16px;
 }
 QPushButton, QToolButton {
-    background: #1E8C8A;
+    background: @button;
     color: #FFFFFF;
-    border: none;
+    border: 3px solid transparent;
     border-bottom: 3px solid #146564;
     border-radius: 14px;
     padding: 8px 18px;
     font-weight: bold;
 }
-QPushButton:hover, QToolButton:hover { background: #27A3A0; }
+QPushButton:hover, QToolButton:hover { background: @hover; }
 QPushButton:pressed, QToolButton:pressed {
     background: #146564;
     border-bottom: 1px solid #0E4A49;
     padding-top: 10px;
 }
-QPushButton:focus, QToolButton:focus { outline: none; border: 2px solid #E9745A; }
+QPushButton:focus, QToolButton:focus { outline: none; border: 3px solid #1C2A44; }
 QPushButton:checked, QToolButton:checked {
-    background: #E9745A;
+    background: @checked;
     border-bottom: 3px solid #B9543E;
 }
-QPushButton:checked:hover, QToolButton:checked:hover { background: #F08A70; }
+QPushButton:checked:hover, QToolButton:checked:hover { background: @checked_hover; }
 QPushButton:disabled, QToolButton:disabled {
     background: #D9CDB6;
-    color: #8A8374;
+    color: @disabled_text;
     border-bottom: 3px solid #C4B697;
 }
 QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QComboBox {
@@ -138,7 +180,12 @@ QToolTip {
     border-radius: 6px;
     padding: 6px;
 }
-)");
+)")
+        .replace(QStringLiteral("@button"), button.name())
+        .replace(QStringLiteral("@hover"), hover.name())
+        .replace(QStringLiteral("@checked_hover"), checked_hover.name())
+        .replace(QStringLiteral("@checked"), checked.name())
+        .replace(QStringLiteral("@disabled_text"), disabled_text.name());
 }
 
 void Theme::apply() {
@@ -152,7 +199,7 @@ void Theme::apply() {
     palette.setColor(QPalette::Base, QColor(Qt::white));
     palette.setColor(QPalette::AlternateBase, shell());
     palette.setColor(QPalette::Text, navy());
-    palette.setColor(QPalette::PlaceholderText, muted());
+    palette.setColor(QPalette::PlaceholderText, readable(muted(), QColor(Qt::white)));
     palette.setColor(QPalette::Button, sea_teal());
     palette.setColor(QPalette::ButtonText, QColor(Qt::white));
     palette.setColor(QPalette::Highlight, sea_teal());
@@ -160,8 +207,8 @@ void Theme::apply() {
     palette.setColor(QPalette::ToolTipBase, navy());
     palette.setColor(QPalette::ToolTipText, shell());
     palette.setColor(QPalette::Link, deep_teal());
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, muted());
-    palette.setColor(QPalette::Disabled, QPalette::Text, muted());
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, readable(muted(), sand()));
+    palette.setColor(QPalette::Disabled, QPalette::Text, readable(muted(), QColor(Qt::white)));
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, muted());
     app->setPalette(palette);
 

@@ -30,6 +30,16 @@ public:
     static QColor amber();       // cooking, middling verdicts
     static QColor idle();        // raw, empty
 
+    // Text must stand out from what it is written on by at least this contrast ratio.
+    static constexpr double MIN_CONTRAST = 4.5;
+    // The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+    static double contrast(const QColor& a, const QColor& b);
+    // `colour` with its hue and saturation kept, darkened (lightened on a dark background)
+    // just enough to reach `ratio` against `background`; unchanged when it already does.
+    static QColor readable(const QColor& colour, const QColor& background, double ratio = MIN_CONTRAST);
+    // A bold text in a status colour, made readable on the panels: a style sheet for a label.
+    static QString status_text_style(const QColor& colour);
+
     // A colour from components in [0, 1].
     static QColor rgb(double r, double g, double b);
     // Linear blend, component by component, from `a` (t = 0) to `b` (t = 1); t is clamped.
