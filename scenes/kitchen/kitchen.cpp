@@ -302,7 +302,7 @@ bool Kitchen::try_place(const std::string& equipment_id, Cell cell) {
     }
     const int price = EquipmentData::price(equipment_id);
     if (state.money < price) {
-        _set_status("kitchen.cant_afford", {{"item", name}, {"cost", std::to_string(price)}});
+        _set_status("kitchen.cant_afford", {{"item", name}, {"cost", money_text(price, 0)}});
         Audio::global().play("error");
         return false;
     }
@@ -310,7 +310,7 @@ bool Kitchen::try_place(const std::string& equipment_id, Cell cell) {
     state.money -= price;
     _set_status("kitchen.placed_cost",
                 {{"item", name},
-                 {"cost", std::to_string(price)},
+                 {"cost", money_text(price, 0)},
                  {"left", money_text(state.money, 0)}});
     Audio::global().play("confirm");
     _grid_view->update();

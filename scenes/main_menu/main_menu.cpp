@@ -113,7 +113,7 @@ QString MainMenu::save_info_line() {
     const Json args = {
         {"day", int_of(summary, "day", 1)},
         // Whole euros, halves away from zero like every whole number the game shows.
-        {"money", Juice::format_value(real_of(summary, "money", 0.0)).toStdString()},
+        {"money", money_text(real_of(summary, "money", 0.0), 0)},
         {"stars", stars_text(real_of(summary, "stars", 0.0))},
     };
     const QString line = ui_text("menu.save_info", args);

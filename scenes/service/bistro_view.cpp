@@ -552,7 +552,7 @@ void BistroView::_refresh_hud() {
         return ui_text("bistro.pnl", {{"rev", rev}, {"cost", cost}, {"profit", profit}});
     });
 
-    const std::string stars = stars_text(b.popularity_stars());
+    const std::string stars = average_stars_text(b.popularity_stars(), b._pop_count);
     line(5, QString::fromStdString(stars) + QLatin1Char('|') + QString::number(b._pop_count), [&] {
         return ui_text("bistro.popularity", {{"stars", stars}, {"n", b._pop_count}});
     });

@@ -234,7 +234,7 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
     _set("RTitle", venue_name.empty() ? ui_text("report.title") : QString::fromStdString(venue_name));
     when("RDay", true, "report.day", {{"n", int_of(s, "day", 1)}});
     when("RHeadline", true, "report.headline",
-         {{"net", money_text(real("net"))}, {"served", count("served")}, {"stars", stars_text(real("avg_stars"))}});
+         {{"net", money_text(real("net"))}, {"served", count("served")}, {"stars", average_stars_text(real("avg_stars"), count("served"))}});
 
     const std::string weather = string("weather");
     when("RWeather", !weather.empty(), "report.weather",
@@ -280,7 +280,7 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
          {{"n", count("reservations")}, {"no", count("no_shows")}});
     when("RRegulars", true, "report.regulars", {{"n", count("regulars")}});
     when("RAllergic", count("allergic") > 0, "report.allergic", {{"n", count("allergic")}});
-    when("RAvg", true, "report.avg_rating", {{"stars", stars_text(real("avg_stars"))}});
+    when("RAvg", true, "report.avg_rating", {{"stars", average_stars_text(real("avg_stars"), count("served"))}});
     when("RReviews", true, "report.reviews", {{"n", count("reviews")}});
     when("RPop", true, "report.popularity", {{"stars", stars_text(real("popularity_stars"))}});
     when("RBank", true, "report.bank", {{"v", money_text(real("bank"))}});

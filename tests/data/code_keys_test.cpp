@@ -85,3 +85,22 @@ TEST(CodeKeys, EveryKeyTheCodeNamesExistsInEveryLanguage) {
 }
 
 }  // namespace isle
+
+namespace isle {
+
+// Money arrives with its currency sign already placed as the language places it, so a table
+// that writes "€" beside a placeholder would show it twice.
+TEST(CodeKeys, NoTextWritesTheCurrencyBesideAPlaceholder) {
+    const std::regex beside("€\\s?\\{\\w+\\}|\\{\\w+\\}[\\s\u00a0]?€");
+    for (const char* code : LANGUAGES) {
+        const Json table = parse_json(read_text(test::shipped_locales_dir() / (std::string(code) + ".json")));
+        ASSERT_TRUE(table.is_object()) << code;
+        EXPECT_TRUE(table.contains("format.money") && table.contains("format.decimal")) << code;
+        for (const auto& [key, value] : table.items()) {
+            if (!value.is_string() || key == "format.money") continue;
+            EXPECT_FALSE(std::regex_search(value.get<std::string>(), beside)) << code << ": " << key;
+        }
+    }
+}
+
+}  // namespace isle

@@ -131,7 +131,8 @@ TEST_F(MenusTest, SummaryLineShowsTheStoredDayMoneyAndStarsAfterTheVenueName) {
         QString money_text;
         QString prefix;
     };
-    for (const Case& c : {Case{"", 1234.0, "1234", ""}, Case{"Tidewater", 99.5, "100", "Tidewater · "}}) {
+    for (const Case& c : {Case{"", 1234.0, "€1234", ""}, Case{"Tidewater", 99.5, "€100", "Tidewater · "},
+                          Case{"", -205.5, "−€206", ""}}) {
         store({{"day", 12}, {"money", c.money}, {"popularity", 0.8}, {"venue_name", c.name}});
         go("MainMenu");
         EXPECT_TRUE(find<QPushButton>("Continue")->isEnabled());
@@ -285,7 +286,7 @@ TEST_F(MenusTest, MainMenuReadsTheSummaryAgainInTheNewLanguage) {
     test::click(find<QPushButton>("Lang_de"));
     EXPECT_EQ(text_of("NewGame"), tr_key("menu.new_game"));
     EXPECT_EQ(text_of("SaveInfo"),
-              tr_key("menu.save_info", {{"day", 3}, {"money", "10"}, {"stars", "2.5"}}));
+              tr_key("menu.save_info", {{"day", 3}, {"money", "10\u00a0€"}, {"stars", "2,5"}}));
     EXPECT_NE(text_of("SaveInfo"), english);
     EXPECT_TRUE(find<QPushButton>("Lang_de")->isChecked());
     EXPECT_FALSE(find<QPushButton>("Lang_en")->isChecked());

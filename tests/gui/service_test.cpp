@@ -657,7 +657,7 @@ TEST_F(ServiceScreenTest, HudLinesFollowTheFiguresAsPrinted) {
     EXPECT_EQ(label_text(view, "HygieneLabel"), "clean 100 pests 0");
     EXPECT_EQ(label_text(view, "Money"), "Cash 1214.57");
     EXPECT_EQ(view->findChild<QPushButton*>("BtnClean")->text(), "Clean (20)");
-    EXPECT_EQ(label_text(view, "Pnl"), "in 0.00 out 20.00 profit -20.00");
+    EXPECT_EQ(label_text(view, "Pnl"), "in 0.00 out 20.00 profit \u221220.00");
     EXPECT_EQ(label_text(view, "DayLabel"), "Day 1");
 }
 
@@ -722,8 +722,8 @@ TEST_F(ServiceScreenTest, ClosingSoundsByTheDay) {
         EXPECT_TRUE(view->bistro().tickets.empty());
         EXPECT_TRUE(view->report()->isVisible());
         char net[32];
-        std::snprintf(net, sizeof net, "net %0.2f", real_of(view->last_snapshot(), "net", 0.0));
-        EXPECT_EQ(view->report()->row("RNet")->text(), net);
+        std::snprintf(net, sizeof net, "net \u2212%0.2f", -real_of(view->last_snapshot(), "net", 0.0));
+        EXPECT_EQ(view->report()->row("RNet")->text(), net);  // every one of these days loses
     }
 }
 
@@ -842,7 +842,7 @@ TEST_F(DayReportTest, AnEmptySnapshotShowsTheDefaultsAndHidesConditionalRows) {
     report->render(Json::object(), {}, "");
     EXPECT_EQ(row("RTitle"), "Day report");
     EXPECT_EQ(row("RDay"), "Day 1");
-    EXPECT_EQ(row("RHeadline"), "0.00 from 0 at 0.0");
+    EXPECT_EQ(row("RHeadline"), "0.00 from 0 at \u2013");  // no ratings yet: no stars
     EXPECT_EQ(row("RShare"), "share 0.0%");
     EXPECT_EQ(row("RStatus"), "ok");
     EXPECT_EQ(tint("RStatus"), Theme::rgb(0.37, 0.75, 0.42));
