@@ -192,6 +192,10 @@ void Inbox::retranslate() {
     _title->setText(ui_text("inbox.title"));
     _refresh->setText(button_text(ui_text("inbox.refresh")));
     _back->setText(button_text(ui_text("common.back")));
+    // The host sets the texts once more on entry; the lists are remade only for a new language.
+    const std::string language = I18n::global().current_language();
+    if (_sections != nullptr && language == _built_language) return;
+    _built_language = language;
     _rebuild();
 }
 

@@ -3,6 +3,7 @@
 // answers, and the roster with wages, tiredness and sickness. Every change to the roster is
 // written into the game state and saved at once.
 
+#include <string>
 #include <vector>
 
 #include "app/screen.h"
@@ -79,6 +80,7 @@ private:
     QWidget* _cards_box = nullptr;
     std::vector<QWidget*> _cards;
     int _columns = 0;
+    std::string _built_language;  // of the lists on screen
 };
 
 }  // namespace isle

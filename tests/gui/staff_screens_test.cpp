@@ -106,6 +106,31 @@ protected:
     std::unique_ptr<ScreenHost> host;
 };
 
+// ---- The hub
+
+TEST_F(StaffScreensTest, TheHubsButtonsOpenTheFourScreensWithTheirIcons) {
+    ScreenRegistry game;
+    register_game_screens(game);
+    GameState::global().welcome_seen = true;
+    host = std::make_unique<ScreenHost>(nullptr, &game);
+    host->clock().stop();
+    host->resize(1280, 800);
+    host->show();
+    for (const auto& [button, screen] : {std::pair{"BtnStaff", "Inbox"}, std::pair{"BtnCrew", "CrewView"},
+                                         std::pair{"BtnAwards", "AwardsView"}}) {
+        SCOPED_TRACE(button);
+        host->go_to("Kitchen");
+        test::flush_events();
+        auto* widget = find<QPushButton>(button);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->isVisibleTo(host->current()));
+        EXPECT_FALSE(widget->icon().isNull());
+        widget->click();
+        test::flush_events();
+        EXPECT_EQ(host->current_name(), screen);
+    }
+}
+
 // ---- Staff office
 
 TEST_F(StaffScreensTest, TheOfferStaysFullAfterEveryPressAndIsNeverSaved) {
