@@ -355,6 +355,38 @@ TEST_F(StaffScreensTest, ClaimingAndReleasingARoleFollowsInTheSaveAndTheCoverage
     EXPECT_EQ(text_of("Coverage"), cover.arg(0));
 }
 
+// ---- Odd saved data
+
+TEST_F(StaffScreensTest, OddSavedListsOpenCleanlyAndTheNextChangeWritesThemWhole) {
+    GameState& game = GameState::global();
+    game.staff = Json::array({5, employee("Mira", "cook", 95), "x"});
+    game.coop_roles = "cook";
+    game.achieved_milestones = Json::object();
+    game.last_dish_sales = Json::array({1, 2});
+    game.peak_stars = std::nan("");
+
+    go<Inbox>("Inbox");
+    EXPECT_EQ(text_of("EmployeeLine0"), "Mira · Cook · 95€ · tired 0%");
+    EXPECT_EQ(find("EmployeeLine1"), nullptr);
+    press("BtnHire0");
+    const Json saved = saved_staff();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_TRUE(saved[0].is_object() && saved[1].is_object());
+
+    go<CrewView>("CrewView");
+    EXPECT_EQ(text_of("Coverage"), QStringLiteral("Roles taken: 0/%1").arg(Coop::roles().size()));
+    press("BtnRole_cook");
+    EXPECT_EQ(GameState::global().coop_roles, Json::array({"cook"}));
+
+    go<AwardsView>("AwardsView");
+    EXPECT_EQ(text_of("MilestoneLine0"), "Open for business: 0/1 so far");
+    go<PostcardView>("PostcardView");
+    const QStringList lines = text_of("Figures").split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], "Best rating: ☆☆☆☆☆");
+    EXPECT_EQ(lines[3], "Milestones: 0 of 8");
+}
+
 // ---- Awards and postcard
 
 TEST_F(StaffScreensTest, ANewGamesAwardsAreAllLockedAtZeroAndTheFirstDayOpensOne) {
