@@ -1,9 +1,13 @@
 #include "app/screen_registry.h"
 
 #include "app/screen.h"
+#include "scenes/awards/awards_view.h"
 #include "scenes/character/character_view.h"
+#include "scenes/crew/crew_view.h"
+#include "scenes/inbox/inbox.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
+#include "scenes/postcard/postcard_view.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/settings/settings_view.h"
 
@@ -46,6 +50,10 @@ void register_game_screens(ScreenRegistry& registry) {
         return new Kitchen(parent, &registry);
     });
     registry.add<BistroView>("BistroView");
+    registry.add<Inbox>("Inbox");
+    registry.add<CrewView>("CrewView");
+    registry.add<AwardsView>("AwardsView");
+    registry.add<PostcardView>("PostcardView");
 }
 
 }  // namespace isle

@@ -11,7 +11,11 @@
 #include "app/screen_registry.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
+#include "scenes/awards/awards_view.h"
+#include "scenes/crew/crew_view.h"
+#include "scenes/inbox/inbox.h"
 #include "scenes/kitchen/kitchen.h"
+#include "scenes/postcard/postcard_view.h"
 #include "scenes/service/bistro_view.h"
 #include "ui/audio.h"
 #include "services/i18n.h"
@@ -85,6 +89,10 @@ void register_game_shot_states(ShotStates& states) {
         },
         [] { GameState::global().welcome_seen = true; });
     BistroView::add_shot_states(states);
+    Inbox::add_shot_states(states);
+    CrewView::add_shot_states(states);
+    AwardsView::add_shot_states(states);
+    PostcardView::add_shot_states(states);
 }
 
 QString Shot::file_name() const {

@@ -26,4 +26,30 @@ int Coop::waiter_seat_bonus() {
     return static_cast<int>(int_of(config(), "waiter_seat_bonus", 2));
 }
 
+bool Coop::is_claimed(const Json& claimed, const std::string& role) {
+    if (!claimed.is_array()) return false;
+    for (const Json& id : claimed) {
+        if (id.is_string() && id.get_ref<const std::string&>() == role) return true;
+    }
+    return false;
+}
+
+Json Coop::toggled(const Json& claimed, const std::string& role) {
+    const bool was_claimed = is_claimed(claimed, role);
+    Json out = Json::array();
+    if (claimed.is_array()) {
+        for (const Json& id : claimed) {
+            if (!(id.is_string() && id.get_ref<const std::string&>() == role)) out.push_back(id);
+        }
+    }
+    if (!was_claimed) out.push_back(role);
+    return out;
+}
+
+int Coop::coverage(const Json& claimed) {
+    int n = 0;
+    for (const std::string& role : roles()) n += is_claimed(claimed, role) ? 1 : 0;
+    return n;
+}
+
 }  // namespace isle

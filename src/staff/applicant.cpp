@@ -41,6 +41,10 @@ const Json& Applicant::config() {
     return dataset_object("staff");
 }
 
+int Applicant::inbox_size() {
+    return static_cast<int>(std::clamp<int64_t>(int_of(config(), "inbox_size", 4), 0, MAX_INBOX));
+}
+
 Applicant Applicant::spawn(RandomSource* rng) {
     std::optional<RandomSource> fresh;  // seeding from entropy only when nobody passed a source
     RandomSource& r = rng ? *rng : fresh.emplace();

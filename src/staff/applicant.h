@@ -28,6 +28,10 @@ public:
 
     // The "staff" dataset, or an empty object.
     static const Json& config();
+    // Applications the staff office offers at once: "inbox_size", kept within [0, MAX_INBOX]
+    // so an edited dataset cannot make the office generate without end.
+    static constexpr int MAX_INBOX = 16;
+    static int inbox_size();
 
     // A new random applicant; draws name, role, specialty (cooks only), experience, skill,
     // trait count and traits in that order. Without a source a fresh entropy-seeded one is used.

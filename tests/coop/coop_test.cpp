@@ -28,4 +28,32 @@ TEST_F(CoopTest, ValuesComeFromTheData) {
     EXPECT_TRUE(Coop::roles().empty());
 }
 
+TEST_F(CoopTest, ClaimingAppendsAndReleasingRemovesEveryCopy) {
+    const Json none = Json::array();
+    const Json cook = Coop::toggled(none, "cook");
+    EXPECT_EQ(cook, Json::array({"cook"}));
+    EXPECT_TRUE(Coop::is_claimed(cook, "cook"));
+    EXPECT_FALSE(Coop::is_claimed(cook, "bar"));
+    const Json both = Coop::toggled(cook, "bar");
+    EXPECT_EQ(both, Json::array({"cook", "bar"}));  // claimed in the order pressed
+    // Claiming and releasing the same role twice leaves the list as it was.
+    EXPECT_EQ(Coop::toggled(Coop::toggled(both, "waiter"), "waiter"), both);
+    EXPECT_EQ(Coop::toggled(Coop::toggled(both, "cook"), "cook"), Json::array({"bar", "cook"}));
+
+    // A hand-edited save: a role twice, a number, not a list at all.
+    const Json edited = Json::array({"cook", 7, "cook", "dj"});
+    EXPECT_EQ(Coop::toggled(edited, "cook"), Json::array({7, "dj"}));
+    EXPECT_EQ(Coop::toggled(Json("cook"), "cook"), Json::array({"cook"}));
+    EXPECT_FALSE(Coop::is_claimed(Json::object(), "cook"));
+}
+
+TEST_F(CoopTest, CoverageCountsOnlyClaimableRolesOnce) {
+    EXPECT_EQ(Coop::coverage(Json::array()), 0);
+    EXPECT_EQ(Coop::coverage(Json::array({"cook", "cook", "dj", 3})), 1);
+    EXPECT_EQ(Coop::coverage(Json::array({"bar", "waiter", "cook"})), 3);
+    put("coop", Json{{"roles", Json::array({"waiter"})}});
+    EXPECT_EQ(Coop::coverage(Json::array({"bar", "waiter", "cook"})), 1);
+    EXPECT_EQ(Coop::coverage(Json()), 0);
+}
+
 }  // namespace isle

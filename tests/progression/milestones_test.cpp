@@ -211,4 +211,25 @@ TEST(Postcard, TaglineBandsIncludeTheirLowerBound) {
     for (const auto& c : cases) EXPECT_EQ(Postcard::tagline_key(c.stars), c.key) << c.stars;
 }
 
+TEST(Postcard, TheSignatureDishIsTheFirstBestSellerOfTheDay) {
+    struct Case {
+        const char* sales;
+        const char* dish;
+    };
+    const Case cases[] = {
+        {R"({})", ""},
+        {R"({"pasta": 0, "salad": 0})", ""},                 // nothing sold
+        {R"({"pasta": 3, "salad": 3})", "pasta"},             // a tie goes to the first sold
+        {R"({"salad": 3, "pasta": 3})", "salad"},
+        {R"({"fries": 1, "pasta": 3, "salad": 3})", "pasta"},
+        {R"({"pasta": 2, "salad": 5.0})", "salad"},           // a real counts as a number
+        {R"({"pasta": "many", "salad": -4, "fries": 1})", "fries"},  // no text, no negative
+        {R"([["pasta", 3]])", ""},                            // not a dish record
+    };
+    for (const Case& c : cases) {
+        const Json sales = parse_json(c.sales);
+        EXPECT_EQ(Postcard::signature_dish(sales), c.dish) << c.sales;
+    }
+}
+
 }  // namespace isle

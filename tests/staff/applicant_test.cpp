@@ -157,4 +157,15 @@ TEST_F(ApplicantTest, LoadingDefaultsMissingAndMistypedKeys) {
     EXPECT_EQ(Applicant::from_dict(Json{{"experience", 7.9}}).experience, 7);
 }
 
+TEST_F(ApplicantTest, TheInboxSizeIsBounded) {
+    EXPECT_EQ(Applicant::inbox_size(), 4);  // no dataset
+    const std::pair<Json, int> cases[] = {
+        {6, 6}, {2.9, 2}, {0, 0}, {-3, 0}, {1e12, Applicant::MAX_INBOX}, {"8", 4},
+    };
+    for (const auto& [value, size] : cases) {
+        put("staff", Json{{"inbox_size", value}});
+        EXPECT_EQ(Applicant::inbox_size(), size) << value;
+    }
+}
+
 }  // namespace isle
