@@ -358,7 +358,7 @@ QWidget* Inbox::_roster_row(int index, const Applicant& employee, QWidget* paren
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(CARD_PADDING, 10, CARD_PADDING, 10);
     layout->setSpacing(UiKit::GRID_GUTTER);
-    QString text = QStringLiteral("%1 · %2 · %3€ · %4")
+    QString text = QStringLiteral("%1 · %2 · %3 · %4")
                        .arg(QString::fromStdString(employee.person_name), role_name(employee),
                             QString::fromStdString(money_text(employee.wage, 0)),
                             ui_text("inbox.tired", {{"pct", employee.fatigue_percent()}}));

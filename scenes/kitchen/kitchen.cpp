@@ -77,11 +77,11 @@ std::string whole_number(double value) { return std::to_string(to_int(Json(value
 
 const std::vector<Kitchen::PaletteEntry>& Kitchen::palette() {
     static const std::vector<PaletteEntry> entries = {
-        {"BtnStove", "stove_old", "equip.stove", false, "stove"},
-        {"BtnTable", "worktable_steel", "equip.worktable", false, "table"},
-        {"BtnFridge", "fridge_old", "equip.fridge", false, "fridge"},
-        {"BtnStoveNew", "stove_new", "equip.stove_new", true, "stove"},
-        {"BtnFridgeNew", "fridge_new", "equip.fridge_new", true, "fridge"},
+        {"BtnStove", "stove_old", "equip.stove", "stove"},
+        {"BtnTable", "worktable_steel", "equip.worktable", "table"},
+        {"BtnFridge", "fridge_old", "equip.fridge", "fridge"},
+        {"BtnStoveNew", "stove_new", "equip.stove_new", "stove"},
+        {"BtnFridgeNew", "fridge_new", "equip.fridge_new", "fridge"},
     };
     return entries;
 }
@@ -344,10 +344,10 @@ void Kitchen::retranslate() {
 
     for (size_t i = 0; i < palette().size(); ++i) {
         const PaletteEntry& entry = palette()[i];
-        QString text = ui_text(entry.text_key);
-        if (entry.shows_price)
-            text += QStringLiteral(" %1€").arg(EquipmentData::price(entry.equipment_id));
-        _palette_buttons[i]->setText(button_text(text));
+        // Every piece says what it costs before it is placed, even the free ones.
+        const int price = EquipmentData::price(entry.equipment_id);
+        const QString cost = price > 0 ? QString::fromStdString(money_text(price, 0)) : ui_text("kitchen.free");
+        _palette_buttons[i]->setText(button_text(ui_text(entry.text_key) + QLatin1Char(' ') + cost));
     }
     for (const NavEntry& entry : navigation()) {
         if (auto* button = findChild<QPushButton*>(entry.button))

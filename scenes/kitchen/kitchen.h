@@ -26,7 +26,6 @@ public:
         const char* button;
         const char* equipment_id;
         const char* text_key;
-        bool shows_price;  // text, a space, the price and "€"
         const char* icon;
     };
     // One navigation button and the screen it opens; icon nullptr for none.

@@ -48,7 +48,7 @@ const char* EN_TABLE = R"({
     "kitchen.placed_cost": "placed {item} {cost} {left}",
     "kitchen.next_goal": "goal {name} {cur}/{thr}",
     "kitchen.all_goals": "all done",
-    "equip.stove": "Stove", "equip.worktable": "Table", "equip.fridge": "Fridge",
+    "equip.stove": "Stove", "equip.worktable": "Table", "equip.fridge": "Fridge", "kitchen.free": "free",
     "equip.stove_new": "New stove", "equip.fridge_new": "New fridge",
     "equip.stove_old": "Old stove", "equip.fridge_old": "Old fridge",
     "equip.worktable_steel": "Steel table",
@@ -263,11 +263,11 @@ TEST_F(KitchenTest, ThePaletteSelectsAndNamesItsItems) {
         const char* hint;
     };
     const Case cases[] = {
-        {"BtnTable", "worktable_steel", "Table", "hint Steel table"},
-        {"BtnFridge", "fridge_old", "Fridge", "hint Old fridge"},
-        {"BtnStoveNew", "stove_new", "New stove 450€", "hint New stove"},
-        {"BtnFridgeNew", "fridge_new", "New fridge 350€", "hint New fridge"},
-        {"BtnStove", "stove_old", "Stove", "hint Old stove"},
+        {"BtnTable", "worktable_steel", "Table 80", "hint Steel table"},
+        {"BtnFridge", "fridge_old", "Fridge free", "hint Old fridge"},
+        {"BtnStoveNew", "stove_new", "New stove 450", "hint New stove"},
+        {"BtnFridgeNew", "fridge_new", "New fridge 350", "hint New fridge"},
+        {"BtnStove", "stove_old", "Stove 120", "hint Old stove"},  // every piece shows its price
     };
     Kitchen* kitchen = enter();
     EXPECT_EQ(text("Title"), "Kitchen");
@@ -293,7 +293,7 @@ TEST_F(KitchenTest, ThePaletteSelectsAndNamesItsItems) {
     I18n::global().set_language("de");
     EXPECT_EQ(text("Title"), "Küche");
     EXPECT_EQ(text("Hint"), "Tipp Alter Herd");
-    EXPECT_EQ(control<QPushButton>("BtnStove")->text(), "Herd");
+    EXPECT_EQ(control<QPushButton>("BtnStove")->text(), "Herd 120");
     I18n::global().set_language("en");
 }
 

@@ -261,8 +261,8 @@ TEST_F(StaffScreensTest, TheRosterRowShowsWageTirednessAndSickness) {
     waiter["sick"] = true;
     GameState::global().staff = Json::array({cook, waiter});
     go<Inbox>("Inbox");
-    EXPECT_EQ(text_of("EmployeeLine0"), "Mira · Cook · 95€ · tired 85%");
-    EXPECT_EQ(text_of("EmployeeLine1"), "Jonas · Waiter · 78€ · tired 40% · off sick");
+    EXPECT_EQ(text_of("EmployeeLine0"), "Mira · Cook · €95 · tired 85%");
+    EXPECT_EQ(text_of("EmployeeLine1"), "Jonas · Waiter · €78 · tired 40% · off sick");
     EXPECT_EQ(text_of("Summary"), "Employees: 2 · wages €173 a day");
     EXPECT_EQ(find("ResignationsHeader"), nullptr);
 }
@@ -366,7 +366,7 @@ TEST_F(StaffScreensTest, OddSavedListsOpenCleanlyAndTheNextChangeWritesThemWhole
     game.peak_stars = std::nan("");
 
     go<Inbox>("Inbox");
-    EXPECT_EQ(text_of("EmployeeLine0"), "Mira · Cook · 95€ · tired 0%");
+    EXPECT_EQ(text_of("EmployeeLine0"), "Mira · Cook · €95 · tired 0%");
     EXPECT_EQ(find("EmployeeLine1"), nullptr);
     press("BtnHire0");
     const Json saved = saved_staff();
