@@ -1,6 +1,10 @@
 #include "app/screen_registry.h"
 
 #include "app/screen.h"
+#include "scenes/batch_pot/batch_pot.h"
+#include "scenes/cooking_station/cooking_station.h"
+#include "scenes/storage/storage.h"
+#include "scenes/two_phase/two_phase.h"
 #include "scenes/character/character_view.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
@@ -46,6 +50,10 @@ void register_game_screens(ScreenRegistry& registry) {
         return new Kitchen(parent, &registry);
     });
     registry.add<BistroView>("BistroView");
+    registry.add<CookingStation>("CookingStation");
+    registry.add<BatchPot>("BatchPot");
+    registry.add<TwoPhase>("TwoPhase");
+    registry.add<Storage>("Storage");
 }
 
 }  // namespace isle

@@ -11,7 +11,11 @@
 #include "app/screen_registry.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
+#include "scenes/batch_pot/batch_pot.h"
+#include "scenes/cooking_station/cooking_station.h"
 #include "scenes/kitchen/kitchen.h"
+#include "scenes/storage/storage.h"
+#include "scenes/two_phase/two_phase.h"
 #include "scenes/service/bistro_view.h"
 #include "ui/audio.h"
 #include "services/i18n.h"
@@ -85,6 +89,10 @@ void register_game_shot_states(ShotStates& states) {
         },
         [] { GameState::global().welcome_seen = true; });
     BistroView::add_shot_states(states);
+    CookingStation::add_shot_states(states);
+    BatchPot::add_shot_states(states);
+    TwoPhase::add_shot_states(states);
+    Storage::add_shot_states(states);
 }
 
 QString Shot::file_name() const {
