@@ -18,6 +18,8 @@ namespace isle {
 namespace {
 
 constexpr int PANEL_MAX_WIDTH = 760;
+// Wide enough for every state's line, so the panel keeps its width while the pot changes.
+constexpr int PANEL_MIN_WIDTH = 480;
 
 // The pot's state as one number for the change cache: none, cooking, ready, spoiled.
 int state_code(const std::optional<BatchCook>& batch) {
@@ -107,7 +109,7 @@ void BatchPot::_build() {
     inner->addWidget(_fresh_bar);
     inner->addWidget(_portions);
     layout->addWidget(panel, 0, Qt::AlignHCenter);
-    panel->setMinimumWidth(0);
+    panel->setMinimumWidth(PANEL_MIN_WIDTH);
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto* actions = new QWidget(page);

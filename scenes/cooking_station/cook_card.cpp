@@ -37,6 +37,8 @@ CookCard::CookCard(CookingProcess process, int target, QWidget* parent)
     setObjectName("CookCard");
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    // Cards in a row share its height, whether or not they carry a target and verdict.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(MARGIN, MARGIN, MARGIN, MARGIN);

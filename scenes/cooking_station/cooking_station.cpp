@@ -124,10 +124,12 @@ void CookingStation::_build() {
     _scroll->setFrameShape(QFrame::NoFrame);
     _list = new QWidget(_scroll);
     _list->setObjectName("Cards");
-    _grid = new QGridLayout(_list);
-    _grid->setContentsMargins(0, 0, 0, 0);
+    auto* stack = new QVBoxLayout(_list);
+    stack->setContentsMargins(0, 0, 0, 0);
+    _grid = new QGridLayout;
     _grid->setSpacing(UiKit::GRID_GUTTER);
-    _grid->setAlignment(Qt::AlignTop);
+    stack->addLayout(_grid);
+    stack->addStretch(1);  // the cards of a row share its height; the rows keep theirs
     _scroll->setWidget(_list);
     _scroll->viewport()->installEventFilter(this);  // the columns follow the room for cards
     layout->addWidget(_scroll, 1);

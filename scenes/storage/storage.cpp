@@ -76,6 +76,8 @@ void Storage::_build() {
         card.frame->setObjectName(QString::fromStdString("Product_" + id));
         Theme::set_role(card.frame, "panel");
         card.frame->setMinimumWidth(CARD_MIN_WIDTH);
+        // As tall as its contents: a tall window leaves room below the cards, not inside them.
+        card.frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         auto* inner = new QVBoxLayout(card.frame);
         inner->setContentsMargins(16, 16, 16, 16);
         inner->setSpacing(8);

@@ -54,6 +54,17 @@ void TwoPhase::add_shot_states(ShotStates& states) {
         kitchen->serve();
         kitchen->process(0.8);  // the plate is on its way
     });
+    states.add("TwoPhase", "served", [](Screen& screen) {
+        auto* kitchen = qobject_cast<TwoPhase*>(&screen);
+        if (kitchen == nullptr) return;
+        kitchen->prep();
+        kitchen->process(MAX_ACTION);
+        kitchen->switch_phase();
+        for (int plate = 0; plate < 3; ++plate) {
+            kitchen->serve();
+            kitchen->process(MAX_ACTION);  // served from the container
+        }
+    });
 }
 
 TwoPhase::TwoPhase(QWidget* parent) : Screen(parent) {

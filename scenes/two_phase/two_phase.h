@@ -45,7 +45,8 @@ public:
     const PrepStore& store() const { return _store; }
     int served() const { return _served; }
 
-    // "service": the container filled, service open and a plate on its way from the container.
+    // "service": the container filled, service open and a plate on its way from the container;
+    // "served": three plates out of the container and the result line saying so.
     static void add_shot_states(ShotStates& states);
 
 protected:
