@@ -2,7 +2,9 @@
 
 #include "app/screen.h"
 #include "scenes/awards/awards_view.h"
+#include "scenes/batch_pot/batch_pot.h"
 #include "scenes/character/character_view.h"
+#include "scenes/cooking_station/cooking_station.h"
 #include "scenes/crew/crew_view.h"
 #include "scenes/inbox/inbox.h"
 #include "scenes/kitchen/kitchen.h"
@@ -10,6 +12,8 @@
 #include "scenes/postcard/postcard_view.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/settings/settings_view.h"
+#include "scenes/storage/storage.h"
+#include "scenes/two_phase/two_phase.h"
 
 namespace isle {
 
@@ -54,6 +58,10 @@ void register_game_screens(ScreenRegistry& registry) {
     registry.add<CrewView>("CrewView");
     registry.add<AwardsView>("AwardsView");
     registry.add<PostcardView>("PostcardView");
+    registry.add<CookingStation>("CookingStation");
+    registry.add<BatchPot>("BatchPot");
+    registry.add<TwoPhase>("TwoPhase");
+    registry.add<Storage>("Storage");
 }
 
 }  // namespace isle

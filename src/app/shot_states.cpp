@@ -12,13 +12,17 @@
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/awards/awards_view.h"
+#include "scenes/batch_pot/batch_pot.h"
+#include "scenes/cooking_station/cooking_station.h"
 #include "scenes/crew/crew_view.h"
 #include "scenes/inbox/inbox.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/postcard/postcard_view.h"
 #include "scenes/service/bistro_view.h"
-#include "ui/audio.h"
+#include "scenes/storage/storage.h"
+#include "scenes/two_phase/two_phase.h"
 #include "services/i18n.h"
+#include "ui/audio.h"
 
 namespace isle {
 
@@ -93,6 +97,10 @@ void register_game_shot_states(ShotStates& states) {
     CrewView::add_shot_states(states);
     AwardsView::add_shot_states(states);
     PostcardView::add_shot_states(states);
+    CookingStation::add_shot_states(states);
+    BatchPot::add_shot_states(states);
+    TwoPhase::add_shot_states(states);
+    Storage::add_shot_states(states);
 }
 
 QString Shot::file_name() const {
