@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "save/game_state.h"
@@ -16,6 +17,7 @@
 #include "services/resources.h"
 #include "ui/ui_kit.h"
 #include "ui/juice.h"
+#include "ui/question.h"
 #include "ui/theme.h"
 #include "ui/screen_text.h"
 
@@ -97,10 +99,11 @@ MainMenu::MainMenu(QWidget* parent) : Screen(parent) {
     }
 
     UiKit::global().unify_buttons({_new_game, _continue, _settings, _quit});
-    connect(_new_game, &QPushButton::clicked, this, [this] { go_to("CharacterView"); });
+    connect(_new_game, &QPushButton::clicked, this, [this] { _new_game_asked(); });
     connect(_continue, &QPushButton::clicked, this, [this] { _continue_game(); });
     connect(_settings, &QPushButton::clicked, this, [this] { go_to("SettingsView"); });
     connect(_quit, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
+
 
     _continue->setEnabled(SaveManager::global().has_save());
     setFocusProxy(_new_game);
@@ -136,10 +139,32 @@ void MainMenu::retranslate() {
     _lang_row->sync();
 }
 
+void MainMenu::_new_game_asked() {
+    const QString line = save_info_line();
+    if (line.isEmpty()) {
+        go_to("CharacterView");
+        return;
+    }
+    // A new game is saved over the old one: say which game that is before it goes.
+    Question::ask(this, ui_text("menu.ask_new_game", {{"game", line.toStdString()}}),
+                  ui_text("menu.new_game_anyway"), ui_text("common.cancel"),
+                  [this] { go_to("CharacterView"); });
+}
+
 void MainMenu::_continue_game() {
     // Over the state in memory: members the file lacks keep their values.
     GameState::global().from_dict(SaveManager::global().load_data());
     go_to("Kitchen");
+}
+
+void MainMenu::keyPressEvent(QKeyEvent* event) {
+    // Escape on the first screen means leaving the game, so it asks first.
+    if (event->key() == Qt::Key_Escape) {
+        Question::ask(this, ui_text("menu.ask_quit"), ui_text("menu.quit"), ui_text("common.cancel"),
+                      [] { QCoreApplication::quit(); });
+        return;
+    }
+    Screen::keyPressEvent(event);
 }
 
 void MainMenu::_fit() {

@@ -24,11 +24,13 @@ public:
     static QString save_info_line();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _continue_game();
+    void _new_game_asked();
     void _fit();
 
     QWidget* _safe = nullptr;

@@ -44,9 +44,28 @@ void ScreenHost::go_to(const QString& name) {
     _layout->addWidget(next);
     next->retranslate();
     next->show();
-    next->setFocus();
+    _focus_first_control(next);
     // One frame at least, so a screen that starts moving on entry is driven from the start.
     if (!_clock.is_running()) _clock.start();
+}
+
+void ScreenHost::_focus_first_control(Screen* screen) {
+    // A screen that names its own first control (a focus proxy) gets it; otherwise the first
+    // control in tab order, so the keyboard works from the first key on every screen.
+    if (screen->focusProxy() != nullptr) {
+        screen->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* widget = screen->nextInFocusChain(); widget != nullptr && widget != screen;
+         widget = widget->nextInFocusChain()) {
+        if (!screen->isAncestorOf(widget)) continue;
+        if (widget->isVisibleTo(screen) && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    screen->setFocus(Qt::OtherFocusReason);
 }
 
 void ScreenHost::_frame(double dt) {

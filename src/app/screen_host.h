@@ -31,6 +31,7 @@ public:
     FrameClock& clock() { return _clock; }
 
 private:
+    void _focus_first_control(Screen* screen);
     void _frame(double dt);
     void _retitle();
 

@@ -20,6 +20,7 @@
 #include "save/save_manager.h"
 #include "scenes/main_menu/main_menu.h"
 #include "ui/audio.h"
+#include "ui/question.h"
 #include "services/game_data.h"
 #include "services/i18n.h"
 #include "support/game_fixture.h"
@@ -157,7 +158,18 @@ TEST_F(MenusTest, NewGameOverASaveReplacesItKeepsTheWelcomeAndAddsTheStartCapita
     GameState::global().welcome_seen = true;
     GameState::global().day = 30;
     go("MainMenu");
+    // The old game is named before it is lost, and keeping it loses nothing.
     press("NewGame");
+    Question* question = Question::open_over(host->current());
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->text().contains("Old Place") && question->text().contains("Day 30"))
+        << question->text().toStdString();
+    EXPECT_EQ(question->no_button()->text(), tr_key("common.cancel"));
+    test::click(question->no_button());
+    EXPECT_EQ(host->current_name(), "MainMenu");
+    EXPECT_EQ(str_of(stored(), "venue_name", ""), "Old Place");
+    press("NewGame");
+    test::click(Question::open_over(host->current())->yes_button());
     ASSERT_EQ(host->current_name(), "CharacterView");
     press("Bg_entrepreneur");
     find<QLineEdit>("NameEdit")->setText("  Sea Breeze  ");
@@ -333,6 +345,19 @@ TEST_F(MenusTest, ReplayIntroWritesNoSaveWhereThereIsNoReadableGame) {
 TEST_F(MenusTest, KeyboardEnterPressesTheFocusedButtonAndEscapeGoesBack) {
     go("MainMenu");
     auto* new_game = find<QPushButton>("NewGame");
+    EXPECT_EQ(host->focusWidget(), new_game);  // the first button has the focus on entry
+
+    // Escape on the main menu asks before quitting; Escape again keeps playing.
+    key(new_game, Qt::Key_Escape);
+    Question* quit = Question::open_over(host->current());
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->yes_button()->text(), tr_key("menu.quit"));
+    EXPECT_EQ(host->focusWidget(), quit->no_button());
+    key(quit->no_button(), Qt::Key_Escape);
+    EXPECT_EQ(Question::open_over(host->current()), nullptr);
+    EXPECT_EQ(host->current_name(), "MainMenu");
+    new_game->setFocus();
+
     EXPECT_TRUE((new_game->focusPolicy() & Qt::TabFocus) != 0);
     const int plays_before = plays();
     key(new_game, Qt::Key_Return);
