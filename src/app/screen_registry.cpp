@@ -1,9 +1,12 @@
 #include "app/screen_registry.h"
 
 #include "app/screen.h"
+#include "scenes/bar/bar_view.h"
 #include "scenes/character/character_view.h"
+#include "scenes/guests/guests.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
+#include "scenes/plating/plating.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/settings/settings_view.h"
 
@@ -46,6 +49,9 @@ void register_game_screens(ScreenRegistry& registry) {
         return new Kitchen(parent, &registry);
     });
     registry.add<BistroView>("BistroView");
+    registry.add<Plating>("Plating");
+    registry.add<BarView>("BarView");
+    registry.add<Guests>("Guests");
 }
 
 }  // namespace isle

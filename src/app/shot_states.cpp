@@ -11,7 +11,10 @@
 #include "app/screen_registry.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
+#include "scenes/bar/bar_view.h"
+#include "scenes/guests/guests.h"
 #include "scenes/kitchen/kitchen.h"
+#include "scenes/plating/plating.h"
 #include "scenes/service/bistro_view.h"
 #include "ui/audio.h"
 #include "services/i18n.h"
@@ -85,6 +88,9 @@ void register_game_shot_states(ShotStates& states) {
         },
         [] { GameState::global().welcome_seen = true; });
     BistroView::add_shot_states(states);
+    Plating::add_shot_states(states);
+    BarView::add_shot_states(states);
+    Guests::add_shot_states(states);
 }
 
 QString Shot::file_name() const {
