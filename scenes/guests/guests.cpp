@@ -119,7 +119,13 @@ void Guests::_build() {
         lines->addWidget(line);
     lines->addStretch(1);
     _card->addLayout(lines, 1);
-    body_layout->addWidget(panel);  // as wide as the window allows, centred past its maximum
+    // As wide as the window allows, centred past its maximum.
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(panel, 100);
+    centred->addStretch(1);
+    body_layout->addLayout(centred);
     body_layout->addStretch(1);
 
     UiKit::global().unify_buttons({_back, _new});

@@ -61,6 +61,17 @@ int widest_text(QPushButton* button, const QStringList& texts) {
     return widest + 44;
 }
 
+// A frameless area that scrolls `content` up and down inside `parent`.
+QScrollArea* scroll_of(QWidget* parent, const char* name, QWidget* content) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    return scroll;
+}
+
 }  // namespace
 
 // ---- Entry
@@ -94,18 +105,14 @@ void Plating::_build() {
     header->addWidget(_back, 0, Qt::AlignTop);
     layout->addLayout(header);
 
-    _scroll = new QScrollArea(_content);
-    _scroll->setObjectName("BodyScroll");
-    _scroll->setWidgetResizable(true);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
+    // Each panel scrolls on its own, so the plate stays in sight while the player looks far
+    // down the list of dishes.
+    auto* body = new QWidget(_content);
     body->setObjectName("Body");
     _body = new QGridLayout(body);
     _body->setContentsMargins(0, 0, 0, 0);
     _body->setSpacing(UiKit::GRID_GUTTER);
-    _scroll->setWidget(body);
-    layout->addWidget(_scroll, 1);
+    layout->addWidget(body, 1);
 
     // The picker: one toggle per dish, in sorted order.
     _picker = new QFrame(body);
@@ -113,22 +120,24 @@ void Plating::_build() {
     Theme::set_role(_picker, "panel");
     auto* picker_layout = new QVBoxLayout(_picker);
     const int pad = UiKit::PANEL_PADDING;
-    picker_layout->setContentsMargins(pad, pad, pad, pad);
+    picker_layout->setContentsMargins(pad, pad, pad / 2, pad);
     picker_layout->setSpacing(UiKit::GRID_GUTTER);
     _picker_title = Theme::label(_picker, "PickerTitle", "subtitle");
     picker_layout->addWidget(_picker_title);
-    auto* flow = new ColumnFlow(nullptr, UiKit::GRID_GUTTER / 2);
+    auto* list = new QWidget;
+    list->setObjectName("DishList");
+    auto* flow = new ColumnFlow(list, UiKit::GRID_GUTTER / 2);
+    flow->setContentsMargins(0, 0, pad / 2, 0);  // clear of the scroll bar
     QList<QWidget*> compact;
     for (const std::string& id : _dishes) {
-        auto* button = Theme::button(_picker, ("BtnDish_" + id).c_str());
+        auto* button = Theme::button(list, ("BtnDish_" + id).c_str());
         button->setCheckable(true);
         connect(button, &QPushButton::clicked, this, [this, id] { select(id); });
         flow->addWidget(button);
         _dish_buttons.push_back(button);
         compact.push_back(button);
     }
-    picker_layout->addLayout(flow);
-    picker_layout->addStretch(1);
+    picker_layout->addWidget(scroll_of(_picker, "DishScroll", list), 1);
 
     _plate_panel = _build_plate();
     compact.push_back(_price_down);
@@ -142,54 +151,60 @@ QFrame* Plating::_build_plate() {
     auto* panel = new QFrame(_picker->parentWidget());
     panel->setObjectName("PlatePanel");
     Theme::set_role(panel, "panel");
-    auto* layout = new QVBoxLayout(panel);
+    auto* outer = new QVBoxLayout(panel);
     const int pad = UiKit::PANEL_PADDING;
-    layout->setContentsMargins(pad, pad, pad, pad);
+    outer->setContentsMargins(pad, pad, pad / 2, pad);
+    auto* box = new QWidget;
+    box->setObjectName("PlateBody");
+    outer->addWidget(scroll_of(panel, "PlateScroll", box));
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, pad / 2, 0);  // clear of the scroll bar
     layout->setSpacing(UiKit::GRID_GUTTER);
 
     // The picture beside the dish's name, price and figures.
     auto* top = new QHBoxLayout;
     top->setSpacing(UiKit::GRID_GUTTER);
-    _art = new QLabel(panel);
+    _art = new QLabel(box);
     _art->setObjectName("DishArt");
     _art->setFixedSize(ART_SIZE, ART_SIZE);
     _art->setAlignment(Qt::AlignCenter);
     top->addWidget(_art, 0, Qt::AlignTop);
     auto* facts = new QVBoxLayout;
     facts->setSpacing(UiKit::GRID_GUTTER / 2);
-    _dish_name = Theme::label(panel, "DishName", "value");
+    _dish_name = Theme::label(box, "DishName", "value");
+    _price_line = Theme::label(box, "PriceLine", "");
     facts->addWidget(_dish_name);
-    // The buttons stand before the line, so a longer price never moves them.
+    facts->addWidget(_price_line);
+    // The buttons have a row of their own, so a longer price line never moves them.
     auto* price_row = new QHBoxLayout;
     price_row->setSpacing(UiKit::GRID_GUTTER / 2);
-    _price_down = Theme::button(panel, "BtnPriceDown");
-    _price_up = Theme::button(panel, "BtnPriceUp");
+    _price_down = Theme::button(box, "BtnPriceDown");
+    _price_up = Theme::button(box, "BtnPriceUp");
     connect(_price_down, &QPushButton::clicked, this, [this] { step_price(-1); });
     connect(_price_up, &QPushButton::clicked, this, [this] { step_price(1); });
-    _price_line = Theme::label(panel, "PriceLine", "");
     price_row->addWidget(_price_down);
     price_row->addWidget(_price_up);
-    price_row->addWidget(_price_line, 1);
+    price_row->addStretch(1);
     facts->addLayout(price_row);
-    _economics = Theme::label(panel, "Economics", "hint");
-    _tally = Theme::label(panel, "Tally", "hint");
+    _economics = Theme::label(box, "Economics", "hint");
+    _tally = Theme::label(box, "Tally", "hint");
     facts->addWidget(_economics);
     facts->addWidget(_tally);
     facts->addStretch(1);
     top->addLayout(facts, 1);
     layout->addLayout(top);
 
-    _checklist = new QWidget(panel);
+    _checklist = new QWidget(box);
     _checklist->setObjectName("Checklist");
     _checklist_flow = new ColumnFlow(_checklist, UiKit::GRID_GUTTER / 2);
     layout->addWidget(_checklist);
 
     // A line is kept for the result, so the buttons below never jump when it appears.
-    _completion = Theme::label(panel, "Completion", "subtitle");
+    _completion = Theme::label(box, "Completion", "subtitle");
     _completion->setMinimumHeight(_completion->fontMetrics().height());
     layout->addWidget(_completion);
 
-    auto* actions = new QWidget(panel);
+    auto* actions = new QWidget(box);
     actions->setObjectName("PlateActions");
     auto* action_flow = new ColumnFlow(actions, UiKit::GRID_GUTTER);
     _serve = Theme::button(actions, "BtnServe");
@@ -220,8 +235,8 @@ void Plating::_arrange(bool portrait) {
         _body->setColumnStretch(0, 2);
         _body->setColumnStretch(1, 3);
     }
-    _body->setRowStretch(0, portrait ? 0 : 1);
-    _body->setRowStretch(1, portrait ? 1 : 0);
+    _body->setRowStretch(0, portrait ? 2 : 1);
+    _body->setRowStretch(1, portrait ? 3 : 0);
 }
 
 // ---- Actions

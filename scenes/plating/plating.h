@@ -12,7 +12,6 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 
 namespace isle {
 
@@ -73,7 +72,6 @@ private:
     QWidget* _content = nullptr;
     QLabel* _title = nullptr;
     QPushButton* _back = nullptr;
-    QScrollArea* _scroll = nullptr;
     QGridLayout* _body = nullptr;
     QFrame* _picker = nullptr;
     QFrame* _plate_panel = nullptr;

@@ -97,6 +97,32 @@ protected:
     std::unique_ptr<ScreenHost> host;
 };
 
+// ---- The hub
+
+TEST_F(MenuScreensTest, TheHubLeadsToEachScreenAndBackLeadsHome) {
+    GameState::global().welcome_seen = true;
+    host = std::make_unique<ScreenHost>(nullptr, &ScreenRegistry::global());
+    host->clock().stop();
+    host->resize(1280, 800);
+    host->show();
+    struct Case {
+        const char* hub_button;
+        const char* screen;
+    };
+    for (Case c : {Case{"BtnDishes", "Plating"}, Case{"BtnBar", "BarView"}, Case{"BtnGuests", "Guests"}}) {
+        host->go_to("Kitchen");
+        QPushButton* open = button(c.hub_button);
+        ASSERT_NE(open, nullptr) << c.hub_button;
+        EXPECT_TRUE(open->isVisible()) << c.hub_button;
+        open->click();
+        test::flush_events();
+        ASSERT_EQ(host->current()->objectName(), c.screen);
+        button("BtnBack")->click();
+        test::flush_events();
+        EXPECT_EQ(host->current()->objectName(), QStringLiteral("Kitchen")) << c.screen;
+    }
+}
+
 // ---- Plating
 
 TEST_F(MenuScreensTest, TheBurgersPriceWalksItsWholeRangeSurvivesTheSaveAndReachesTheBill) {
@@ -259,6 +285,15 @@ TEST_F(MenuScreensTest, ThePriceLineNamesYesterdaysSalesOnlyWhenThereWereAny) {
     EXPECT_FALSE(label("PriceLine").contains(QStringLiteral("·"))) << label("PriceLine").toStdString();
     EXPECT_EQ(label("Economics"),
               tr_key("plating.economics", {{"price", "8.50"}, {"cost", "2.30"}, {"margin", "6.20"}}));
+
+    // A language switch writes every text again.
+    I18n::global().set_language("de");
+    EXPECT_EQ(label("Title"), tr_key("plating.title"));
+    EXPECT_EQ(label("Economics"),
+              tr_key("plating.economics", {{"price", "8.50"}, {"cost", "2.30"}, {"margin", "6.20"}}));
+    EXPECT_EQ(button("BtnDish_lasagne")->text(),
+              QString::fromUtf8("\U0001F512 ") + tr_key(DishData::name_key("lasagne")));
+    EXPECT_NE(tr_key("plating.title"), QStringLiteral("plating.title"));
 }
 
 // ---- Bar
