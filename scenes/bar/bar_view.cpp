@@ -103,21 +103,28 @@ void BarView::_build() {
     header->addWidget(_back, 0, Qt::AlignTop);
     layout->addLayout(header);
 
-    auto* scroll = new QScrollArea(_content);
-    scroll->setObjectName("BodyScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
+    // The ingredients and the library scroll; the glass beside them stays in sight, so the
+    // result of every press can be read.
+    auto* body = new QWidget(_content);
     body->setObjectName("Body");
     _body = new QGridLayout(body);
     _body->setContentsMargins(0, 0, 0, 0);
     _body->setSpacing(UiKit::GRID_GUTTER);
-    scroll->setWidget(body);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(body, 1);
+    _lists = new QScrollArea(body);
+    _lists->setObjectName("BodyScroll");
+    _lists->setWidgetResizable(true);
+    _lists->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _lists->setFrameShape(QFrame::NoFrame);
+    auto* lists = new QWidget;
+    lists->setObjectName("Lists");
+    auto* lists_layout = new QVBoxLayout(lists);
+    lists_layout->setContentsMargins(0, 0, 0, 0);
+    lists_layout->setSpacing(UiKit::GRID_GUTTER);
+    _lists->setWidget(lists);
 
     // The ingredients, each a toggle with its picture.
-    _ingredient_panel = _panel(body, "Ingredients");
+    _ingredient_panel = _panel(lists, "Ingredients");
     auto* flow = new ColumnFlow(nullptr, UiKit::GRID_GUTTER / 2);
     QList<QWidget*> compact;
     for (const std::string& id : _ingredients) {
@@ -135,7 +142,7 @@ void BarView::_build() {
     UiKit::global().unify_compact(compact);
 
     // The library: presets first, then the player's mixes, each new one at the end.
-    _library_panel = _panel(body, "Library");
+    _library_panel = _panel(lists, "Library");
     _library_title = Theme::label(_library_panel, "LibraryTitle", "subtitle");
     _library_panel->layout()->addWidget(_library_title);
     _library_box = new QWidget(_library_panel);
@@ -143,6 +150,8 @@ void BarView::_build() {
     _library_flow = new ColumnFlow(_library_box, UiKit::GRID_GUTTER / 2);
     _library_panel->layout()->addWidget(_library_box);
     static_cast<QVBoxLayout*>(_library_panel->layout())->addStretch(1);
+    lists_layout->addWidget(_ingredient_panel);
+    lists_layout->addWidget(_library_panel, 1);
     const int entries = static_cast<int>(_library.known().size());
     for (int i = 0; i < entries; ++i) _add_library_button();
 
@@ -191,28 +200,27 @@ void BarView::_add_library_button() {
     if (_library_box->isVisible()) button->show();
 }
 
-// Ingredients and library side by side with the glass on a landscape window; on a portrait
-// one the glass comes first, so the result of a press stays in sight.
+// The lists beside the glass on a landscape window; on a portrait one the glass comes first.
 void BarView::_arrange(bool portrait) {
     if (_portrait == static_cast<int>(portrait)) return;
     _portrait = portrait;
-    for (QWidget* panel : {_ingredient_panel, _library_panel, _mix_panel}) _body->removeWidget(panel);
+    _body->removeWidget(_lists);
+    _body->removeWidget(_mix_panel);
     if (portrait) {
         _body->addWidget(_mix_panel, 0, 0);
-        _body->addWidget(_ingredient_panel, 1, 0);
-        _body->addWidget(_library_panel, 2, 0);
+        _body->addWidget(_lists, 1, 0);
         _body->setColumnStretch(0, 1);
         _body->setColumnStretch(1, 0);
+        _body->setRowStretch(0, 0);
+        _body->setRowStretch(1, 1);
     } else {
-        _body->addWidget(_ingredient_panel, 0, 0);
-        _body->addWidget(_library_panel, 1, 0);
-        _body->addWidget(_mix_panel, 0, 1, 2, 1);
+        _body->addWidget(_lists, 0, 0);
+        _body->addWidget(_mix_panel, 0, 1);
         _body->setColumnStretch(0, 3);
         _body->setColumnStretch(1, 2);
+        _body->setRowStretch(0, 1);
+        _body->setRowStretch(1, 0);
     }
-    _body->setRowStretch(0, 0);
-    _body->setRowStretch(1, portrait ? 0 : 1);
-    _body->setRowStretch(2, portrait ? 1 : 0);
 }
 
 // ---- Actions

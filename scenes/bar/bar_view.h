@@ -15,6 +15,7 @@ class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 
 namespace isle {
 
@@ -77,6 +78,7 @@ private:
     QLabel* _hint = nullptr;
     QPushButton* _back = nullptr;
     QGridLayout* _body = nullptr;
+    QScrollArea* _lists = nullptr;  // the ingredients above the library
     QFrame* _ingredient_panel = nullptr;
     QFrame* _library_panel = nullptr;
     QFrame* _mix_panel = nullptr;

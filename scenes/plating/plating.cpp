@@ -232,8 +232,8 @@ void Plating::_arrange(bool portrait) {
     } else {
         _body->addWidget(_picker, 0, 0);
         _body->addWidget(_plate_panel, 0, 1);
-        _body->setColumnStretch(0, 2);
-        _body->setColumnStretch(1, 3);
+        _body->setColumnStretch(0, 1);
+        _body->setColumnStretch(1, 2);
     }
     _body->setRowStretch(0, portrait ? 2 : 1);
     _body->setRowStretch(1, portrait ? 3 : 0);

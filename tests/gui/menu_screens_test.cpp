@@ -367,6 +367,18 @@ TEST_F(MenuScreensTest, ANewGoodMixAddsOneLibraryButtonAndIsRefusedInAnotherOrde
     EXPECT_FALSE(button("BtnIng_gin")->isChecked());
 }
 
+TEST_F(MenuScreensTest, EveryBarIngredientShowsItsPicture) {
+    enter<BarView>("BarView");
+    const std::vector<std::string> ingredients = Pairing::all_ingredients();
+    ASSERT_FALSE(ingredients.empty());
+    for (const std::string& id : ingredients) {
+        QPushButton* toggle = button(("BtnIng_" + id).c_str());
+        ASSERT_NE(toggle, nullptr) << id;
+        EXPECT_FALSE(toggle->icon().isNull()) << id;
+        EXPECT_EQ(toggle->text(), tr_key(Pairing::ingredient_name_key(id))) << id;
+    }
+}
+
 TEST_F(MenuScreensTest, VerdictsFollowTheQualityBands) {
     struct Case {
         double quality;
