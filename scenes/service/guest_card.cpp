@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <QApplication>
 #include <QFontMetrics>
-#include <QHash>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include "guests/guest.h"
@@ -21,41 +17,14 @@
 #include "services/i18n.h"
 #include "services/json.h"
 #include "services/resources.h"
-#include "ui/ui_kit.h"
-#include "ui/theme.h"
 #include "ui/screen_text.h"
+#include "ui/svg_pixmap.h"
+#include "ui/theme.h"
+#include "ui/ui_kit.h"
 
 namespace isle {
 
 namespace {
-
-// One rendering per picture and size: a hundred guests share five portraits.
-QPixmap avatar_pixmap(const Guest* guest, int height) {
-    static QHash<QString, QPixmap> cache;
-    auto path = GuestArt::texture_for(guest);
-    if (!path) return {};
-    const QString file = QString::fromStdString((resource_root() / *path).string());
-    const qreal dpr = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
-    const QString key = file + QLatin1Char('@') + QString::number(height) + QLatin1Char('x') +
-                        QString::number(dpr);
-    auto found = cache.constFind(key);
-    if (found != cache.constEnd()) return *found;
-
-    QPixmap pixmap;
-    QSvgRenderer renderer(file);
-    if (renderer.isValid()) {
-        QSizeF size = renderer.defaultSize();
-        if (size.isEmpty()) size = QSizeF(height, height);
-        const QSize target(qMax(1, qRound(size.width() * height / size.height())), height);
-        pixmap = QPixmap(target * dpr);
-        pixmap.setDevicePixelRatio(dpr);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
-    }
-    cache.insert(key, pixmap);
-    return pixmap;
-}
 
 struct PhaseTexts {
     const char* line;
@@ -133,12 +102,28 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
     layout->setContentsMargins(MARGIN, MARGIN, MARGIN, MARGIN);
     layout->setSpacing(6);
 
+    // The guest, and beside them the ordered dish once there is one.
+    auto* pictures = new QHBoxLayout;
+    pictures->setSpacing(6);
     _avatar = new QLabel(this);
     _avatar->setObjectName("Avatar");
     _avatar->setAlignment(Qt::AlignCenter);
     _avatar->setMinimumHeight(AVATAR_HEIGHT);
-    _avatar->setPixmap(avatar_pixmap(_ticket->guest.get(), AVATAR_HEIGHT));
-    layout->addWidget(_avatar);
+    _avatar->setPixmap(svg_pixmap(GuestArt::texture_for(_ticket->guest.get()), AVATAR_HEIGHT));
+    _dish_art = new QLabel(this);
+    _dish_art->setObjectName("DishArt");
+    _dish_art->setAlignment(Qt::AlignCenter);
+    _dish_art->setFixedSize(DISH_ART_SIZE, DISH_ART_SIZE);
+    // The avatar keeps its place whether or not a dish is shown.
+    QSizePolicy keep_art = _dish_art->sizePolicy();
+    keep_art.setRetainSizeWhenHidden(true);
+    _dish_art->setSizePolicy(keep_art);
+    _dish_art->hide();
+    pictures->addStretch(1);
+    pictures->addWidget(_avatar);
+    pictures->addWidget(_dish_art, 0, Qt::AlignBottom);
+    pictures->addStretch(1);
+    layout->addLayout(pictures);
 
     _name = wrapped_label(this, "NameLine");
     _order = wrapped_label(this, "OrderLine", "hint");
@@ -218,6 +203,10 @@ void GuestCard::_refresh_texts() {
     }
     const std::string& dish = _ticket->dish_id;
     if (_cache.changed(QStringLiteral("order"), QString::fromStdString(dish))) {
+        const QPixmap art =
+            dish.empty() ? QPixmap() : svg_pixmap(svg_asset("food", DishData::art_name(dish)), DISH_ART_SIZE);
+        _dish_art->setPixmap(art);
+        _dish_art->setVisible(!art.isNull());
         if (dish.empty()) {
             _order->clear();
         } else {

@@ -1,6 +1,7 @@
 #pragma once
-// One guest's card on the service screen: picture, name, order, phase, the patience and cooking
-// bars and the one button that moves the visit on. The screen decides what a press does.
+// One guest's card on the service screen: the guest's picture and the ordered dish's, name,
+// order, phase, the patience and cooking bars and the one button that moves the visit on. The
+// screen decides what a press does.
 
 #include <memory>
 
@@ -44,6 +45,7 @@ public:
     static constexpr int MIN_WIDTH = 200;  // inside the margins
     static constexpr int MARGIN = 12;
     static constexpr int AVATAR_HEIGHT = 72;  // at least 64
+    static constexpr int DISH_ART_SIZE = 48;   // the ordered dish beside the guest
     static constexpr int PATIENCE_HEIGHT = 14;
     static constexpr int COOK_HEIGHT = 12;
 
@@ -58,6 +60,8 @@ public:
     void reset_cache();
 
     QPushButton* action_button() const { return _button; }
+    // The ordered dish's picture; hidden before the order and for a dish without one.
+    QLabel* dish_art() const { return _dish_art; }
     TintBar* patience_bar() const { return _patience; }
     QProgressBar* cook_bar() const { return _cook; }
 
@@ -77,6 +81,7 @@ private:
     std::shared_ptr<ServeTicket> _ticket;
     RenderCache _cache;
     QLabel* _avatar = nullptr;
+    QLabel* _dish_art = nullptr;
     QLabel* _name = nullptr;
     QLabel* _order = nullptr;
     QLabel* _phase = nullptr;

@@ -2,13 +2,16 @@
 
 #include "app/screen.h"
 #include "scenes/awards/awards_view.h"
+#include "scenes/bar/bar_view.h"
 #include "scenes/batch_pot/batch_pot.h"
 #include "scenes/character/character_view.h"
 #include "scenes/cooking_station/cooking_station.h"
 #include "scenes/crew/crew_view.h"
+#include "scenes/guests/guests.h"
 #include "scenes/inbox/inbox.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
+#include "scenes/plating/plating.h"
 #include "scenes/postcard/postcard_view.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/settings/settings_view.h"
@@ -62,6 +65,9 @@ void register_game_screens(ScreenRegistry& registry) {
     registry.add<BatchPot>("BatchPot");
     registry.add<TwoPhase>("TwoPhase");
     registry.add<Storage>("Storage");
+    registry.add<Plating>("Plating");
+    registry.add<BarView>("BarView");
+    registry.add<Guests>("Guests");
 }
 
 }  // namespace isle

@@ -12,11 +12,14 @@
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/awards/awards_view.h"
+#include "scenes/bar/bar_view.h"
 #include "scenes/batch_pot/batch_pot.h"
 #include "scenes/cooking_station/cooking_station.h"
 #include "scenes/crew/crew_view.h"
+#include "scenes/guests/guests.h"
 #include "scenes/inbox/inbox.h"
 #include "scenes/kitchen/kitchen.h"
+#include "scenes/plating/plating.h"
 #include "scenes/postcard/postcard_view.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/storage/storage.h"
@@ -101,6 +104,9 @@ void register_game_shot_states(ShotStates& states) {
     BatchPot::add_shot_states(states);
     TwoPhase::add_shot_states(states);
     Storage::add_shot_states(states);
+    Plating::add_shot_states(states);
+    BarView::add_shot_states(states);
+    Guests::add_shot_states(states);
 }
 
 QString Shot::file_name() const {

@@ -1,6 +1,7 @@
 #include "menu/dish_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "save/game_state.h"
@@ -30,6 +31,18 @@ double cost_in_season(std::string_view ingredient_id, std::string_view season_id
 const Json* player_price(std::string_view dish_id) {
     const Json* set = member(GameState::global().dish_prices, dish_id);
     return set != nullptr && set->is_number() ? set : nullptr;
+}
+
+// Prices beyond this are typing errors in a hand-edited file, not a menu.
+constexpr double PRICE_LIMIT = 1.0e6;  // euros
+
+double bounded_price(double euros) {
+    return std::isfinite(euros) ? std::clamp(euros, 0.0, PRICE_LIMIT) : 0.0;
+}
+
+// The nearest multiple of the price step; a half step rounds upward.
+double on_step_grid(double euros) {
+    return std::floor(euros / DishData::PRICE_STEP + 0.5) * DishData::PRICE_STEP;
 }
 
 std::vector<std::string> strings_of(const Json& list) {
@@ -135,6 +148,24 @@ double DishData::food_cost(const std::string& dish_id, const std::string& season
 
 double DishData::margin(const std::string& dish_id) {
     return price(dish_id) - food_cost(dish_id);
+}
+
+double DishData::lowest_price(const std::string& dish_id) {
+    return on_step_grid(bounded_price(base_price(dish_id)) * LOWEST_PRICE_SHARE);
+}
+
+double DishData::highest_price(const std::string& dish_id) {
+    return on_step_grid(bounded_price(base_price(dish_id)) * HIGHEST_PRICE_SHARE);
+}
+
+double DishData::stepped_price(const std::string& dish_id, int steps) {
+    const double moved = on_step_grid(bounded_price(price(dish_id)) + steps * PRICE_STEP);
+    return std::clamp(moved, lowest_price(dish_id), highest_price(dish_id));
+}
+
+std::string DishData::art_name(const std::string& dish_id) {
+    if (dish_id == "pasta_pomodoro") return "pasta";
+    return dish_id;
 }
 
 }  // namespace isle

@@ -41,6 +41,20 @@ public:
     static double food_cost(const std::string& dish_id, const std::string& season_id = "");
     // Price minus the food cost with no season.
     static double margin(const std::string& dish_id);
+
+    // The menu board moves a player's price in steps, within shares of the base price; both
+    // bounds and every stepped price are multiples of the step, a half step rounding upward.
+    static constexpr double PRICE_STEP = 0.5;           // euros
+    static constexpr double LOWEST_PRICE_SHARE = 0.5;   // of the base price
+    static constexpr double HIGHEST_PRICE_SHARE = 3.0;  // of the base price
+    static double lowest_price(const std::string& dish_id);
+    static double highest_price(const std::string& dish_id);
+    // The current price moved by `steps` steps (negative: down), on the step grid and within
+    // the bounds. It only answers: the caller stores it in GameState::dish_prices.
+    static double stepped_price(const std::string& dish_id, int steps);
+
+    // The picture "assets/svg/food/<art name>.svg": a few dishes share a general picture.
+    static std::string art_name(const std::string& dish_id);
 };
 
 }  // namespace isle

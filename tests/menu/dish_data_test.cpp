@@ -6,6 +6,7 @@
 #include "menu/dish_data.h"
 #include "menu/recipe_library.h"
 #include "save/save_manager.h"
+#include "services/resources.h"
 #include "support/game_fixture.h"
 
 namespace isle {
@@ -99,6 +100,38 @@ TEST_F(DishDataTest, AssemblyNeverTakesMoreThanTheDishNeeds) {
     DishAssembly nothing;
     EXPECT_TRUE(nothing.is_complete());
     EXPECT_DOUBLE_EQ(nothing.progress(), 1.0);
+}
+
+TEST_F(DishDataTest, PriceStepsStayOnTheHalfEuroGridWithinTheDishsBounds) {
+    // The 8.50 burger: 4.25 and 25.50 on the grid give 4.50 and 25.50.
+    EXPECT_DOUBLE_EQ(DishData::lowest_price("cheeseburger"), 4.5);
+    EXPECT_DOUBLE_EQ(DishData::highest_price("cheeseburger"), 25.5);
+    EXPECT_DOUBLE_EQ(DishData::lowest_price("krabbenbroetchen"), 4.0);  // 3.75 rounds upward
+    EXPECT_DOUBLE_EQ(DishData::stepped_price("cheeseburger", 1), 9.0);
+    EXPECT_DOUBLE_EQ(DishData::stepped_price("cheeseburger", -1), 8.0);
+    EXPECT_DOUBLE_EQ(DishData::stepped_price("cheeseburger", -100), 4.5);
+    EXPECT_DOUBLE_EQ(DishData::stepped_price("cheeseburger", 100), 25.5);
+
+    struct Case {
+        double set;  // a hand-edited price off the grid or out of bounds
+        int steps;
+        double expected;
+    };
+    for (Case c : {Case{7.3, 1, 8.0}, Case{7.3, -1, 7.0}, Case{7.25, 1, 8.0}, Case{7.25, -1, 7.0},
+                   Case{2.0, 1, 4.5}, Case{1.0e300, -1, 25.5}, Case{-3.0, -1, 4.5}}) {
+        SCOPED_TRACE(c.set);
+        GameState::global().dish_prices["cheeseburger"] = c.set;
+        EXPECT_DOUBLE_EQ(DishData::stepped_price("cheeseburger", c.steps), c.expected);
+    }
+    EXPECT_EQ(DishData::stepped_price("no_such_dish", 1), 0.0);
+}
+
+TEST_F(DishDataTest, EveryDishHasItsPicture) {
+    EXPECT_EQ(DishData::art_name("pasta_pomodoro"), "pasta");
+    EXPECT_EQ(DishData::art_name("cheeseburger"), "cheeseburger");
+    set_resource_root(test::source_dir());
+    for (const std::string& id : DishData::all_ids())
+        EXPECT_TRUE(svg_asset("food", DishData::art_name(id))) << id;
 }
 
 class DishFixtureTest : public test::FixtureDataTest {};
