@@ -1,11 +1,16 @@
 #include "app/screen_registry.h"
 
 #include "app/screen.h"
+#include "scenes/bank/bank_view.h"
 #include "scenes/character/character_view.h"
+#include "scenes/decor/decor_view.h"
+#include "scenes/formats/formats_view.h"
+#include "scenes/hotel/hotel_view.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/settings/settings_view.h"
+#include "scenes/supply/supply_view.h"
 
 namespace isle {
 
@@ -46,6 +51,11 @@ void register_game_screens(ScreenRegistry& registry) {
         return new Kitchen(parent, &registry);
     });
     registry.add<BistroView>("BistroView");
+    registry.add<SupplyView>("SupplyView");
+    registry.add<BankView>("BankView");
+    registry.add<HotelView>("HotelView");
+    registry.add<DecorView>("DecorView");
+    registry.add<FormatsView>("FormatsView");
 }
 
 }  // namespace isle

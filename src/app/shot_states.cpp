@@ -11,8 +11,13 @@
 #include "app/screen_registry.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
+#include "scenes/bank/bank_view.h"
+#include "scenes/decor/decor_view.h"
+#include "scenes/formats/formats_view.h"
+#include "scenes/hotel/hotel_view.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/service/bistro_view.h"
+#include "scenes/supply/supply_view.h"
 #include "ui/audio.h"
 #include "services/i18n.h"
 
@@ -85,6 +90,11 @@ void register_game_shot_states(ShotStates& states) {
         },
         [] { GameState::global().welcome_seen = true; });
     BistroView::add_shot_states(states);
+    SupplyView::add_shot_states(states);
+    BankView::add_shot_states(states);
+    HotelView::add_shot_states(states);
+    DecorView::add_shot_states(states);
+    FormatsView::add_shot_states(states);
 }
 
 QString Shot::file_name() const {
