@@ -1,7 +1,7 @@
 #include "scenes/bank/bank_view.h"
 
 #include <QFrame>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,10 +16,6 @@
 
 namespace isle {
 
-namespace {
-constexpr int OFFER_COLUMNS = 3;
-}  // namespace
-
 BankView::BankView(QWidget* parent) : BusinessScreen(parent, "BankView", "bank.title") {
     QFrame* loan = add_panel("LoanPanel");
     auto* loan_layout = static_cast<QVBoxLayout*>(loan->layout());
@@ -30,16 +26,16 @@ BankView::BankView(QWidget* parent) : BusinessScreen(parent, "BankView", "bank.t
     loan_layout->addWidget(_terms);
     loan_layout->addWidget(_loan);
 
-    // One button per offered amount, in the bank's order.
-    auto* offers = new QGridLayout;
-    offers->setSpacing(UiKit::GRID_GUTTER);
+    // One button per offered amount, in the bank's order, one under the other: the hint that
+    // replaces their amounts while a loan runs is too long for buttons side by side.
+    auto* offers = new QVBoxLayout;
+    offers->setSpacing(UiKit::GRID_GUTTER / 2);
     _offers = Bank::offers();
     QList<QWidget*> buttons;
     for (size_t i = 0; i < _offers.size(); ++i) {
-        auto* button = Theme::button(loan, ("BtnOffer" + std::to_string(i)).c_str());
+        auto* button = make_button(loan, ("BtnOffer" + std::to_string(i)).c_str());
         connect(button, &QPushButton::clicked, this, [this, i] { take_offer(i); });
-        const int index = static_cast<int>(i);
-        offers->addWidget(button, index / OFFER_COLUMNS, index % OFFER_COLUMNS);
+        offers->addWidget(button);
         _offer_buttons.push_back(button);
         buttons.push_back(button);
     }
@@ -48,8 +44,8 @@ BankView::BankView(QWidget* parent) : BusinessScreen(parent, "BankView", "bank.t
     QFrame* property = add_panel("PropertyPanel");
     auto* property_layout = static_cast<QVBoxLayout*>(property->layout());
     _property = Theme::label(property, "Property", "subtitle");
-    _buy_venue = Theme::button(property, "BtnBuyVenue");
-    _buy_terrace = Theme::button(property, "BtnBuyTerrace");
+    _buy_venue = make_button(property, "BtnBuyVenue");
+    _buy_terrace = make_button(property, "BtnBuyTerrace");
     property_layout->addWidget(_property);
     auto* buys = new QHBoxLayout;
     buys->setSpacing(UiKit::GRID_GUTTER);

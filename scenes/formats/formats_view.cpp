@@ -44,7 +44,7 @@ FormatsView::FormatsView(QWidget* parent)
         card.name = Theme::label(panel, ("Name_" + id).c_str(), "value");  // the larger type
         card.desc = Theme::label(panel, ("Desc_" + id).c_str(), "hint");
         card.params = Theme::label(panel, ("Params_" + id).c_str(), "");
-        card.button = Theme::button(panel, ("BtnFormat_" + id).c_str());
+        card.button = make_button(panel, ("BtnFormat_" + id).c_str());
         connect(card.button, &QPushButton::clicked, this, [this, id] { choose(id); });
         layout->addWidget(card.name);
         layout->addWidget(card.desc);
