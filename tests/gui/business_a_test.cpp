@@ -18,10 +18,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include "app/bootstrap.h"
+#include "app/business_screen.h"
 #include "app/screen.h"
 #include "app/screen_host.h"
 #include "app/screen_registry.h"
@@ -40,6 +42,7 @@
 #include "services/game_data.h"
 #include "services/i18n.h"
 #include "support/game_fixture.h"
+#include "ui/ui_kit.h"
 #include "world/formats.h"
 #include "world/suppliers.h"
 
@@ -400,6 +403,35 @@ TEST_F(BusinessScreensTest, TheHubShowsAButtonWithAnIconForEachScreen) {
         EXPECT_TRUE(b->isVisibleTo(host->current())) << name;
         EXPECT_FALSE(b->icon().isNull()) << name;
     }
+}
+
+// A button too long for its column breaks its text onto more lines and grows to hold them,
+// rather than cutting the text off; the text it reports stays the one that was set.
+TEST_F(BusinessScreensTest, ALongButtonTextWrapsAndTheButtonGrows) {
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    auto* short_one = new WrapButton(&column);
+    auto* long_one = new WrapButton(&column);
+    const QString words = QStringLiteral("Order twenty from the mainland wholesaler at one euro twenty");
+    short_one->setText(QStringLiteral("Order"));
+    long_one->setText(words);
+    layout->addWidget(short_one);
+    layout->addWidget(long_one);
+    layout->addStretch(1);
+    UiKit::global().unify_buttons({short_one, long_one});  // as the screens size them
+    column.resize(long_one->sizeHint().width() / 3, 600);
+    column.show();
+    test::flush_events();
+
+    EXPECT_EQ(long_one->text(), words);
+    EXPECT_LE(long_one->width(), column.width());
+    EXPECT_GE(long_one->height(), short_one->height() + long_one->fontMetrics().height());
+    EXPECT_EQ(long_one->height(), long_one->heightForWidth(long_one->width()));
+
+    // Given room for one line, it is as tall as any other button.
+    column.resize(long_one->sizeHint().width() + 100, 600);
+    test::flush_events();
+    EXPECT_EQ(long_one->height(), short_one->height());
 }
 
 // A refused action changes nothing: not the money, not the game, not a byte of the save.
