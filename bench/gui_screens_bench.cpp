@@ -3,6 +3,7 @@
 // game does not register (yet) is skipped with a note.
 #include <benchmark/benchmark.h>
 
+#include <iostream>
 #include <string>
 
 #include <QApplication>
@@ -14,6 +15,12 @@
 #include "save/game_state.h"
 
 namespace {
+
+// The offscreen platform says this once per window; it says nothing about the timings.
+void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QStringLiteral("propagateSizeHints"))) return;
+    std::cerr << qFormatLogMessage(type, context, message).toStdString() << "\n";
+}
 
 // The screens measured, one line each.
 const char* const SCREENS[] = {
@@ -57,6 +64,7 @@ void BM_OpenFromHub(benchmark::State& state, const char* screen) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quiet_offscreen);
     QApplication app(argc, argv);
     QTemporaryDir user;
     isle::start_services(ISLE_SOURCE_DIR, user.path().toStdString());
