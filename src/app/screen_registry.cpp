@@ -2,12 +2,16 @@
 
 #include "app/screen.h"
 #include "scenes/awards/awards_view.h"
+#include "scenes/bank/bank_view.h"
 #include "scenes/bar/bar_view.h"
 #include "scenes/batch_pot/batch_pot.h"
 #include "scenes/character/character_view.h"
 #include "scenes/cooking_station/cooking_station.h"
 #include "scenes/crew/crew_view.h"
+#include "scenes/decor/decor_view.h"
+#include "scenes/formats/formats_view.h"
 #include "scenes/guests/guests.h"
+#include "scenes/hotel/hotel_view.h"
 #include "scenes/inbox/inbox.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
@@ -16,6 +20,7 @@
 #include "scenes/service/bistro_view.h"
 #include "scenes/settings/settings_view.h"
 #include "scenes/storage/storage.h"
+#include "scenes/supply/supply_view.h"
 #include "scenes/two_phase/two_phase.h"
 
 namespace isle {
@@ -68,6 +73,11 @@ void register_game_screens(ScreenRegistry& registry) {
     registry.add<Plating>("Plating");
     registry.add<BarView>("BarView");
     registry.add<Guests>("Guests");
+    registry.add<SupplyView>("SupplyView");
+    registry.add<BankView>("BankView");
+    registry.add<HotelView>("HotelView");
+    registry.add<DecorView>("DecorView");
+    registry.add<FormatsView>("FormatsView");
 }
 
 }  // namespace isle

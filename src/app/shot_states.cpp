@@ -12,17 +12,22 @@
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/awards/awards_view.h"
+#include "scenes/bank/bank_view.h"
 #include "scenes/bar/bar_view.h"
 #include "scenes/batch_pot/batch_pot.h"
 #include "scenes/cooking_station/cooking_station.h"
 #include "scenes/crew/crew_view.h"
+#include "scenes/decor/decor_view.h"
+#include "scenes/formats/formats_view.h"
 #include "scenes/guests/guests.h"
+#include "scenes/hotel/hotel_view.h"
 #include "scenes/inbox/inbox.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/plating/plating.h"
 #include "scenes/postcard/postcard_view.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/storage/storage.h"
+#include "scenes/supply/supply_view.h"
 #include "scenes/two_phase/two_phase.h"
 #include "services/i18n.h"
 #include "ui/audio.h"
@@ -107,6 +112,11 @@ void register_game_shot_states(ShotStates& states) {
     Plating::add_shot_states(states);
     BarView::add_shot_states(states);
     Guests::add_shot_states(states);
+    SupplyView::add_shot_states(states);
+    BankView::add_shot_states(states);
+    HotelView::add_shot_states(states);
+    DecorView::add_shot_states(states);
+    FormatsView::add_shot_states(states);
 }
 
 QString Shot::file_name() const {

@@ -1,0 +1,84 @@
+#pragma once
+// The frame the business screens share (bank, supplies, hotel, decor, formats...): a title and a
+// back button to the kitchen hub above one scrolling column of rounded panels, Escape as back,
+// and one way to keep an action: save the whole game at once, then set every text again.
+
+#include <QPushButton>
+
+#include "app/screen.h"
+
+class QFrame;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace isle {
+
+// A button whose text breaks onto more lines when the column is too narrow for it (long German
+// order lines on a portrait phone), growing in height instead of cutting the text off. text()
+// stays the text as set; only the painting wraps it.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit WrapButton(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The text broken at spaces so that no line is wider than `width` pixels of content.
+    QString wrapped(int width) const;
+    // The button's own frame and padding around its text, in pixels.
+    QSize chrome() const;
+};
+
+class BusinessScreen : public Screen {
+    Q_OBJECT
+
+public:
+    static constexpr int COLUMN_MAX_WIDTH = 1100;  // pixels; wider windows centre the column
+
+    // `name` is the screen's object name, `title_key` the string-table key of its title.
+    BusinessScreen(QWidget* parent, const char* name, const char* title_key);
+
+    // Sets the title and the back button; screens set their own texts after calling it.
+    void retranslate() override;
+    // Back to the kitchen hub.
+    void back();
+
+protected:
+    // A named rounded panel at the end of the column; its layout stacks what is added to it.
+    QFrame* add_panel(const char* name);
+    // The column's own layout, for what stands outside a panel.
+    QVBoxLayout* column() const { return _column; }
+
+    // A named button of the game's look whose text wraps rather than clips.
+    static QPushButton* make_button(QWidget* parent, const char* name);
+
+    // Keeps an action the player took: saves the game and sets every text again, so amounts
+    // and enabled states follow the new state.
+    void commit();
+
+    // A button shows "&" as written rather than as a shortcut marker.
+    static QString button_text(QString text);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const char* _title_key;
+    QWidget* _safe = nullptr;
+    QLabel* _title = nullptr;
+    QPushButton* _back = nullptr;
+    QScrollArea* _scroll = nullptr;
+    QVBoxLayout* _column = nullptr;
+};
+
+}  // namespace isle
