@@ -1,9 +1,14 @@
 #include "app/screen_registry.h"
 
 #include "app/screen.h"
+#include "scenes/catering/catering_view.h"
 #include "scenes/character/character_view.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
+#include "scenes/map/map_view.h"
+#include "scenes/marketing/marketing_view.h"
+#include "scenes/reservations/reservations_view.h"
+#include "scenes/rivals/rivals_view.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/settings/settings_view.h"
 
@@ -46,6 +51,11 @@ void register_game_screens(ScreenRegistry& registry) {
         return new Kitchen(parent, &registry);
     });
     registry.add<BistroView>("BistroView");
+    registry.add<MarketingView>("MarketingView");
+    registry.add<CateringView>("CateringView");
+    registry.add<ReservationsView>("ReservationsView");
+    registry.add<RivalsView>("RivalsView");
+    registry.add<MapView>("MapView");
 }
 
 }  // namespace isle

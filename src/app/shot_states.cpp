@@ -11,7 +11,11 @@
 #include "app/screen_registry.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
+#include "scenes/catering/catering_view.h"
 #include "scenes/kitchen/kitchen.h"
+#include "scenes/marketing/marketing_view.h"
+#include "scenes/reservations/reservations_view.h"
+#include "scenes/rivals/rivals_view.h"
 #include "scenes/service/bistro_view.h"
 #include "ui/audio.h"
 #include "services/i18n.h"
@@ -85,6 +89,10 @@ void register_game_shot_states(ShotStates& states) {
         },
         [] { GameState::global().welcome_seen = true; });
     BistroView::add_shot_states(states);
+    MarketingView::add_shot_states(states);
+    CateringView::add_shot_states(states);
+    ReservationsView::add_shot_states(states);
+    RivalsView::add_shot_states(states);
 }
 
 QString Shot::file_name() const {

@@ -1,0 +1,111 @@
+#include "app/business_screen.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "save/game_state.h"
+#include "save/save_manager.h"
+#include "ui/audio.h"
+#include "ui/screen_text.h"
+#include "ui/theme.h"
+#include "ui/ui_kit.h"
+
+namespace isle {
+
+BusinessScreen::BusinessScreen(QWidget* parent, const char* name, const char* title_key)
+    : Screen(parent), _title_key(title_key) {
+    setObjectName(name);
+    _safe = make_safe_area("Safe");
+    auto* layout = new QVBoxLayout(_safe);
+    layout->setSpacing(UiKit::GRID_GUTTER);
+
+    // The title and the way back stay in view however far the column scrolls.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(UiKit::GRID_GUTTER);
+    _title = Theme::label(_safe, "Title", "title");
+    _back = Theme::button(_safe, "BtnBack");
+    header->addWidget(_title, 1);
+    header->addWidget(_back, 0, Qt::AlignTop);
+    layout->addLayout(header);
+    UiKit::global().unify_compact({_back});
+    connect(_back, &QPushButton::clicked, this, &BusinessScreen::back);
+
+    _scroll = new QScrollArea(_safe);
+    _scroll->setObjectName("PageScroll");
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    page->setObjectName("Page");
+    auto* centre = new QHBoxLayout(page);
+    centre->setContentsMargins(0, 0, 0, 0);
+    auto* column_box = new QWidget(page);
+    column_box->setObjectName("Column");
+    column_box->setMaximumWidth(COLUMN_MAX_WIDTH);
+    _column = new QVBoxLayout(column_box);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(UiKit::GRID_GUTTER);
+    _column->addStretch(1);  // panels go above it, so a short page sits at the top
+    centre->addStretch(0);
+    centre->addWidget(column_box, 1);
+    centre->addStretch(0);
+    _scroll->setWidget(page);
+    layout->addWidget(_scroll, 1);
+
+    setFocusProxy(_back);
+    UiKit::global().apply_safe_area(_safe);
+}
+
+QFrame* BusinessScreen::add_panel(const char* name) {
+    auto* panel = new QFrame(_column->parentWidget());
+    panel->setObjectName(name);
+    Theme::set_role(panel, "panel");
+    auto* layout = new QVBoxLayout(panel);
+    const int pad = UiKit::PANEL_PADDING;
+    layout->setContentsMargins(pad, pad * 2 / 3, pad, pad * 2 / 3);
+    layout->setSpacing(UiKit::GRID_GUTTER / 2);
+    _column->insertWidget(_column->count() - 1, panel);
+    return panel;
+}
+
+void BusinessScreen::retranslate() {
+    _title->setText(ui_text(_title_key));
+    _back->setText(button_text(ui_text("common.back")));
+}
+
+void BusinessScreen::back() { go_to("Kitchen"); }
+
+void BusinessScreen::commit() {
+    SaveManager::global().save(GameState::global().to_dict());
+    Audio::global().play("confirm");
+    retranslate();
+}
+
+QString BusinessScreen::button_text(QString text) {
+    return text.replace('&', QStringLiteral("&&"));
+}
+
+void BusinessScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        back();
+        return;
+    }
+    Screen::keyPressEvent(event);
+}
+
+void BusinessScreen::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    UiKit::global().apply_safe_area(_safe);
+}
+
+void BusinessScreen::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    UiKit::global().apply_safe_area(_safe);
+}
+
+}  // namespace isle

@@ -1,0 +1,56 @@
+#pragma once
+// The frame the business screens share (bank, supplies, hotel, decor, formats...): a title and a
+// back button to the kitchen hub above one scrolling column of rounded panels, Escape as back,
+// and one way to keep an action: save the whole game at once, then set every text again.
+
+#include "app/screen.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace isle {
+
+class BusinessScreen : public Screen {
+    Q_OBJECT
+
+public:
+    static constexpr int COLUMN_MAX_WIDTH = 1100;  // pixels; wider windows centre the column
+
+    // `name` is the screen's object name, `title_key` the string-table key of its title.
+    BusinessScreen(QWidget* parent, const char* name, const char* title_key);
+
+    // Sets the title and the back button; screens set their own texts after calling it.
+    void retranslate() override;
+    // Back to the kitchen hub.
+    void back();
+
+protected:
+    // A named rounded panel at the end of the column; its layout stacks what is added to it.
+    QFrame* add_panel(const char* name);
+    // The column's own layout, for what stands outside a panel.
+    QVBoxLayout* column() const { return _column; }
+
+    // Keeps an action the player took: saves the game and sets every text again, so amounts
+    // and enabled states follow the new state.
+    void commit();
+
+    // A button shows "&" as written rather than as a shortcut marker.
+    static QString button_text(QString text);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const char* _title_key;
+    QWidget* _safe = nullptr;
+    QLabel* _title = nullptr;
+    QPushButton* _back = nullptr;
+    QScrollArea* _scroll = nullptr;
+    QVBoxLayout* _column = nullptr;
+};
+
+}  // namespace isle
