@@ -18,8 +18,6 @@ namespace isle {
 
 namespace {
 
-constexpr int TILE_MIN_HEIGHT = 160;
-
 // "assets/svg/env/zone_<id>.svg" when it exists (and the id is a plain one), else empty.
 QString zone_picture(const std::string& id) {
     auto asset = svg_asset("env", "zone_" + id);
@@ -50,36 +48,38 @@ MapView::MapView(QWidget* parent) : BusinessScreen(parent, "MapView", "map.title
         const auto [r, g, b] = MapData::zone_color(zone);
         auto* tile = new ZoneTile(Theme::rgb(r, g, b), zone_picture(id), column);
         tile->setObjectName("Tile");
-        tile->setMinimumHeight(TILE_MIN_HEIGHT);
-        tile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         Zone entry{str_of(zone, "name_key", ""), Theme::label(column, "Name", "subtitle"), nullptr};
         entry.name->setAlignment(Qt::AlignCenter);
         entry.name->setWordWrap(true);
-        column_layout->addWidget(tile, 1);
+        // Room for a name on two lines, so a long one does not shorten its tile.
+        entry.name->ensurePolished();
+        entry.name->setMinimumHeight(2 * entry.name->fontMetrics().lineSpacing());
+        column_layout->addWidget(tile);
         column_layout->addWidget(entry.name);
-        if (!scene.empty()) {
-            entry.go = Theme::button(column, "Go");
+        // A zone that leads nowhere holds an invisible button of the same size, so its tile
+        // stays as tall as its neighbours'.
+        entry.go = Theme::button(column, scene.empty() ? "GoSlot" : "Go");
+        column_layout->addWidget(entry.go, 0, Qt::AlignHCenter);
+        buttons.push_back(entry.go);
+        if (scene.empty()) {
+            QSizePolicy keep = entry.go->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            entry.go->setSizePolicy(keep);
+            entry.go->hide();
+        } else {
             const QString target = QString::fromStdString(scene);
             // By name: the host makes whatever screen the game has under it.
             connect(entry.go, &QPushButton::clicked, this, [this, target] { go_to(target); });
-            column_layout->addWidget(entry.go, 0, Qt::AlignHCenter);
-            buttons.push_back(entry.go);
-        } else {
-            // A zone that leads nowhere keeps its tile as tall as its neighbours'.
-            column_layout->addSpacing(UiKit::global().compact_button_size().height());
         }
         zones->addWidget(column, 1);
         _zones.push_back(entry);
     }
-    layout->addLayout(zones, 1);
+    layout->addLayout(zones);
 
     _sea = Theme::label(island, "Sea", "hint");
     _sea->setAlignment(Qt::AlignCenter);
     layout->addWidget(_sea);
     UiKit::global().unify_compact(buttons);
-    // The island fills the page rather than sitting at its top.
-    column()->setStretch(column()->indexOf(island), 1);
-    column()->setStretch(column()->count() - 1, 0);
 }
 
 void MapView::retranslate() {
@@ -88,7 +88,7 @@ void MapView::retranslate() {
     _sea->setText(ui_text("map.sea"));
     for (const Zone& zone : _zones) {
         zone.name->setText(ui_text(zone.name_key));
-        if (zone.go != nullptr) zone.go->setText(ui_text("map.go"));
+        zone.go->setText(ui_text("map.go"));
     }
 }
 

@@ -24,7 +24,7 @@ private:
     struct Zone {
         std::string name_key;
         QLabel* name = nullptr;
-        QPushButton* go = nullptr;  // nullptr for a zone that leads nowhere
+        QPushButton* go = nullptr;  // hidden for a zone that leads nowhere
     };
 
     QLabel* _mainland = nullptr;

@@ -1,5 +1,7 @@
 #include "scenes/map/zone_tile.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "scenes/main_menu/svg_backdrop.h"
@@ -9,6 +11,9 @@ namespace isle {
 ZoneTile::ZoneTile(const QColor& colour, const QString& picture, QWidget* parent)
     : QWidget(parent), _colour(colour) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     if (picture.isEmpty()) return;
     auto* backdrop = new SvgBackdrop(picture, this);
     // A file that does not load counts as no picture: the colour shows instead.
@@ -18,6 +23,12 @@ ZoneTile::ZoneTile(const QColor& colour, const QString& picture, QWidget* parent
         delete backdrop;
     }
 }
+
+int ZoneTile::heightForWidth(int width) const {
+    return std::max(MIN_HEIGHT, width * HEIGHT_PER_WIDTH_NUM / HEIGHT_PER_WIDTH_DEN);
+}
+
+QSize ZoneTile::sizeHint() const { return {MIN_HEIGHT, MIN_HEIGHT}; }
 
 void ZoneTile::paintEvent(QPaintEvent*) {
     if (_picture != nullptr) return;
