@@ -420,6 +420,31 @@ TEST_F(BusinessScreensTest, BackAndEscapeReturnToTheHubAndALanguageSwitchRenders
     EXPECT_FALSE(SaveManager::global().has_save());  // looking and leaving saves nothing
 }
 
+TEST_F(BusinessScreensTest, TheGamesHubShowsEachScreensButtonWithItsIconAndOpensIt) {
+    GameState::global().welcome_seen = true;
+    struct Case {
+        const char* button;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"BtnMarketing", "MarketingView"}, Case{"BtnCatering", "CateringView"},
+                          Case{"BtnReservations", "ReservationsView"},
+                          Case{"BtnRivals", "RivalsView"}, Case{"BtnMap", "MapView"}}) {
+        SCOPED_TRACE(c.button);
+        host = std::make_unique<ScreenHost>(nullptr, &ScreenRegistry::global());
+        host->clock().stop();
+        host->resize(1280, 800);
+        host->show();
+        host->go_to("Kitchen");
+        QPushButton* nav = button(c.button);
+        ASSERT_NE(nav, nullptr);
+        EXPECT_TRUE(nav->isVisible());
+        EXPECT_FALSE(nav->icon().isNull());
+        nav->click();
+        test::flush_events();
+        EXPECT_EQ(host->current_name(), QString(c.screen));
+    }
+}
+
 // Every enabled button of every screen, pressed once on a fresh game (a banquet offer open for
 // the banquet screen, which has nothing to press otherwise): money moves by exactly what the
 // rule says, and the save loads back to the state the screen shows. A button without a row
