@@ -23,7 +23,7 @@ ReservationsView::ReservationsView(QWidget* parent)
         explain_label = Theme::label(panel, explain, "");
         explain_label->setWordWrap(true);
         status_label = Theme::label(panel, status, "value");
-        auto* button = Theme::button(panel, toggle);
+        auto* button = make_button(panel, toggle);
         layout->addWidget(explain_label);
         layout->addWidget(status_label);
         layout->addWidget(button, 0, Qt::AlignLeft);

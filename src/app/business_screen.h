@@ -3,15 +3,40 @@
 // back button to the kitchen hub above one scrolling column of rounded panels, Escape as back,
 // and one way to keep an action: save the whole game at once, then set every text again.
 
+#include <QPushButton>
+
 #include "app/screen.h"
 
 class QFrame;
 class QLabel;
-class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
 namespace isle {
+
+// A button whose text breaks onto more lines when the column is too narrow for it (long German
+// order lines on a portrait phone), growing in height instead of cutting the text off. text()
+// stays the text as set; only the painting wraps it.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit WrapButton(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The text broken at spaces so that no line is wider than `width` pixels of content.
+    QString wrapped(int width) const;
+    // The button's own frame and padding around its text, in pixels.
+    QSize chrome() const;
+};
 
 class BusinessScreen : public Screen {
     Q_OBJECT
@@ -32,6 +57,9 @@ protected:
     QFrame* add_panel(const char* name);
     // The column's own layout, for what stands outside a panel.
     QVBoxLayout* column() const { return _column; }
+
+    // A named button of the game's look whose text wraps rather than clips.
+    static QPushButton* make_button(QWidget* parent, const char* name);
 
     // Keeps an action the player took: saves the game and sets every text again, so amounts
     // and enabled states follow the new state.
