@@ -22,7 +22,8 @@
 namespace isle {
 
 WrapButton::WrapButton(QWidget* parent) : QPushButton(parent) {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Its height may grow past the one-line hint: that is where the extra lines go.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
@@ -83,8 +84,7 @@ QSize WrapButton::minimumSizeHint() const {
     int widest = 0;
     for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.size(Qt::TextShowMnemonic, word).width());
-    const QSize frame = chrome();
-    return QSize(frame.width() + widest, heightForWidth(frame.width() + widest));
+    return QSize(chrome().width() + widest, QPushButton::sizeHint().height());
 }
 
 int WrapButton::heightForWidth(int width) const {
