@@ -108,7 +108,7 @@ const std::vector<Kitchen::NavEntry>& Kitchen::navigation() {
         {"BtnBank", "kitchen.bank", "BankView", "bank"},
         {"BtnCatering", "kitchen.catering", "CateringView", "catering"},
         {"BtnAwards", "kitchen.awards", "AwardsView", "awards"},
-        {"BtnReservations", "kitchen.reservations", "ReservationsView", nullptr},
+        {"BtnReservations", "kitchen.reservations", "ReservationsView", "reservations"},
         {"BtnBack", "common.back", "MainMenu", "back"},
     };
     return entries;

@@ -5,6 +5,7 @@
 #include "scenes/bank/bank_view.h"
 #include "scenes/bar/bar_view.h"
 #include "scenes/batch_pot/batch_pot.h"
+#include "scenes/catering/catering_view.h"
 #include "scenes/character/character_view.h"
 #include "scenes/cooking_station/cooking_station.h"
 #include "scenes/crew/crew_view.h"
@@ -15,8 +16,12 @@
 #include "scenes/inbox/inbox.h"
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
+#include "scenes/map/map_view.h"
+#include "scenes/marketing/marketing_view.h"
 #include "scenes/plating/plating.h"
 #include "scenes/postcard/postcard_view.h"
+#include "scenes/reservations/reservations_view.h"
+#include "scenes/rivals/rivals_view.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/settings/settings_view.h"
 #include "scenes/storage/storage.h"
@@ -78,6 +83,11 @@ void register_game_screens(ScreenRegistry& registry) {
     registry.add<HotelView>("HotelView");
     registry.add<DecorView>("DecorView");
     registry.add<FormatsView>("FormatsView");
+    registry.add<MarketingView>("MarketingView");
+    registry.add<CateringView>("CateringView");
+    registry.add<ReservationsView>("ReservationsView");
+    registry.add<RivalsView>("RivalsView");
+    registry.add<MapView>("MapView");
 }
 
 }  // namespace isle

@@ -15,6 +15,7 @@
 #include "scenes/bank/bank_view.h"
 #include "scenes/bar/bar_view.h"
 #include "scenes/batch_pot/batch_pot.h"
+#include "scenes/catering/catering_view.h"
 #include "scenes/cooking_station/cooking_station.h"
 #include "scenes/crew/crew_view.h"
 #include "scenes/decor/decor_view.h"
@@ -23,8 +24,11 @@
 #include "scenes/hotel/hotel_view.h"
 #include "scenes/inbox/inbox.h"
 #include "scenes/kitchen/kitchen.h"
+#include "scenes/marketing/marketing_view.h"
 #include "scenes/plating/plating.h"
 #include "scenes/postcard/postcard_view.h"
+#include "scenes/reservations/reservations_view.h"
+#include "scenes/rivals/rivals_view.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/storage/storage.h"
 #include "scenes/supply/supply_view.h"
@@ -117,6 +121,10 @@ void register_game_shot_states(ShotStates& states) {
     HotelView::add_shot_states(states);
     DecorView::add_shot_states(states);
     FormatsView::add_shot_states(states);
+    MarketingView::add_shot_states(states);
+    CateringView::add_shot_states(states);
+    ReservationsView::add_shot_states(states);
+    RivalsView::add_shot_states(states);
 }
 
 QString Shot::file_name() const {
