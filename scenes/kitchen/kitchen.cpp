@@ -28,6 +28,7 @@
 #include "ui/platform.h"
 #include "services/resources.h"
 #include "ui/ui_kit.h"
+#include "ui/wrap_button.h"
 #include "ui/theme.h"
 #include "ui/screen_text.h"
 
@@ -35,7 +36,9 @@ namespace isle {
 
 namespace {
 
-constexpr int ICON_SIZE = 28;
+constexpr int ICON_SIZE = 24;
+// Between the hub's buttons: tighter than elsewhere, so every screen's button stays in view.
+constexpr int HUB_GAP = 8;
 constexpr int WELCOME_MAX_WIDTH = 720;
 
 // The interface picture "assets/svg/ui/<name>.svg" as an icon; a null icon when it is missing.
@@ -146,11 +149,15 @@ void Kitchen::_build() {
     _title = new QLabel(_header);
     _title->setObjectName("Title");
     Theme::set_role(_title, "title");
+    _venue_line = new QLabel(_header);
+    _venue_line->setObjectName("VenueLine");
+    Theme::set_role(_venue_line, "subtitle");
     _hint = new QLabel(_header);
     _hint->setObjectName("Hint");
     Theme::set_role(_hint, "hint");
     _hint->setWordWrap(true);
     texts->addWidget(_title);
+    texts->addWidget(_venue_line);
     texts->addWidget(_hint);
     texts->addStretch(1);
     header_layout->addLayout(texts, 1);
@@ -171,7 +178,7 @@ void Kitchen::_build() {
     _palette_box->setObjectName("Palette");
     _palette_scroll->setWidget(_palette_box);
     for (const PaletteEntry& entry : palette()) {
-        auto* button = new QPushButton(_palette_box);
+        auto* button = new WrapButton(_palette_box);
         button->setObjectName(entry.button);
         button->setCheckable(true);
         const std::string id = entry.equipment_id;
@@ -211,7 +218,7 @@ void Kitchen::_build() {
     for (QPushButton* button : _palette_buttons) compact.push_back(button);
     for (const NavEntry& entry : navigation()) {
         const bool back = std::string_view(entry.screen) == "MainMenu";
-        auto* button = new QPushButton(back ? _header : nav_panel);
+        QPushButton* button = back ? new QPushButton(_header) : new WrapButton(nav_panel);
         button->setObjectName(entry.button);
         const QString screen = entry.screen;
         connect(button, &QPushButton::clicked, this, [this, screen] { go_to(screen); });
@@ -233,6 +240,10 @@ void Kitchen::_build() {
         button->setAutoDefault(true);
     }
     UiKit::global().unify_compact(compact);
+    // Every piece and every screen of the hub in view at once, even at 1280 × 800 in the
+    // longest language: a smaller type and a narrower padding than elsewhere, and long names
+    // wrap onto a second line.
+    _content->setStyleSheet(QStringLiteral("QPushButton { font-size: 16px; padding: 4px 8px; }"));
 }
 
 void Kitchen::_build_overlay() {
@@ -329,6 +340,14 @@ void Kitchen::_set_status(const std::string& key, const Json& args) {
 
 void Kitchen::retranslate() {
     _title->setText(ui_text("kitchen.title"));
+    const GameState& game = GameState::global();
+    const std::string name =
+        game.venue_name.empty() ? I18n::global().t("character.name_default") : game.venue_name;
+    _venue_line->setText(ui_text("kitchen.venue_line",
+                                 {{"name", name},
+                                  {"day", game.day},
+                                  {"money", money_text(game.money, 0)},
+                                  {"stars", average_stars_text(game.popularity * 5.0, game.pop_count)}}));
     _hint->setText(ui_text("kitchen.hint", {{"item", equipment_name(_selected)}}));
 
     const GameState& state = GameState::global();
@@ -382,23 +401,53 @@ void Kitchen::showEvent(QShowEvent* event) {
     _layout();
 }
 
-void Kitchen::_reflow(QWidget* box, const std::vector<QPushButton*>& buttons, int width) {
-    int cell_width = 1;
-    for (QPushButton* button : buttons)
-        cell_width = std::max({cell_width, button->sizeHint().width(), button->minimumWidth()});
-    const int gap = UiKit::GRID_GUTTER;
-    const int columns = std::max(1, (width + gap) / (cell_width + gap));
+bool Kitchen::_reflow(QWidget* box, const std::vector<QPushButton*>& buttons, int width, int height) {
+    const int gap = HUB_GAP;
+    int narrowest = UiKit::global().compact_button_size().width();
+    for (QPushButton* button : buttons) narrowest = std::max(narrowest, button->minimumSizeHint().width());
+    // The fewest columns whose rows fit the height: buttons as wide as the room allows, and
+    // as many columns as it takes to keep every one in view.
+    auto rows_height = [&](int columns, int cell) {
+        int total = 0;
+        for (size_t first = 0; first < buttons.size(); first += static_cast<size_t>(columns)) {
+            int row = 0;
+            for (size_t i = first; i < std::min(buttons.size(), first + static_cast<size_t>(columns)); ++i)
+                row = std::max(row, buttons[i]->hasHeightForWidth() ? buttons[i]->heightForWidth(cell)
+                                                                    : buttons[i]->sizeHint().height());
+            total += row + (first > 0 ? gap : 0);
+        }
+        return total;
+    };
+    int columns = 1;
+    bool fits = false;
+    const int most = std::max(1, static_cast<int>(buttons.size()));
+    for (int c = 1; c <= most; ++c) {
+        const int cell = (width - (c - 1) * gap) / c;
+        if (c > 1 && cell < narrowest) break;
+        columns = c;
+        fits = rows_height(c, cell) <= height;
+        if (fits) break;
+    }
     // A fresh layout each time, so no column of an earlier, wider flow lingers.
     delete box->layout();
     auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(gap);
-    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    layout->setAlignment(Qt::AlignTop);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int index = static_cast<int>(i);
         layout->addWidget(buttons[i], index / columns, index % columns);
     }
     for (int c = 0; c < columns; ++c) layout->setColumnStretch(c, 1);
+    return fits;
+}
+
+void Kitchen::_flow_into(QScrollArea* scroll, const std::vector<QPushButton*>& buttons, const QRect& area) {
+    // Room for a scroll bar is given up only when the buttons would not fit without one.
+    const int scrollbar = scroll->verticalScrollBar()->sizeHint().width();
+    if (!_reflow(scroll->widget(), buttons, area.width(), area.height()))
+        _reflow(scroll->widget(), buttons, std::max(0, area.width() - scrollbar), area.height());
+    scroll->setGeometry(area.normalized().intersected(rect()));
 }
 
 void Kitchen::_layout() {
@@ -446,27 +495,27 @@ void Kitchen::_layout() {
         palette_area = QRect(right_of_floor, floor.top(), room_right, floor.height());
     } else if (h > w) {
         // Portrait: the palette under the floor, the rest under the palette.
-        _reflow(_palette_box, _palette_buttons, std::max(0, inner_width - scrollbar));
-        const int height = height_for(_palette_box, inner_width - scrollbar);
+        _reflow(_palette_box, _palette_buttons, inner_width, h);
+        const int height = height_for(_palette_box, inner_width);
         palette_area = QRect(m.left(), below_floor, inner_width, height);
         column_top = palette_area.bottom() + 1 + gap;
     } else {
-        // Landscape: the palette under the floor, the rest in a column to its right.
-        palette_area = QRect(m.left(), below_floor, floor.right() + 1 - m.left(),
-                             h - m.bottom() - below_floor);
-        column_left = right_of_floor + gap;
+        // Landscape: the palette just under the floor, the rest in a column to its right.
+        // Buttons may come closer to the bottom edge than the margin, which is for text.
+        const int top = floor.bottom() + 1 + HUB_GAP;
+        palette_area = QRect(m.left(), top, floor.right() + 1 - m.left(), h - HUB_GAP - top);
+        column_left = right_of_floor;
         column_top = floor.top();
     }
     const int column_width = std::max(0, w - m.right() - column_left);
     const QRect info(column_left, column_top, column_width, height_for(_info, column_width));
     const int nav_top = info.bottom() + 1 + gap;
-    const QRect nav(column_left, nav_top, column_width, h - m.bottom() - nav_top);
+    const int bottom = h > w ? m.bottom() : HUB_GAP;
+    const QRect nav(column_left, nav_top, column_width, h - bottom - nav_top);
 
-    _reflow(_palette_box, _palette_buttons, std::max(0, palette_area.width() - scrollbar));
-    _palette_scroll->setGeometry(palette_area.normalized().intersected(rect()));
+    _flow_into(_palette_scroll, _palette_buttons, palette_area);
     _info->setGeometry(info.normalized().intersected(rect()));
-    _nav_scroll->setGeometry(nav.normalized().intersected(rect()));
-    _reflow(_nav_scroll->widget(), _nav_buttons, std::max(0, nav.width() - scrollbar));
+    _flow_into(_nav_scroll, _nav_buttons, nav);
 }
 
 }  // namespace isle

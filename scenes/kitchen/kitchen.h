@@ -69,7 +69,10 @@ private:
     void _set_status(const std::string& key, const Json& args);
     void _layout();
     // Lays the buttons out in as many equal columns as `width` holds.
-    static void _reflow(QWidget* box, const std::vector<QPushButton*>& buttons, int width);
+    // Lays `buttons` out in `box` in equal columns, as few as keep them within `height`;
+    // whether they fit.
+    static bool _reflow(QWidget* box, const std::vector<QPushButton*>& buttons, int width, int height);
+    void _flow_into(QScrollArea* scroll, const std::vector<QPushButton*>& buttons, const QRect& area);
 
     const ScreenRegistry* _registry;
     KitchenGrid _grid{8, 6};
@@ -81,6 +84,7 @@ private:
     QWidget* _content = nullptr;
     QWidget* _header = nullptr;
     QLabel* _title = nullptr;
+    QLabel* _venue_line = nullptr;  // name, day, money and stars
     QLabel* _hint = nullptr;
     QLabel* _status = nullptr;
     QLabel* _next_goal = nullptr;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/screen.h"
+#include "ui/wrap_button.h"
 
 class QFrame;
 class QLabel;
@@ -13,30 +14,6 @@ class QScrollArea;
 class QVBoxLayout;
 
 namespace isle {
-
-// A button whose text breaks onto more lines when the column is too narrow for it (long German
-// order lines on a portrait phone), growing in height instead of cutting the text off. text()
-// stays the text as set; only the painting wraps it.
-class WrapButton : public QPushButton {
-    Q_OBJECT
-
-public:
-    explicit WrapButton(QWidget* parent = nullptr);
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    // The text broken at spaces so that no line is wider than `width` pixels of content.
-    QString wrapped(int width) const;
-    // The button's own frame and padding around its text, in pixels.
-    QSize chrome() const;
-};
 
 class BusinessScreen : public Screen {
     Q_OBJECT

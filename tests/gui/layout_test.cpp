@@ -123,6 +123,50 @@ TEST_P(LayoutTest, ControlsLieWithinTheWindowAndPortraitButtonsAreTallEnough) {
     EXPECT_GT(staged, 0);
 }
 
+// The hub holds a button for every piece of kitchen and every screen: all of them stay in view
+// without scrolling at every size in every language, and a one-line button never cuts its text.
+TEST(HubLayout, EveryPaletteAndScreenButtonIsInViewWithItsWholeText) {
+    QtMessageHandler before = qInstallMessageHandler(quiet_offscreen);
+    previous_handler = before;
+    test::QtReady qt_ready;
+    test::TempDir user;
+    Juice::set_instant(true);
+    start_services(test::source_dir(), user.path());
+    const ScreenRegistry& registry = ScreenRegistry::global();
+    for (const Shot& shot : ShotTour::shots(registry, ShotStates::global())) {
+        if (shot.screen != QStringLiteral("Kitchen")) continue;
+        auto host = ShotTour::stage(shot, registry);
+        ASSERT_NE(host, nullptr);
+        const std::string where = shot.file_name().toStdString();
+        const QRect window = host->rect().adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE);
+        int buttons = 0;
+        for (auto* button : host->current()->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->window() != host->window()) continue;
+            if (button->objectName().startsWith(QLatin1Char('W'))) continue;  // the welcome card
+            ++buttons;
+            const QRect placed(button->mapTo(host.get(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(window.contains(placed)) << where << ": " << describe(button).toStdString();
+            for (QWidget* p = button->parentWidget(); p != nullptr; p = p->parentWidget()) {
+                auto* scroll = qobject_cast<QAbstractScrollArea*>(p);
+                if (scroll == nullptr) continue;
+                const QRect seen(scroll->viewport()->mapTo(host.get(), QPoint(0, 0)), scroll->viewport()->size());
+                EXPECT_TRUE(seen.adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE).contains(placed))
+                    << where << ": " << describe(button).toStdString() << " needs scrolling";
+                break;
+            }
+            if (!button->hasHeightForWidth()) {
+                EXPECT_LE(button->sizeHint().width(), button->width() + TOLERANCE)
+                    << where << ": " << describe(button).toStdString() << " cuts its text";
+            }
+        }
+        EXPECT_GE(buttons, 20) << where;
+    }
+    I18n::global().set_language("en");
+    GameData::global().clear();
+    Juice::set_instant(false);
+    qInstallMessageHandler(before);
+}
+
 // One case per registered screen, so screens registered later are walked too.
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, ::testing::ValuesIn(ScreenRegistry::global().names()),
                          [](const ::testing::TestParamInfo<QString>& info) {
