@@ -17,17 +17,25 @@ public:
     explicit Screen(QWidget* parent = nullptr);
     ~Screen() override;
 
-    // Called by the frame clock every frame with the elapsed seconds.
+    // Called by the frame clock every frame with the elapsed seconds, while the screen wants
+    // frames.
     virtual void process(double dt);
+    // Whether something on the screen moves (guests, timers, a connection to poll). The host
+    // stops the frame clock when it answers false, so an idle screen costs no wake-ups; a screen
+    // that starts moving again calls wake_frames().
+    virtual bool wants_frames() const { return false; }
     // Sets every text of the screen from its string-table keys.
     virtual void retranslate();
 
 signals:
     // Asks the host to replace this screen with the named one.
     void navigate(const QString& name);
+    // Asks the host to run the frame clock again.
+    void frames_wanted();
 
 protected:
     void go_to(const QString& name) { emit navigate(name); }
+    void wake_frames() { emit frames_wanted(); }
     // Fills the screen with one named container for its controls, the widget whose margins
     // keep clear of the display's safe area.
     QWidget* make_safe_area(const char* name);

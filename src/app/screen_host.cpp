@@ -17,7 +17,6 @@ ScreenHost::ScreenHost(QWidget* parent, const ScreenRegistry* registry)
     _layout->setContentsMargins(0, 0, 0, 0);
     _layout->setSpacing(0);
     connect(&_clock, &FrameClock::frame, this, &ScreenHost::_frame);
-    _clock.start();
     _retitle();
 }
 
@@ -39,14 +38,21 @@ void ScreenHost::go_to(const QString& name) {
     _current = next;
     _current_name = name;
     connect(next, &Screen::navigate, this, &ScreenHost::go_to);
+    connect(next, &Screen::frames_wanted, this, [this] {
+        if (!_clock.is_running()) _clock.start();
+    });
     _layout->addWidget(next);
     next->retranslate();
     next->show();
     next->setFocus();
+    // One frame at least, so a screen that starts moving on entry is driven from the start.
+    if (!_clock.is_running()) _clock.start();
 }
 
 void ScreenHost::_frame(double dt) {
-    if (Screen* screen = _current) screen->process(dt);
+    Screen* screen = _current;
+    if (screen != nullptr) screen->process(dt);
+    if (screen == nullptr || !screen->wants_frames()) _clock.stop();
 }
 
 void ScreenHost::_retitle() {
