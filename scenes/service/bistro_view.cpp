@@ -615,6 +615,7 @@ void BistroView::open_day() {
     _save();
     _sync_cards();
     _refresh_hud();
+    wake_frames();
 }
 
 void BistroView::new_guest() {
@@ -622,6 +623,7 @@ void BistroView::new_guest() {
     _bistro.add_guest(std::move(guest));
     _sync_cards();
     _refresh_hud();
+    wake_frames();
 }
 
 void BistroView::clean() {

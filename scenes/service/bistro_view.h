@@ -39,6 +39,8 @@ public:
     ~BistroView() override;
 
     void process(double dt) override;
+    // Guests in the room or at the door have clocks running.
+    bool wants_frames() const override { return !_bistro.tickets.empty(); }
     void retranslate() override;
 
     // The buttons' actions, as a press runs them

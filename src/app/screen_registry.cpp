@@ -2,6 +2,9 @@
 
 #include "app/screen.h"
 #include "scenes/character/character_view.h"
+#ifdef ISLE_HAVE_NET
+#include "scenes/coop_lobby/coop_lobby.h"
+#endif
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
 #include "scenes/service/bistro_view.h"
@@ -46,6 +49,9 @@ void register_game_screens(ScreenRegistry& registry) {
         return new Kitchen(parent, &registry);
     });
     registry.add<BistroView>("BistroView");
+#ifdef ISLE_HAVE_NET
+    registry.add<CoopLobby>("CoopLobby");
+#endif
 }
 
 }  // namespace isle

@@ -12,6 +12,9 @@
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/kitchen/kitchen.h"
+#ifdef ISLE_HAVE_NET
+#include "scenes/coop_lobby/coop_lobby.h"
+#endif
 #include "scenes/service/bistro_view.h"
 #include "ui/audio.h"
 #include "services/i18n.h"
@@ -85,6 +88,9 @@ void register_game_shot_states(ShotStates& states) {
         },
         [] { GameState::global().welcome_seen = true; });
     BistroView::add_shot_states(states);
+#ifdef ISLE_HAVE_NET
+    CoopLobby::add_shot_states(states);
+#endif
 }
 
 QString Shot::file_name() const {

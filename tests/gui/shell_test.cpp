@@ -35,9 +35,15 @@ public:
     }
     void process(double dt) override { dts.push_back(dt); }
     void retranslate() override { ++retranslations; }
+    bool wants_frames() const override { return moving; }
+    void start_moving() {
+        moving = true;
+        wake_frames();
+    }
 
     std::vector<double> dts;
     int retranslations = 0;
+    bool moving = true;
 };
 
 ScreenRegistry probe_registry() {
@@ -159,6 +165,23 @@ TEST_F(ShellTest, FrameClockFeedsTheCurrentScreenElapsedSeconds) {
         EXPECT_GT(dt, 0.0);
         EXPECT_LT(dt, 5.0);
     }
+}
+
+TEST_F(ShellTest, AnIdleScreenStopsTheFrameClockUntilItMovesAgain) {
+    const ScreenRegistry registry = probe_registry();
+    ScreenHost host(nullptr, &registry);
+    host.show();
+    host.go_to("Kitchen");
+    auto* probe = static_cast<ProbeScreen*>(host.current());
+    probe->moving = false;
+    ASSERT_TRUE(test::run_until([&] { return !host.clock().is_running(); }));
+    const size_t frames = probe->dts.size();
+    test::run_until([] { return false; }, 100);
+    EXPECT_EQ(probe->dts.size(), frames);  // no frame while idle
+
+    probe->start_moving();
+    ASSERT_TRUE(test::run_until([&] { return probe->dts.size() >= frames + 3; }));
+    EXPECT_TRUE(host.clock().is_running());
 }
 
 TEST_F(ShellTest, LanguageChangeRetranslatesTheShownScreenAndTheWindowTitle) {
