@@ -101,8 +101,9 @@ int NetHost::join(const std::string& ip, int port, const std::string& code) {
 void NetHost::poll() {
     if (_host == nullptr) return;
     ENetEvent event;
-    // A bounded number per call, so a flood cannot hold the frame.
-    for (int i = 0; i < 4 * static_cast<int>(MAX_WAITING); ++i) {
+    for (int i = 0; i < MAX_EVENTS_PER_POLL; ++i) {
+        // Commands not yet pumped hold the rest in the transport, rather than being dropped.
+        if (is_server && _waiting.size() >= MAX_WAITING) break;
         if (enet_host_service(_host, &event, 0) <= 0) break;
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
@@ -315,7 +316,6 @@ void NetHost::_on_connect(ENetPeer* peer, uint32_t data) {
     partner.admitted = true;
     partner.serial = serial;
     partner.number = ++_admitted_total;
-    partner.tokens = commands_per_second;
     partner.refilled = now;
     const auto timeout = static_cast<enet_uint32>(std::max(1000, peer_timeout_ms));
     enet_peer_timeout(peer, 0, timeout, timeout);
@@ -380,7 +380,7 @@ bool NetHost::_take_token(Partner& partner) {
     const auto now = Clock::now();
     const double rate = std::max(1, commands_per_second);
     const double elapsed = std::chrono::duration<double>(now - partner.refilled).count();
-    partner.tokens = std::min(rate, partner.tokens + elapsed * rate);
+    partner.tokens = partner.tokens < 0.0 ? rate : std::min(rate, partner.tokens + elapsed * rate);
     partner.refilled = now;
     if (partner.tokens < 1.0) return false;
     partner.tokens -= 1.0;

@@ -38,6 +38,9 @@ public:
     static constexpr int REFUSAL_SECONDS = 60;
     static constexpr std::size_t MAX_WAITING = 2048;  // commands held between pumps
     static constexpr std::size_t MAX_WAITING_STATES = 64;  // on a partner, only the latest matter
+    // Transport events one poll handles; the rest wait in the transport for the next frame,
+    // so a flood never makes one frame long.
+    static constexpr int MAX_EVENTS_PER_POLL = 128;
 
     // ---- The join code: 30 bits from std::random_device, as letters without look-alikes
     static constexpr int CODE_LENGTH = 6;
@@ -127,7 +130,7 @@ private:
         uint32_t serial = 0;   // counts admissions, so a reused place is not mistaken
         int number = 0;        // 1, 2, ... in order of admission
         int strikes = 0;
-        double tokens = 0.0;
+        double tokens = -1.0;  // below zero: a full second's worth at the first command
         std::chrono::steady_clock::time_point refilled;
     };
     struct Refusal {
