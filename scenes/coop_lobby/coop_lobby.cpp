@@ -329,7 +329,7 @@ void CoopLobby::host_game() {
         return;
     }
     stage_hosted_venue(*_net->bistro);
-    _venue = {{"snapshot", NetServer::live_snapshot(*_net->bistro)}, {"allocation", Json::object()}};
+    _last_partners = 0;
     _broadcast();
     _say("");
     Audio::global().play("confirm");
