@@ -107,6 +107,7 @@ const std::vector<Kitchen::NavEntry>& Kitchen::navigation() {
         {"BtnMap", "kitchen.map", "MapView", "map"},
         {"BtnMarketing", "kitchen.marketing", "MarketingView", "marketing"},
         {"BtnCrew", "kitchen.crew", "CrewView", "crew"},
+        {"BtnCoopLobby", "kitchen.coop_lobby", "CoopLobby", "crew"},
         {"BtnHotel", "kitchen.hotel", "HotelView", "hotel"},
         {"BtnBank", "kitchen.bank", "BankView", "bank"},
         {"BtnCatering", "kitchen.catering", "CateringView", "catering"},

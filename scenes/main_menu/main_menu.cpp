@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "app/screen_registry.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/main_menu/language_row.h"
@@ -60,9 +61,10 @@ MainMenu::MainMenu(QWidget* parent) : Screen(parent) {
 
     _new_game = Theme::button(panel, "NewGame");
     _continue = Theme::button(panel, "Continue");
+    _coop = Theme::button(panel, "Coop");
     _settings = Theme::button(panel, "Settings");
     _quit = Theme::button(panel, "Quit");
-    for (QPushButton* button : {_new_game, _continue, _settings, _quit})
+    for (QPushButton* button : {_new_game, _continue, _coop, _settings, _quit})
         panel_layout->addWidget(button, 0, Qt::AlignHCenter);
     panel_layout->addSpacing(UiKit::GRID_GUTTER);
 
@@ -98,14 +100,16 @@ MainMenu::MainMenu(QWidget* parent) : Screen(parent) {
         _backdrop->setGeometry(rect());
     }
 
-    UiKit::global().unify_buttons({_new_game, _continue, _settings, _quit});
+    UiKit::global().unify_buttons({_new_game, _continue, _coop, _settings, _quit});
     connect(_new_game, &QPushButton::clicked, this, [this] { _new_game_asked(); });
     connect(_continue, &QPushButton::clicked, this, [this] { _continue_game(); });
+    connect(_coop, &QPushButton::clicked, this, [this] { go_to("CoopLobby"); });
     connect(_settings, &QPushButton::clicked, this, [this] { go_to("SettingsView"); });
     connect(_quit, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
 
 
     _continue->setEnabled(SaveManager::global().has_save());
+    _coop->setVisible(ScreenRegistry::global().has("CoopLobby"));
     setFocusProxy(_new_game);
     _fit();
 }
@@ -129,6 +133,7 @@ void MainMenu::retranslate() {
     _subtitle->setText(ui_text("app.subtitle"));
     _new_game->setText(ui_text("menu.new_game"));
     _continue->setText(ui_text("menu.continue"));
+    _coop->setText(ui_text("menu.coop"));
     _settings->setText(ui_text("menu.settings"));
     _quit->setText(ui_text("menu.quit"));
     _footer->setText(ui_text("footer.version"));

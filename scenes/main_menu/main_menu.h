@@ -41,6 +41,7 @@ private:
     QLabel* _footer = nullptr;
     QPushButton* _new_game = nullptr;
     QPushButton* _continue = nullptr;
+    QPushButton* _coop = nullptr;  // hidden when the game is built without the network
     QPushButton* _settings = nullptr;
     QPushButton* _quit = nullptr;
     LanguageRow* _lang_row = nullptr;

@@ -14,6 +14,9 @@
 #include "scenes/guests/guests.h"
 #include "scenes/hotel/hotel_view.h"
 #include "scenes/inbox/inbox.h"
+#ifdef ISLE_HAVE_NET
+#include "scenes/coop_lobby/coop_lobby.h"
+#endif
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
 #include "scenes/map/map_view.h"
@@ -88,6 +91,9 @@ void register_game_screens(ScreenRegistry& registry) {
     registry.add<ReservationsView>("ReservationsView");
     registry.add<RivalsView>("RivalsView");
     registry.add<MapView>("MapView");
+#ifdef ISLE_HAVE_NET
+    registry.add<CoopLobby>("CoopLobby");
+#endif
 }
 
 }  // namespace isle

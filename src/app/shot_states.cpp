@@ -29,6 +29,9 @@
 #include "scenes/postcard/postcard_view.h"
 #include "scenes/reservations/reservations_view.h"
 #include "scenes/rivals/rivals_view.h"
+#ifdef ISLE_HAVE_NET
+#include "scenes/coop_lobby/coop_lobby.h"
+#endif
 #include "scenes/service/bistro_view.h"
 #include "scenes/storage/storage.h"
 #include "scenes/supply/supply_view.h"
@@ -125,6 +128,9 @@ void register_game_shot_states(ShotStates& states) {
     CateringView::add_shot_states(states);
     ReservationsView::add_shot_states(states);
     RivalsView::add_shot_states(states);
+#ifdef ISLE_HAVE_NET
+    CoopLobby::add_shot_states(states);
+#endif
 }
 
 QString Shot::file_name() const {

@@ -1,0 +1,660 @@
+#include "scenes/coop_lobby/coop_lobby.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStringList>
+#include <QTimer>
+
+#include "app/shot_states.h"
+#include "coop/coop.h"
+#include "menu/dish_data.h"
+#include "net/net_host.h"
+#include "net/net_protocol.h"
+#include "net/net_server.h"
+#include "save/game_state.h"
+#include "scenes/service/bistro_view.h"
+#include "service/bistro.h"
+#include "services/i18n.h"
+#include "ui/audio.h"
+#include "ui/screen_text.h"
+#include "ui/theme.h"
+#include "ui/ui_kit.h"
+
+namespace isle {
+
+namespace {
+
+constexpr int PANEL_MAX_WIDTH = 1100;
+constexpr int FIELD_MAX_LENGTH = 40;
+// The port a new session offers; the data may name another.
+constexpr int FALLBACK_PORT = 27460;
+
+int default_port() {
+    const int64_t port = int_of(NetProtocol::config(), "default_port", FALLBACK_PORT);
+    return port >= 1 && port <= 65535 ? static_cast<int>(port) : FALLBACK_PORT;
+}
+
+// A port as typed: a whole number in [lowest, 65535], or -1.
+int port_of(const QString& text, int lowest) {
+    bool ok = false;
+    const int port = text.trimmed().toInt(&ok);
+    return ok && port >= lowest && port <= 65535 ? port : -1;
+}
+
+// Numbers in the host's picture come from another machine: each is bounded where it is shown.
+double bounded(const Json& obj, const char* key, double lo, double hi) {
+    const double value = real_of(obj, key, 0.0);
+    return std::isfinite(value) ? std::clamp(value, lo, hi) : 0.0;
+}
+
+int64_t bounded_count(const Json& obj, const char* key) {
+    return std::clamp<int64_t>(int_of(obj, key, 0), 0, 1'000'000);
+}
+
+// Only ids made of [a-z0-9_] name a dish; anything else from the wire is shown as nothing.
+bool plain_id(const std::string& id) {
+    if (id.empty() || id.size() > NetServer::MAX_ID_LENGTH) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+bool known_dish(const std::string& id) {
+    if (!plain_id(id)) return false;
+    const std::vector<std::string> ids = DishData::all_ids();
+    return std::binary_search(ids.begin(), ids.end(), id);
+}
+
+// The phase's text on this machine; a phase this game does not know reads as leaving.
+std::string phase_key(std::string_view phase) {
+    static const char* const known[] = {"queued", "seated", "ordered", "cooking", "ready"};
+    for (const char* name : known) {
+        if (phase == name) return std::string("bistro.phase.") + name;
+    }
+    return "coop_lobby.phase_other";
+}
+
+// The claimed roles of a picture, as the set this game knows, in the order of the co-op roles.
+std::vector<std::string> claimed_roles(const Json& snapshot) {
+    std::vector<std::string> claimed;
+    const Json* coop = member(snapshot, "coop");
+    if (coop == nullptr || !coop->is_array()) return claimed;
+    for (const std::string& role : Coop::roles()) {
+        const bool present = std::any_of(coop->begin(), coop->end(), [&](const Json& item) {
+            return item.is_string() && item.get_ref<const std::string&>() == role;
+        });
+        if (present) claimed.push_back(role);
+    }
+    return claimed;
+}
+
+std::string role_label(const std::string& role) {
+    const I18n& i18n = I18n::global();
+    return i18n.t("coop.role." + role) + " (" + i18n.t("coop.effect." + role) + ")";
+}
+
+QLabel* field_label(QWidget* parent, const char* name) {
+    QLabel* label = Theme::label(parent, name, "subtitle");
+    label->setWordWrap(false);
+    return label;
+}
+
+QLineEdit* field(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(FIELD_MAX_LENGTH);
+    edit->setMinimumHeight(UiKit::global().compact_button_size().height());
+    return edit;
+}
+
+QFrame* panel(QWidget* parent, const char* name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    Theme::set_role(frame, "panel");
+    return frame;
+}
+
+// A sample of what a host broadcasts, for the tour.
+Json sample_picture() {
+    Json snapshot = {
+        {"day", 7},       {"money", 842.5},     {"stars", 3.6},
+        {"served", 14},   {"left", 1},          {"seats", 6},
+        {"coop", {"cook"}},
+        {"guests",
+         {{{"phase", "cooking"}, {"dish", "salad"}, {"patience", 0.8}},
+          {{"phase", "seated"}, {"dish", ""}, {"patience", 0.95}},
+          {{"phase", "queued"}, {"dish", ""}, {"patience", 0.6}}}},
+        {"guests_total", 3},
+    };
+    return {{"snapshot", snapshot}, {"allocation", Json::object()}};
+}
+
+}  // namespace
+
+CoopLobby::CoopLobby(QWidget* parent) : Screen(parent), _net(std::make_unique<NetHost>()) {
+    setObjectName("CoopLobby");
+    _build();
+}
+
+CoopLobby::~CoopLobby() = default;
+
+void CoopLobby::_build() {
+    _safe = make_safe_area("Safe");
+    auto* safe_layout = new QVBoxLayout(_safe);
+    safe_layout->setSpacing(UiKit::GRID_GUTTER);
+    const int pad = UiKit::PANEL_PADDING;
+
+    // Title and the way back stay in view; everything else scrolls when the window is short.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(UiKit::GRID_GUTTER);
+    auto* texts = new QVBoxLayout;
+    _title = Theme::label(_safe, "Title", "title");
+    _hint = Theme::label(_safe, "Hint", "hint");
+    texts->addWidget(_title);
+    texts->addWidget(_hint);
+    header->addLayout(texts, 1);
+    _back = Theme::button(_safe, "Back");
+    header->addWidget(_back, 0, Qt::AlignTop);
+    safe_layout->addLayout(header);
+
+    _scroll = new QScrollArea(_safe);
+    _scroll->setObjectName("LobbyScroll");
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    content->setObjectName("LobbyContent");
+    _scroll->setWidget(content);
+    safe_layout->addWidget(_scroll, 1);
+
+    // Centred by margins set in _fit rather than by a maximum width, which would upset the
+    // heights the scroll area reads for wrapped texts.
+    _column = new QVBoxLayout(content);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(UiKit::GRID_GUTTER);
+    auto* body = new QWidget(content);
+    _body = body;
+    body->setObjectName("LobbyBody");
+    _column->addWidget(body);
+    _column->addStretch(1);
+    auto* body_layout = new QVBoxLayout(body);
+    body_layout->setContentsMargins(0, 0, 0, 0);
+    body_layout->setSpacing(UiKit::GRID_GUTTER);
+
+    // The connection's state and the last thing that went wrong.
+    auto* status_panel = panel(body, "StatusPanel");
+    auto* status_layout = new QVBoxLayout(status_panel);
+    status_layout->setContentsMargins(pad, pad / 2, pad, pad / 2);
+    _status = Theme::label(status_panel, "Status", "subtitle");
+    _message = Theme::label(status_panel, "Message", "hint");
+    status_layout->addWidget(_status);
+    status_layout->addWidget(_message);
+    body_layout->addWidget(status_panel);
+
+    // Host or join, side by side on a wide window, one above the other on a narrow one.
+    _forms = new QBoxLayout(QBoxLayout::LeftToRight);
+    _forms->setSpacing(UiKit::GRID_GUTTER);
+    body_layout->addLayout(_forms);
+
+    _host_panel = panel(body, "HostPanel");
+    auto* host_layout = new QVBoxLayout(_host_panel);
+    host_layout->setContentsMargins(pad, pad, pad, pad);
+    host_layout->setSpacing(UiKit::GRID_GUTTER / 2);
+    _host_title = Theme::label(_host_panel, "HostTitle", "subtitle");
+    _host_hint = Theme::label(_host_panel, "HostHint", "hint");
+    auto* host_grid = new QGridLayout;
+    host_grid->setHorizontalSpacing(UiKit::GRID_GUTTER);
+    _host_port_label = field_label(_host_panel, "HostPortLabel");
+    _host_port = field(_host_panel, "HostPort");
+    _host_port->setText(QString::number(default_port()));
+    host_grid->addWidget(_host_port_label, 0, 0);
+    host_grid->addWidget(_host_port, 0, 1);
+    host_grid->setColumnStretch(1, 1);
+    _host = Theme::button(_host_panel, "BtnHost");
+    host_layout->addWidget(_host_title);
+    host_layout->addWidget(_host_hint);
+    host_layout->addLayout(host_grid);
+    host_layout->addStretch(1);
+    host_layout->addWidget(_host, 0, Qt::AlignHCenter);
+    _forms->addWidget(_host_panel, 1);
+
+    _join_panel = panel(body, "JoinPanel");
+    auto* join_layout = new QVBoxLayout(_join_panel);
+    join_layout->setContentsMargins(pad, pad, pad, pad);
+    join_layout->setSpacing(UiKit::GRID_GUTTER / 2);
+    _join_title = Theme::label(_join_panel, "JoinTitle", "subtitle");
+    _join_hint = Theme::label(_join_panel, "JoinHint", "hint");
+    auto* join_grid = new QGridLayout;
+    join_grid->setHorizontalSpacing(UiKit::GRID_GUTTER);
+    join_grid->setVerticalSpacing(UiKit::GRID_GUTTER / 2);
+    _address_label = field_label(_join_panel, "AddressLabel");
+    _address = field(_join_panel, "JoinAddress");
+    _join_port_label = field_label(_join_panel, "JoinPortLabel");
+    _join_port = field(_join_panel, "JoinPort");
+    _join_port->setText(QString::number(default_port()));
+    _code_label = field_label(_join_panel, "CodeLabel");
+    _code = field(_join_panel, "JoinCode");
+    join_grid->addWidget(_address_label, 0, 0);
+    join_grid->addWidget(_address, 0, 1);
+    join_grid->addWidget(_join_port_label, 1, 0);
+    join_grid->addWidget(_join_port, 1, 1);
+    join_grid->addWidget(_code_label, 2, 0);
+    join_grid->addWidget(_code, 2, 1);
+    join_grid->setColumnStretch(1, 1);
+    _join = Theme::button(_join_panel, "BtnJoin");
+    join_layout->addWidget(_join_title);
+    join_layout->addWidget(_join_hint);
+    join_layout->addLayout(join_grid);
+    join_layout->addStretch(1);
+    join_layout->addWidget(_join, 0, Qt::AlignHCenter);
+    _forms->addWidget(_join_panel, 1);
+
+    // The running session: the code to share, the partners, the roles and the venue.
+    _session_panel = panel(body, "SessionPanel");
+    auto* session_layout = new QVBoxLayout(_session_panel);
+    session_layout->setContentsMargins(pad, pad, pad, pad);
+    session_layout->setSpacing(UiKit::GRID_GUTTER / 2);
+    _code_title = Theme::label(_session_panel, "CodeTitle", "subtitle");
+    _code_value = Theme::label(_session_panel, "JoinCodeValue", "title");
+    _code_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    _addresses = Theme::label(_session_panel, "Addresses", "value");
+    _partners = Theme::label(_session_panel, "Partners", "value");
+    _roles = Theme::label(_session_panel, "Roles", "value");
+    _role_row = new QWidget(_session_panel);
+    _role_row->setObjectName("RoleRow");
+    auto* role_layout = new QVBoxLayout(_role_row);
+    role_layout->setContentsMargins(0, 0, 0, 0);
+    role_layout->setSpacing(UiKit::GRID_GUTTER / 2);
+    QList<QWidget*> role_controls;
+    for (const std::string& role : Coop::roles()) {
+        QString name = QStringLiteral("Role_") + QString::fromStdString(role);
+        auto* button = new QPushButton(_role_row);
+        button->setObjectName(name);
+        button->setCheckable(true);
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, [this, role] { toggle_role(role); });
+        role_layout->addWidget(button, 0, Qt::AlignLeft);
+        _role_buttons.push_back(button);
+        role_controls.push_back(button);
+    }
+    _venue_line = Theme::label(_session_panel, "VenueLine", "value");
+    _guests_title = Theme::label(_session_panel, "GuestsTitle", "subtitle");
+    _guest_lines = Theme::label(_session_panel, "GuestLines", "hint");
+    _leave = Theme::button(_session_panel, "BtnLeave");
+    for (QWidget* widget : {static_cast<QWidget*>(_code_title), static_cast<QWidget*>(_code_value),
+                            static_cast<QWidget*>(_addresses), static_cast<QWidget*>(_partners),
+                            static_cast<QWidget*>(_roles), _role_row,
+                            static_cast<QWidget*>(_venue_line),
+                            static_cast<QWidget*>(_guests_title),
+                            static_cast<QWidget*>(_guest_lines)})
+        session_layout->addWidget(widget);
+    session_layout->addWidget(_leave, 0, Qt::AlignHCenter);
+    body_layout->addWidget(_session_panel);
+
+    UiKit::global().unify_buttons({_host, _join, _leave});
+    UiKit::global().unify_buttons(role_controls);
+    UiKit::global().unify_compact({_back});
+    connect(_host, &QPushButton::clicked, this, [this] { host_game(); });
+    connect(_join, &QPushButton::clicked, this, [this] { join_game(); });
+    connect(_leave, &QPushButton::clicked, this, [this] { leave(); });
+    connect(_back, &QPushButton::clicked, this, [this] { back(); });
+    connect(_host_port, &QLineEdit::returnPressed, _host, &QPushButton::click);
+    for (QLineEdit* edit : {_address, _join_port, _code})
+        connect(edit, &QLineEdit::returnPressed, _join, &QPushButton::click);
+
+    setFocusProxy(_host);
+    _fit();
+}
+
+// ---- Actions
+
+void CoopLobby::host_game() {
+    if (_mode() != Mode::IDLE) return;
+    const int port = port_of(_host_port->text(), 0);
+    if (port < 0) {
+        _say("coop_lobby.error_port");
+        return;
+    }
+    if (_net->host(port) != 0) {
+        _say("coop_lobby.error_host", {{"port", port}});
+        return;
+    }
+    stage_hosted_venue(*_net->bistro);
+    _last_partners = 0;
+    _broadcast();
+    _say("");
+    Audio::global().play("confirm");
+    wake_frames();
+}
+
+void CoopLobby::join_game() {
+    if (_mode() != Mode::IDLE) return;
+    const std::string address = _address->text().trimmed().toStdString();
+    const int port = port_of(_join_port->text(), 1);
+    uint32_t code_bits = 0;
+    if (address.empty() || address.size() > 15 ||
+        address.find_first_not_of("0123456789.") != std::string::npos) {
+        _say("coop_lobby.error_address");
+        return;
+    }
+    if (port < 0) {
+        _say("coop_lobby.error_port");
+        return;
+    }
+    const std::string code = _code->text().toStdString();
+    if (!NetHost::code_value(code, code_bits)) {
+        _say("coop_lobby.error_code");
+        return;
+    }
+    if (_net->join(address, port, code) != 0) {
+        _say("coop_lobby.error_address");
+        return;
+    }
+    _joined_address = address + ":" + std::to_string(port);
+    _venue = Json::object();
+    _say("");
+    wake_frames();
+}
+
+void CoopLobby::leave() {
+    _net->close();
+    _preview = false;
+    _venue = Json::object();
+    _say("");
+}
+
+void CoopLobby::toggle_role(const std::string& role) {
+    if (_mode() != Mode::JOINED) {
+        _refresh();  // a toggle pressed without a session springs back
+        return;
+    }
+    // The whole claim is sent, built on the host's latest picture, so partners do not undo
+    // each other's roles.
+    std::vector<std::string> roles = claimed_roles(object_of(_venue, "snapshot"));
+    const auto at = std::find(roles.begin(), roles.end(), role);
+    if (at != roles.end()) {
+        roles.erase(at);
+    } else {
+        roles.push_back(role);
+    }
+    _net->send_command("set_coop", {{"roles", roles}});
+    // Shown at once and kept for the next press, until the host's next picture says otherwise.
+    if (!_venue.contains("snapshot") || !_venue["snapshot"].is_object())
+        _venue["snapshot"] = Json::object();
+    _venue["snapshot"]["coop"] = roles;
+    Audio::global().play("confirm");
+    _refresh();
+}
+
+void CoopLobby::back() {
+    leave();
+    // A game in progress returns to its hub; otherwise the way led here from the menu.
+    go_to(GameState::global().venue_name.empty() ? "MainMenu" : "Kitchen");
+}
+
+void CoopLobby::preview_partner(const Json& payload) {
+    _preview = true;
+    _joined_address = "192.168.1.20:" + std::to_string(default_port());
+    _take_state(payload);
+}
+
+// ---- The connection
+
+CoopLobby::Mode CoopLobby::_mode() const {
+    if (_preview) return Mode::JOINED;
+    switch (_net->connection_status()) {
+        case NetHost::Status::DISCONNECTED: return Mode::IDLE;
+        case NetHost::Status::CONNECTING: return Mode::CONNECTING;
+        case NetHost::Status::CONNECTED: return _net->is_server ? Mode::HOSTING : Mode::JOINED;
+    }
+    return Mode::IDLE;
+}
+
+bool CoopLobby::wants_frames() const {
+    const Mode mode = _mode();
+    return !_preview && mode != Mode::IDLE;
+}
+
+void CoopLobby::process(double dt) {
+    if (_preview) return;
+    const Mode before = _last_mode;
+    _net->poll();
+    bool changed = false;
+    if (_net->is_server && _net->connection_status() == NetHost::Status::CONNECTED) {
+        const int applied = _net->pump_server();
+        const int partners = _net->partner_count();
+        _since_broadcast += std::isfinite(dt) ? std::max(0.0, dt) : 0.0;
+        if (applied > 0 || partners != _last_partners || _since_broadcast >= HEARTBEAT_SECONDS) {
+            _broadcast();
+            changed = true;
+        }
+        _last_partners = partners;
+    } else {
+        // Only the newest picture matters; older ones waiting behind it are passed over.
+        for (Json payload = _net->receive_state(); !payload.empty(); payload = _net->receive_state()) {
+            _venue = std::move(payload);
+            changed = true;
+        }
+    }
+    const Mode now = _mode();
+    if (now == Mode::IDLE && before != Mode::IDLE) _on_session_ended();
+    if (changed || now != before) _refresh();
+}
+
+void CoopLobby::_on_session_ended() {
+    if (_net->is_server) return;  // the host ends its own session only by leaving
+    switch (_net->disconnect_reason()) {
+        case NetHost::REASON_WRONG_CODE: _say("coop_lobby.wrong_code"); break;
+        case NetHost::REASON_REFUSED: _say("coop_lobby.refused"); break;
+        case NetHost::REASON_CLOSED: _say("coop_lobby.host_left"); break;
+        default: _say("coop_lobby.lost"); break;
+    }
+    _net->close();
+    _venue = Json::object();
+}
+
+void CoopLobby::_broadcast() {
+    if (!_net->bistro) return;
+    const Json snapshot = NetServer::live_snapshot(*_net->bistro);
+    _net->broadcast_state(snapshot, Json::object());
+    _venue = {{"snapshot", snapshot}, {"allocation", Json::object()}};
+    _since_broadcast = 0.0;
+}
+
+void CoopLobby::_take_state(const Json& payload) {
+    _venue = payload.is_object() ? payload : Json::object();
+    _refresh();
+}
+
+void CoopLobby::stage_hosted_venue(Bistro& venue) {
+    BistroView::copy_in(GameState::global(), venue);
+}
+
+// ---- Texts
+
+void CoopLobby::_say(const std::string& key, const Json& args) {
+    _message_key = key;
+    _message_args = args;
+    _refresh();
+}
+
+void CoopLobby::retranslate() {
+    _title->setText(ui_text("coop_lobby.title"));
+    _hint->setText(ui_text("coop_lobby.hint"));
+    _back->setText(ui_text("common.back"));
+    _host_title->setText(ui_text("coop_lobby.host_title"));
+    _host_hint->setText(ui_text("coop_lobby.host_hint"));
+    _host_port_label->setText(ui_text("coop_lobby.port"));
+    _host->setText(ui_text("coop_lobby.host"));
+    _join_title->setText(ui_text("coop_lobby.join_title"));
+    _join_hint->setText(ui_text("coop_lobby.join_hint"));
+    _address_label->setText(ui_text("coop_lobby.address"));
+    _address->setPlaceholderText(ui_text("coop_lobby.address_example"));
+    _join_port_label->setText(ui_text("coop_lobby.port"));
+    _code_label->setText(ui_text("coop_lobby.code"));
+    _join->setText(ui_text("coop_lobby.join"));
+    _code_title->setText(ui_text("coop_lobby.your_code"));
+    _leave->setText(ui_text("coop_lobby.leave"));
+    _refresh();
+}
+
+void CoopLobby::_refresh() {
+    const Mode mode = _mode();
+    _last_mode = mode;
+    const bool idle = mode == Mode::IDLE;
+    const bool hosting = mode == Mode::HOSTING;
+    const bool joined = mode == Mode::JOINED;
+
+    switch (mode) {
+        case Mode::IDLE: _status->setText(ui_text("coop_lobby.status_idle")); break;
+        case Mode::HOSTING:
+            _status->setText(ui_text("coop_lobby.status_hosting", {{"port", _net->port()}}));
+            break;
+        case Mode::CONNECTING:
+            _status->setText(ui_text("coop_lobby.status_connecting", {{"address", _joined_address}}));
+            break;
+        case Mode::JOINED:
+            _status->setText(ui_text("coop_lobby.status_connected", {{"address", _joined_address}}));
+            break;
+    }
+    _message->setText(_message_key.empty() ? QString() : ui_text(_message_key, _message_args));
+    _message->setVisible(!_message_key.empty());
+
+    _host_panel->setVisible(idle);
+    _join_panel->setVisible(idle);
+    _session_panel->setVisible(!idle);
+
+    // The code is shown in two halves, as it is easiest to read out.
+    const QString code = QString::fromStdString(_net->join_code());
+    _code_value->setText(code.left(3) + QStringLiteral("-") + code.mid(3));
+    QStringList addresses;
+    if (hosting) {
+        for (const std::string& address : NetHost::local_addresses())
+            addresses << QString::fromStdString(address);
+    }
+    _addresses->setText(ui_text("coop_lobby.addresses",
+                                {{"list", addresses.join(QStringLiteral(", ")).toStdString()}}));
+    _partners->setText(ui_text("coop_lobby.partners", {{"n", _net->partner_count()}}));
+    for (QWidget* widget : {static_cast<QWidget*>(_code_title), static_cast<QWidget*>(_code_value),
+                            static_cast<QWidget*>(_addresses), static_cast<QWidget*>(_partners)})
+        widget->setVisible(hosting);
+
+    const Json& snapshot = object_of(_venue, "snapshot");
+    const bool has_picture = !snapshot.empty();
+    const std::vector<std::string> claimed = claimed_roles(snapshot);
+    QStringList names;
+    for (const std::string& role : claimed) names << ui_text("coop.role." + role);
+    _roles->setText(claimed.empty() ? ui_text("coop_lobby.roles_none")
+                                    : ui_text("coop_lobby.roles", {{"list", names.join(QStringLiteral(", ")).toStdString()}}));
+    _roles->setVisible(!idle);
+
+    _role_row->setVisible(joined);
+    const std::vector<std::string> roles = Coop::roles();
+    for (size_t i = 0; i < _role_buttons.size() && i < roles.size(); ++i) {
+        const bool taken = std::find(claimed.begin(), claimed.end(), roles[i]) != claimed.end();
+        _role_buttons[i]->setChecked(taken);
+        _role_buttons[i]->setText(ui_text(taken ? "coop.claimed" : "coop.unclaimed",
+                                          {{"role", role_label(roles[i])}}));
+    }
+
+    _venue_line->setVisible(!idle);
+    _guests_title->setVisible(has_picture);
+    _guest_lines->setVisible(has_picture);
+    if (!has_picture) {
+        _venue_line->setText(ui_text("coop_lobby.waiting_state"));
+        _fit();
+        return;
+    }
+    _venue_line->setText(ui_text("coop_lobby.venue",
+                                 {{"day", bounded_count(snapshot, "day")},
+                                  {"money", money_text(bounded(snapshot, "money", -1e9, 1e9))},
+                                  {"stars", stars_text(bounded(snapshot, "stars", 0.0, 5.0))},
+                                  {"served", bounded_count(snapshot, "served")}}));
+
+    static const Json no_guests = Json::array();
+    const Json* guests = member(snapshot, "guests");
+    const Json& list = guests != nullptr && guests->is_array() ? *guests : no_guests;
+    const int64_t total = std::max<int64_t>(bounded_count(snapshot, "guests_total"),
+                                            static_cast<int64_t>(list.size()));
+    _guests_title->setText(ui_text("coop_lobby.guests", {{"n", total}}));
+    QStringList lines;
+    for (const Json& guest : list) {
+        if (lines.size() >= GUEST_LINES) break;
+        if (!guest.is_object()) continue;
+        const std::string phase = I18n::global().t(phase_key(text_of(guest, "phase", "")));
+        const std::string patience = percent_text(bounded(guest, "patience", 0.0, 1.0));
+        const std::string dish = str_of(guest, "dish", "");
+        if (known_dish(dish)) {
+            lines << ui_text("coop_lobby.guest_dish", {{"phase", phase},
+                                                       {"dish", I18n::global().t(DishData::name_key(dish))},
+                                                       {"p", patience}});
+        } else {
+            lines << ui_text("coop_lobby.guest_line", {{"phase", phase}, {"p", patience}});
+        }
+    }
+    if (lines.isEmpty()) lines << ui_text("coop_lobby.guests_none");
+    if (total > lines.size() && total > 0 && !list.empty())
+        lines << ui_text("coop_lobby.more_guests", {{"n", total - lines.size()}});
+    _guest_lines->setText(lines.join(QStringLiteral("\n")));
+    _fit();
+}
+
+// ---- Layout and keys
+
+void CoopLobby::_fit() {
+    UiKit::global().apply_safe_area(_safe);
+    const int side = std::max(0, (_scroll->viewport()->width() - PANEL_MAX_WIDTH) / 2);
+    _column->setContentsMargins(side, 0, side, 0);
+    // The scroll area and the column keep cached heights that miss panels and texts shown
+    // since; once the panels have laid out, the body's own height for its width holds.
+    QTimer::singleShot(0, this, [this, side] {
+        _body->updateGeometry();
+        const int body_height = _body->heightForWidth(_scroll->viewport()->width() - 2 * side);
+        _scroll->widget()->setMinimumHeight(std::max(0, body_height));
+    });
+    // Narrow windows stack the two forms.
+    _forms->setDirection(width() < 1000 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+}
+
+void CoopLobby::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    _fit();
+}
+
+void CoopLobby::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    _fit();
+}
+
+void CoopLobby::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        _back->click();
+        return;
+    }
+    Screen::keyPressEvent(event);
+}
+
+// ---- The tour
+
+void CoopLobby::add_shot_states(ShotStates& states) {
+    states.add("CoopLobby", "hosting", [](Screen& screen) {
+        auto* lobby = qobject_cast<CoopLobby*>(&screen);
+        if (lobby == nullptr) return;
+        if (auto* port = lobby->findChild<QLineEdit*>("HostPort")) port->setText("0");
+        lobby->host_game();
+    });
+    states.add("CoopLobby", "partner", [](Screen& screen) {
+        if (auto* lobby = qobject_cast<CoopLobby*>(&screen)) lobby->preview_partner(sample_picture());
+    });
+}
+
+}  // namespace isle
