@@ -434,12 +434,14 @@ bool Kitchen::_reflow(QWidget* box, const std::vector<QPushButton*>& buttons, in
     auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(gap);
-    layout->setAlignment(Qt::AlignTop);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int index = static_cast<int>(i);
         layout->addWidget(buttons[i], index / columns, index % columns);
     }
     for (int c = 0; c < columns; ++c) layout->setColumnStretch(c, 1);
+    // Rows as tall as their wrapped texts, and the room left over below the last one.
+    const int rows = (static_cast<int>(buttons.size()) + columns - 1) / columns;
+    layout->setRowStretch(rows, 1);
     return fits;
 }
 

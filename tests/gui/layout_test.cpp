@@ -124,7 +124,7 @@ TEST_P(LayoutTest, ControlsLieWithinTheWindowAndPortraitButtonsAreTallEnough) {
 }
 
 // The hub holds a button for every piece of kitchen and every screen: all of them stay in view
-// without scrolling at every size in every language, and a one-line button never cuts its text.
+// without scrolling at every size in every language, and no button cuts its text.
 TEST(HubLayout, EveryPaletteAndScreenButtonIsInViewWithItsWholeText) {
     QtMessageHandler before = qInstallMessageHandler(quiet_offscreen);
     previous_handler = before;
@@ -154,6 +154,10 @@ TEST(HubLayout, EveryPaletteAndScreenButtonIsInViewWithItsWholeText) {
                     << where << ": " << describe(button).toStdString() << " needs scrolling";
                 break;
             }
+            const int needed = button->hasHeightForWidth() ? button->heightForWidth(button->width())
+                                                           : button->sizeHint().height();
+            EXPECT_LE(needed, button->height() + TOLERANCE)
+                << where << ": " << describe(button).toStdString() << " is too short for its text";
             if (!button->hasHeightForWidth()) {
                 EXPECT_LE(button->sizeHint().width(), button->width() + TOLERANCE)
                     << where << ": " << describe(button).toStdString() << " cuts its text";
