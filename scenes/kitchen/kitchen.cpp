@@ -128,6 +128,11 @@ Kitchen::Kitchen(QWidget* parent, const ScreenRegistry* registry)
     setObjectName("Kitchen");
     _grid.place_saved(GameState::global().kitchen_placements);
     _build();
+    // The keyboard starts on the palette; Tab goes on to the floor and the screens.
+    if (!_palette_buttons.empty()) {
+        setFocusProxy(_palette_buttons.front());
+        QWidget::setTabOrder(_palette_buttons.back(), _grid_view);
+    }
     _build_overlay();
     _mark_selection();
     retranslate();
@@ -288,7 +293,7 @@ void Kitchen::_dismiss_welcome() {
     GameState::global().welcome_seen = true;
     SaveManager::global().save(GameState::global().to_dict());
     _overlay->hide();
-    setFocusProxy(nullptr);
+    setFocusProxy(_palette_buttons.empty() ? nullptr : _palette_buttons.front());
     _content->setEnabled(true);
     setFocus();
 }

@@ -1,8 +1,10 @@
 #include "scenes/kitchen/kitchen_grid_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,6 +26,38 @@ KitchenGridView::KitchenGridView(const KitchenGrid& grid, QWidget* parent)
     setFixedSize(COLUMNS * CELL + 1, ROWS * CELL + 1);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Playable from the keyboard: arrows move a cursor over the cells, Enter places there.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void KitchenGridView::keyPressEvent(QKeyEvent* event) {
+    Cell next = _cursor;
+    switch (event->key()) {
+        case Qt::Key_Left: --next.col; break;
+        case Qt::Key_Right: ++next.col; break;
+        case Qt::Key_Up: --next.row; break;
+        case Qt::Key_Down: ++next.row; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            emit cell_pressed(_cursor.col, _cursor.row);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    _cursor = Cell{std::clamp(next.col, 0, COLUMNS - 1), std::clamp(next.row, 0, ROWS - 1)};
+    update();
+}
+
+void KitchenGridView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void KitchenGridView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 KitchenGridView::~KitchenGridView() = default;
@@ -111,6 +145,13 @@ void KitchenGridView::paintEvent(QPaintEvent*) {
         painter.setPen(Theme::rgb(0.92, 0.92, 0.92));
         painter.drawText(rect.x() + 8, rect.y() + 24,
                          metrics.elidedText(name, Qt::ElideRight, std::max(0, rect.width() - 12)));
+    }
+    if (hasFocus()) {
+        // The keyboard's cell, in the focus ring's colours so it reads on any equipment.
+        const QRect cell(_cursor.col * CELL, _cursor.row * CELL, CELL, CELL);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Theme::coral(), 4));
+        painter.drawRect(QRectF(cell).adjusted(2, 2, -2, -2));
     }
 }
 

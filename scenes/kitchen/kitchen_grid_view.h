@@ -42,6 +42,8 @@ public:
 
     // True when the item has a picture; the answer is cached, a missing picture too.
     bool has_picture(const std::string& equipment_id);
+    // The keyboard's cell: where Enter places.
+    Cell cursor() const { return _cursor; }
 
 signals:
     void cell_pressed(int column, int row);
@@ -50,12 +52,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void _press(QPointF offset);
     QSvgRenderer* _picture(const std::string& equipment_id);
 
     const KitchenGrid& _grid;
+    Cell _cursor;
     std::map<std::string, std::unique_ptr<QSvgRenderer>> _pictures;  // nullptr: no picture
 };
 

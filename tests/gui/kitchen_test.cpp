@@ -423,6 +423,27 @@ TEST_F(KitchenTest, KeyboardReachesTheButtonsAndEscapeGoesBack) {
     EXPECT_EQ(last_cue(), "click");
 }
 
+TEST_F(KitchenTest, TheFloorIsPlayableWithTheArrowKeysAndEnter) {
+    GameState::global().money = 1000.0;
+    Kitchen* kitchen = enter();
+    EXPECT_EQ(host->focusWidget(), control<QPushButton>("BtnStove"));  // the palette first
+    test::click(control<QPushButton>("BtnTable"));
+    auto* floor = control<KitchenGridView>("KitchenGrid");
+    EXPECT_NE(floor->focusPolicy() & Qt::TabFocus, 0);
+    floor->setFocus();
+    for (int code : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left})
+        key(floor, code);
+    EXPECT_EQ(floor->cursor().col, 0);  // held at the edge
+    EXPECT_EQ(floor->cursor().row, 1);
+    key(floor, Qt::Key_Return);
+    const Json placed = GameState::global().kitchen_placements;
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(str_of(placed[0], "equipment_id", ""), "worktable_steel");
+    EXPECT_EQ(int_of(placed[0], "x", -1), 0);
+    EXPECT_EQ(int_of(placed[0], "y", -1), 1);
+    EXPECT_EQ(kitchen->selected(), "worktable_steel");
+}
+
 TEST_F(KitchenTest, TheFloorIsDrawnByCategory) {
     struct Case {
         const char* item;
