@@ -27,7 +27,21 @@ constexpr int PANEL_MAX_WIDTH = 900;
 // Background buttons are at least this large.
 constexpr QSize BACKGROUND_BUTTON_MIN{420, 56};
 
-// The text of a background's name, its id when it names no key, and of its description.
+// What a background changes, in numbers: "+€250 starting capital · +15% kitchen speed".
+QString background_effects(const std::string& id) {
+    QStringList parts;
+    const double capital = Backgrounds::start_capital(id);
+    if (capital > 0.0) parts << ui_text("background.effect.capital", {{"v", money_text(capital, 0)}});
+    const double speed = Backgrounds::cook_speed(id);
+    if (speed > 0.0) parts << ui_text("background.effect.cook", {{"pct", percent_text(speed)}});
+    const double interest = Backgrounds::loan_interest_mult(id);
+    if (interest < 1.0) parts << ui_text("background.effect.interest", {{"pct", percent_text(1.0 - interest)}});
+    const double popularity = Backgrounds::start_popularity(id);
+    if (popularity > 0.0) parts << ui_text("background.effect.popularity", {{"stars", stars_text(popularity * 5.0)}});
+    return parts.join(QStringLiteral(" · "));
+}
+
+// The text of a background's name, its id when it names no key, its description and effects.
 QString background_text(const Json& background) {
     const std::string id = str_of(background, "id", "");
     const Json* name_key = member(background, "name_key");
@@ -36,7 +50,8 @@ QString background_text(const Json& background) {
                              : QString::fromStdString(id);
     const std::string desc_key = str_of(background, "desc_key", "");
     const QString desc = desc_key.empty() ? QString() : ui_text(desc_key);
-    return name + QStringLiteral(" — ") + desc;
+    const QString effects = background_effects(id);
+    return name + QStringLiteral(" — ") + desc + (effects.isEmpty() ? QString() : QStringLiteral(" (") + effects + QLatin1Char(')'));
 }
 
 }  // namespace

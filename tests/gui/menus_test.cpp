@@ -201,7 +201,12 @@ TEST_F(MenusTest, BackgroundsAreChosenOneAtATimeAndLiftThePopularity) {
     };
     EXPECT_EQ(pressed(), QStringList{QString::fromStdString(str_of(all[0], "id", ""))});
     const QString first_text = text_of("Bg_chef");
-    EXPECT_EQ(first_text, tr_key("background.chef.name") + " — " + tr_key("background.chef.desc"));
+    EXPECT_EQ(first_text, tr_key("background.chef.name") + " — " + tr_key("background.chef.desc") +
+                              " (+15% kitchen speed)");
+    // Each background says what it changes in numbers.
+    EXPECT_TRUE(text_of("Bg_entrepreneur").endsWith("(+€250 starting capital)"));
+    EXPECT_TRUE(text_of("Bg_economist").endsWith("(25% less loan interest)"));
+    EXPECT_TRUE(text_of("Bg_islander").endsWith("(starts at 1.0 ★)"));
 
     press("Bg_islander");
     EXPECT_EQ(pressed(), QStringList{"islander"});
@@ -216,6 +221,19 @@ TEST_F(MenusTest, BackgroundsAreChosenOneAtATimeAndLiftThePopularity) {
                      std::max(fresh.popularity, Backgrounds::start_popularity("islander")));
     EXPECT_GT(GameState::global().popularity, 0.0);
     EXPECT_EQ(GameState::global().background_id, "islander");
+}
+
+TEST_F(MenusTest, TheNameFieldTakesFortyCharactersAndTheGameKeepsThemAll) {
+    go("CharacterView");
+    auto* edit = find<QLineEdit>("NameEdit");
+    edit->setFocus();
+    for (int i = 0; i < 45; ++i) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+        QApplication::sendEvent(edit, &typed);
+    }
+    EXPECT_EQ(edit->text().size(), 40);  // the 41st key press is refused while typing
+    press("BtnStart");
+    EXPECT_EQ(GameState::global().venue_name, std::string(40, 'k'));
 }
 
 TEST_F(MenusTest, BlankNamesStoreTheDefaultNameOfTheCurrentLanguage) {
