@@ -51,7 +51,8 @@ QString background_text(const Json& background) {
     const std::string desc_key = str_of(background, "desc_key", "");
     const QString desc = desc_key.empty() ? QString() : ui_text(desc_key);
     const QString effects = background_effects(id);
-    return name + QStringLiteral(" — ") + desc + (effects.isEmpty() ? QString() : QStringLiteral(" (") + effects + QLatin1Char(')'));
+    // The numbers on a line of their own, where the eye finds them when comparing.
+    return name + QStringLiteral(" — ") + desc + (effects.isEmpty() ? QString() : QLatin1Char('\n') + effects);
 }
 
 }  // namespace

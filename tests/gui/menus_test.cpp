@@ -202,11 +202,11 @@ TEST_F(MenusTest, BackgroundsAreChosenOneAtATimeAndLiftThePopularity) {
     EXPECT_EQ(pressed(), QStringList{QString::fromStdString(str_of(all[0], "id", ""))});
     const QString first_text = text_of("Bg_chef");
     EXPECT_EQ(first_text, tr_key("background.chef.name") + " — " + tr_key("background.chef.desc") +
-                              " (+15% kitchen speed)");
+                              "\n+15% kitchen speed");
     // Each background says what it changes in numbers.
-    EXPECT_TRUE(text_of("Bg_entrepreneur").endsWith("(+€250 starting capital)"));
-    EXPECT_TRUE(text_of("Bg_economist").endsWith("(25% less loan interest)"));
-    EXPECT_TRUE(text_of("Bg_islander").endsWith("(starts at 1.0 ★)"));
+    EXPECT_TRUE(text_of("Bg_entrepreneur").endsWith("\n+€250 starting capital"));
+    EXPECT_TRUE(text_of("Bg_economist").endsWith("\n25% less loan interest"));
+    EXPECT_TRUE(text_of("Bg_islander").endsWith("\nstarts at 1.0 ★"));
 
     press("Bg_islander");
     EXPECT_EQ(pressed(), QStringList{"islander"});
