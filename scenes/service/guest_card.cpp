@@ -128,6 +128,8 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
     _name = wrapped_label(this, "NameLine");
     _order = wrapped_label(this, "OrderLine", "hint");
     _phase = wrapped_label(this, "PhaseLine", "hint");
+    // Each line holds its room before it has a text, so the card does not grow when it does.
+    for (QLabel* line : {_name, _order, _phase}) line->setMinimumHeight(line->fontMetrics().height());
     layout->addWidget(_name);
     layout->addWidget(_order);
     layout->addWidget(_phase);
@@ -137,6 +139,9 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
     _patience->setRange(0, 100);
     _patience->setFixedHeight(PATIENCE_HEIGHT);
     layout->addWidget(_patience);
+    QSizePolicy keep_bar = _patience->sizePolicy();
+    keep_bar.setRetainSizeWhenHidden(true);
+    _patience->setSizePolicy(keep_bar);
 
     _cook = new TintBar(this);
     _cook->setObjectName("CookBar");
@@ -155,15 +160,20 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
     _button->setObjectName("BtnAction");
     _button->setAutoDefault(true);  // Enter presses the focused card's button
     UiKit::global().unify_compact({_button});
+    QSizePolicy keep_button = _button->sizePolicy();
+    keep_button.setRetainSizeWhenHidden(true);
+    _button->setSizePolicy(keep_button);
     layout->addStretch(1);  // the button stays at the foot of a card stretched to its row
     layout->addWidget(_button, 0, Qt::AlignHCenter);
 
     connect(_button, &QPushButton::clicked, this, [this] { emit action_requested(this); });
+    retranslate_tips();
     _fit_width();
 }
 
 void GuestCard::reset_cache() {
     _cache.reset();
+    retranslate_tips();
     _fit_width();
 }
 
@@ -182,7 +192,22 @@ QColor GuestCard::patience_tint(double ratio) {
     return Theme::blend(Theme::rgb(0.8, 0.25, 0.25), Theme::rgb(0.37, 0.75, 0.42), ratio);
 }
 
+void GuestCard::retranslate_tips() {
+    _patience->setToolTip(ui_text("bistro.patience_tip"));
+    _cook->setToolTip(ui_text("bistro.cook_tip"));
+}
+
+void GuestCard::show_outcome(const QString& line) {
+    _finished = true;
+    _phase->setText(line);
+    Theme::set_role(_phase, "value");
+    _button->hide();
+    _patience->hide();
+    _cook->hide();
+}
+
 void GuestCard::refresh(bool seat_free) {
+    if (_finished) return;  // the outcome stays as it was shown
     _refresh_texts();
     _refresh_phase(seat_free);
 

@@ -58,6 +58,10 @@ public:
     void refresh(bool seat_free);
     // Forgets the shown texts, so the next refresh sets every one of them again.
     void reset_cache();
+    // The visit is over: the card shows how it ended (paid, or why the guest left) in place of
+    // its phase, keeps its size, and no longer changes.
+    void show_outcome(const QString& line);
+    bool finished() const { return _finished; }
 
     QPushButton* action_button() const { return _button; }
     // The ordered dish's picture; hidden before the order and for a dish without one.
@@ -75,6 +79,7 @@ signals:
 private:
     // Wide enough for the longest button text of the current language.
     void _fit_width();
+    void retranslate_tips();
     void _refresh_texts();
     void _refresh_phase(bool seat_free);
 
@@ -88,6 +93,7 @@ private:
     TintBar* _patience = nullptr;
     TintBar* _cook = nullptr;
     QPushButton* _button = nullptr;
+    bool _finished = false;
 };
 
 }  // namespace isle
