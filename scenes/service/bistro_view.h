@@ -22,7 +22,6 @@ class QScrollArea;
 
 namespace isle {
 
-class GameState;
 class GuestCard;
 class ReportOverlay;
 class ServeTicket;
@@ -63,15 +62,6 @@ public:
     // The screenshot tour's states: "guests" (a day open with guests from the door to the pass)
     // and "report" (a served day closed, its report shown).
     static void add_shot_states(ShotStates& states);
-
-    // Carrying state between the game and the venue
-    // Everything the venue restores before its first opening, in the order the rules need
-    // (the season before the demand, the format before the seats, the background once).
-    static void copy_in(const GameState& state, Bistro& bistro);
-    // What an opening changed that must survive leaving without closing.
-    static void copy_back_after_open(const Bistro& bistro, GameState& state);
-    // The carried state after a close, before the day is recorded.
-    static void copy_back_after_close(const Bistro& bistro, GameState& state);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
