@@ -25,9 +25,14 @@ bool SaveManager::save(const Json& record) const {
     const std::string text = dump_tabbed(envelope);
 
     switch (write_file_atomically(path(), text)) {
-        case WriteResult::OK: return true;
-        case WriteResult::CANNOT_WRITE: std::cerr << "SaveManager: cannot write save\n"; break;
-        default: std::cerr << "SaveManager: cannot open save for writing\n"; break;
+        case WriteResult::OK:
+            return true;
+        case WriteResult::CANNOT_WRITE:
+            std::cerr << "SaveManager: cannot write save\n";
+            break;
+        default:
+            std::cerr << "SaveManager: cannot open save for writing\n";
+            break;
     }
     return false;
 }

@@ -210,7 +210,9 @@ void Bistro::_deliver_order() {
 }
 
 // Unlike the bank screen's offers, the venue never lends beyond its largest loan.
-bool Bistro::take_loan(double amount) { return Bank::lend(*this, amount, bank_term_days, bank_max_loan); }
+bool Bistro::take_loan(double amount) {
+    return Bank::lend(*this, amount, bank_term_days, bank_max_loan);
+}
 
 bool Bistro::accept_catering() { return Catering::book(*this); }
 

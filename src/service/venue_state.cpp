@@ -108,7 +108,8 @@ void carried_fields(State& g, Venue& b, Visitor&& v) {
     v.field(IN, g.dish_of_day, b.dish_of_day);
     v.field(IN | CLOSE, g.loan_outstanding, b.loan_outstanding);
     v.field(IN | CLOSE, g.loan_payment, b.loan_payment);
-    v.setting(g.background_id, [](Bistro& venue, const std::string& id) { venue.set_background(id); });
+    v.setting(g.background_id,
+              [](Bistro& venue, const std::string& id) { venue.set_background(id); });
     v.field(IN | OPEN, g.known_recipes, b.known_recipes);
     v.field(IN, g.owns_venue, b.owns_venue);
     v.field(IN, g.has_terrace, b.has_terrace);
@@ -160,9 +161,7 @@ struct CopyBack {
 
 }  // namespace
 
-void copy_in(const GameState& state, Bistro& venue) {
-    carried_fields(state, venue, CopyIn{venue});
-}
+void copy_in(const GameState& state, Bistro& venue) { carried_fields(state, venue, CopyIn{venue}); }
 
 void copy_back_after_open(const Bistro& venue, GameState& state) {
     carried_fields(state, venue, CopyBack{OPEN});

@@ -73,7 +73,8 @@ TEST_F(BistroOpen, TheStepsOfAnOpeningDrawInTheirOrder) {
                                        0.0};           // the second does not
         if (c.booked_banquet == 0) uniforms.push_back(0.0);  // an offer comes
         for (double u : {0.5, 0.9, 0.0}) uniforms.push_back(u);  // the rival drifts, the fair is on
-        DrawLog log(uniforms, {0, 0, 17}, 0.5);  // the guests draw on the midpoint
+        // The guests draw on the midpoint.
+        DrawLog log(uniforms, {0, 0, 17}, 0.5);
         venue.set_random_source(&log);
 
         int queued = venue.open_day();
@@ -163,7 +164,8 @@ TEST_F(BistroOpen, ADepositIsKeptFromANoShowOnlyWhenRequired) {
         Bistro venue;
         venue.require_deposit = c.deposit;
         venue.money = 10.0;
-        ScriptedRandom script({0.9, 0.9, c.draw}, {}, 0.5);  // weather, tide, the booking, then the midpoint
+        // Weather, tide and the booking, then every draw on the midpoint.
+        ScriptedRandom script({0.9, 0.9, c.draw}, {}, 0.5);
         venue.set_random_source(&script);
         venue.open_day();
         EXPECT_EQ(venue.no_shows_today, c.no_shows) << c.deposit << c.draw;

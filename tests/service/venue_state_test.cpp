@@ -35,7 +35,8 @@ protected:
         g.season_id = "summer";
         g.day = 17;
         Applicant cook = employee("cook", 0.7, 0.95);  // tired enough for an overtime night
-        cook.traits = Json::array({{{"id", "unhygienic"}, {"key", "trait.unhygienic"}, {"good", false}}});
+        cook.traits =
+            Json::array({{{"id", "unhygienic"}, {"key", "trait.unhygienic"}, {"good", false}}});
         Staff roster;
         roster.hire(cook);
         roster.hire(employee("waiter", 0.6, 0.2));
@@ -45,7 +46,7 @@ protected:
         g.fine_amount = 111.0;
         g.cleanliness = 0.35;  // below the pest threshold
         g.pests = 0.45;
-        g.poisoning_incidents = 2;  // the next poisoning brings a health fine
+        g.poisoning_incidents = 2;   // the next poisoning brings a health fine
         g.health_fine_due_day = 18;  // charged at the second close
         g.health_fine_amount = 250.0;
         g.next_inspection_day = 40;

@@ -41,7 +41,8 @@ TEST(AtomicFile, EveryFailureKeepsTheOldFileAndLeavesNoTemporaryFile) {
 
     {
         test::FileSizeLimit disk_full(4);
-        EXPECT_EQ(write_file_atomically(target, "far more than four bytes"), WriteResult::CANNOT_WRITE);
+        EXPECT_EQ(write_file_atomically(target, "far more than four bytes"),
+                  WriteResult::CANNOT_WRITE);
     }
     EXPECT_EQ(read_text(target), "old");
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"settings.cfg"});
@@ -53,7 +54,8 @@ TEST(AtomicFile, EveryFailureKeepsTheOldFileAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(std::filesystem::is_directory(occupied / "inside"));
     EXPECT_EQ(names_in(dir.path()).size(), 2u);
 
-    EXPECT_EQ(write_file_atomically(dir.path() / "no" / "such" / "file", "text"), WriteResult::CANNOT_CREATE);
+    EXPECT_EQ(write_file_atomically(dir.path() / "no" / "such" / "file", "text"),
+              WriteResult::CANNOT_CREATE);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "no"));
 }
 

@@ -35,8 +35,9 @@ public:
         ++_draws;
         ++_int_draws;
         if (_ints.empty()) {
-            if (!_fallback) ADD_FAILURE() << "ScriptedRandom: int_range draw " << _int_draws
-                                          << " has no scripted value";
+            if (!_fallback)
+                ADD_FAILURE() << "ScriptedRandom: int_range draw " << _int_draws
+                              << " has no scripted value";
             return a;
         }
         int64_t v = _ints.front();

@@ -97,7 +97,8 @@ TEST_F(OfflineSimShipped, MoneyIsConservedOverWholeDays) {
     venue.marketing_days_left = 5;
     venue.tax_interval_days = 7;
     RandomSource choices(9);
-    bool saw_delivery = false, saw_loan = false, saw_banquet = false, saw_deposit = false, saw_tax = false;
+    bool saw_delivery = false, saw_loan = false, saw_banquet = false, saw_deposit = false,
+         saw_tax = false;
     for (int day = 0; day < 30; ++day) {
         if (day == 2) saw_loan = venue.take_loan(800.0);
         if (venue.catering_offer > 0) venue.accept_catering();
