@@ -1,7 +1,7 @@
 #pragma once
 // Where the saved game and a venue meet: what a venue takes from the game before its first
-// opening, and what the game takes back after an opening and after a closing. The service
-// screen, the headless runner, the co-op host and the cooking screens all copy through here.
+// opening, and what the game takes back after an opening and after a closing. Whatever plays
+// the saved game's venue (the service screen today) copies through here and nowhere else.
 
 namespace isle {
 
