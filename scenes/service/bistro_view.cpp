@@ -1,7 +1,6 @@
 #include "scenes/service/bistro_view.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <unordered_set>
 
@@ -16,14 +15,13 @@
 #include <QVBoxLayout>
 
 #include "app/shot_states.h"
-#include "decor/decor.h"
 #include "guests/guest.h"
-#include "kitchen/equipment_data.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/service/guest_card.h"
 #include "scenes/service/report_overlay.h"
 #include "service/serve_ticket.h"
+#include "service/venue_state.h"
 #include "ui/audio.h"
 #include "services/i18n.h"
 #include "ui/ui_kit.h"
@@ -132,26 +130,6 @@ private:
     QList<QLayoutItem*> _items;
     bool _justify = false;
 };
-
-// Saved integers are 64-bit and may be edited by hand; the venue counts in int.
-int narrow(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
-
-std::vector<std::string> strings_of(const Json& list) {
-    std::vector<std::string> out;
-    if (!list.is_array()) return out;
-    for (const Json& item : list) {
-        if (item.is_string()) out.push_back(item.get<std::string>());
-    }
-    return out;
-}
-
-Json list_of_strings(const std::vector<std::string>& items) {
-    Json list = Json::array();
-    for (const std::string& item : items) list.push_back(item);
-    return list;
-}
 
 // The highest-priority warning of the venue and its argument, "" for none.
 std::pair<std::string, int> warning_of(const Bistro& b) {
@@ -272,101 +250,6 @@ void BistroView::add_shot_states(ShotStates& states) {
     states.add("BistroView", "report", [](Screen& screen) {
         if (auto* view = qobject_cast<BistroView*>(&screen)) stage_report(*view);
     });
-}
-
-// ---- Carrying state
-
-void BistroView::copy_in(const GameState& state, Bistro& b) {
-    b.money = state.money;
-    b.popularity = state.popularity;
-    b._pop_sum = state.pop_sum;
-    b._pop_count = narrow(state.pop_count);
-    if (!state.season_id.empty()) b.season_id = state.season_id;
-    b.day_number = narrow(state.day);
-
-    auto roster = std::make_shared<Staff>();
-    roster->load_dicts(state.staff);
-    b.set_staff(roster);
-
-    b.overtime_violations = narrow(state.overtime_violations);
-    b.pending_fine_day = narrow(state.fine_due_day);
-    b.pending_fine_amount = state.fine_amount;
-    b.cleanliness = state.cleanliness;
-    b.pests = state.pests;
-    b.poisoning_incidents = narrow(state.poisoning_incidents);
-    b.health_pending_day = narrow(state.health_fine_due_day);
-    b.health_pending_amount = state.health_fine_amount;
-    if (state.next_inspection_day > 0) b.next_inspection_day = narrow(state.next_inspection_day);
-    b.closed_next_day = state.closed_next_day;
-
-    b.utilities_per_day = EquipmentData::daily_utilities(state.kitchen_placements);
-    b.set_placements(state.kitchen_placements);
-
-    b.stock = narrow(state.stock);
-    b.stock_quality = state.stock_quality;
-    b.use_convenience = state.use_convenience;
-    b.require_deposit = state.require_deposit;
-    b.overbook = state.overbook;
-    b.competitor_pop = state.competitor_pop.is_object() ? state.competitor_pop : Json::object();
-    b.pending_supplier = state.pending_supplier;
-    b.pending_units = narrow(state.pending_units);
-    b.atmosphere = Decor::total_atmosphere(state.decor);
-    b.dishware = Decor::total_dishware(state.decor);
-    b.set_format(state.format_id);
-    b.marketing_boost = state.marketing_boost;
-    b.marketing_days_left = narrow(state.marketing_days_left);
-    b.set_coop(strings_of(state.coop_roles));
-    b.dish_of_day = state.dish_of_day;
-    b.loan_outstanding = state.loan_outstanding;
-    b.loan_payment = state.loan_payment;
-    b.set_background(state.background_id);
-    b.known_recipes = strings_of(state.known_recipes);
-    b.owns_venue = state.owns_venue;
-    b.has_terrace = state.has_terrace;
-    b.period_net = state.period_net;
-    b.catering_offer = narrow(state.catering_offer);
-    b.catering_booked = narrow(state.catering_booked);
-    b.catering_days_left = narrow(state.catering_days_left);
-}
-
-void BistroView::copy_back_after_open(const Bistro& b, GameState& state) {
-    if (b.staff) state.staff = b.staff->to_dicts();
-    state.stock = b.stock;
-    state.stock_quality = b.stock_quality;
-    state.pending_supplier = b.pending_supplier;
-    state.pending_units = b.pending_units;
-    state.known_recipes = list_of_strings(b.known_recipes);
-    state.catering_offer = b.catering_offer;
-    state.competitor_pop = b.competitor_pop;
-}
-
-void BistroView::copy_back_after_close(const Bistro& b, GameState& state) {
-    state.money = b.money;
-    state.popularity = b.popularity;
-    state.pop_sum = b._pop_sum;
-    state.pop_count = b._pop_count;
-    state.season_id = b.season_id;
-    state.day = b.day_number;
-    if (b.staff) state.staff = b.staff->to_dicts();
-    state.overtime_violations = b.overtime_violations;
-    state.fine_due_day = b.pending_fine_day;
-    state.fine_amount = b.pending_fine_amount;
-    state.cleanliness = b.cleanliness;
-    state.pests = b.pests;
-    state.poisoning_incidents = b.poisoning_incidents;
-    state.health_fine_due_day = b.health_pending_day;
-    state.health_fine_amount = b.health_pending_amount;
-    state.next_inspection_day = b.next_inspection_day;
-    state.closed_next_day = b.closed_next_day;
-    state.stock = b.stock;
-    state.stock_quality = b.stock_quality;
-    state.pending_supplier = b.pending_supplier;
-    state.pending_units = b.pending_units;
-    state.marketing_boost = b.marketing_boost;
-    state.marketing_days_left = b.marketing_days_left;
-    state.loan_outstanding = b.loan_outstanding;
-    state.loan_payment = b.loan_payment;
-    state.period_net = b.period_net;
 }
 
 // ---- Entry
@@ -642,9 +525,6 @@ void BistroView::close_day() {
     copy_back_after_close(_bistro, state);
     state.last_dish_sales = object_of(_snapshot, "dish_sales");
     _milestones = state.record_day(_snapshot);
-    state.catering_offer = _bistro.catering_offer;
-    state.catering_booked = _bistro.catering_booked;
-    state.catering_days_left = _bistro.catering_days_left;
     _save();
 
     const bool trouble = str_of(_snapshot, "status", "ok") == "bankrupt" ||

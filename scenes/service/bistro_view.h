@@ -10,6 +10,7 @@
 
 #include "app/screen.h"
 #include "service/bistro.h"
+#include "service/venue_state.h"
 #include "services/json.h"
 #include "services/random_source.h"
 #include "ui/render_cache.h"
@@ -22,7 +23,6 @@ class QScrollArea;
 
 namespace isle {
 
-class GameState;
 class GuestCard;
 class ReportOverlay;
 class ServeTicket;
@@ -66,14 +66,15 @@ public:
     // and "report" (a served day closed, its report shown).
     static void add_shot_states(ShotStates& states);
 
-    // Carrying state between the game and the venue
-    // Everything the venue restores before its first opening, in the order the rules need
-    // (the season before the demand, the format before the seats, the background once).
-    static void copy_in(const GameState& state, Bistro& bistro);
-    // What an opening changed that must survive leaving without closing.
-    static void copy_back_after_open(const Bistro& bistro, GameState& state);
-    // The carried state after a close, before the day is recorded.
-    static void copy_back_after_close(const Bistro& bistro, GameState& state);
+    // Carrying state between the game and the venue: the table lives in the core
+    // (service/venue_state.h); these forward to it for callers that reach it through the screen.
+    static void copy_in(const GameState& state, Bistro& bistro) { isle::copy_in(state, bistro); }
+    static void copy_back_after_open(const Bistro& bistro, GameState& state) {
+        isle::copy_back_after_open(bistro, state);
+    }
+    static void copy_back_after_close(const Bistro& bistro, GameState& state) {
+        isle::copy_back_after_close(bistro, state);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -58,14 +58,7 @@ int Bank::terrace_seats() {
     return static_cast<int>(int_of(object_of(economy(), "terrace"), "seats", 4));
 }
 
-bool Bank::take_offer(GameState& state, double amount) {
-    if (state.loan_outstanding > 0.0) return false;
-    if (!(amount > 0.0) || !std::isfinite(amount)) return false;
-    state.money += amount;
-    state.loan_outstanding = amount;
-    state.loan_payment = loan_payment(amount);
-    return true;
-}
+bool Bank::take_offer(GameState& state, double amount) { return lend(state, amount, term_days()); }
 
 bool Bank::buy_venue(GameState& state) {
     double price = purchase_price();

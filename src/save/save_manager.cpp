@@ -1,9 +1,9 @@
 #include "save/save_manager.h"
 
-#include <fstream>
 #include <iostream>
 #include <system_error>
 
+#include "services/atomic_file.h"
 #include "services/text_file.h"
 
 namespace isle {
@@ -24,32 +24,17 @@ bool SaveManager::save(const Json& record) const {
     envelope["data"] = record;
     const std::string text = dump_tabbed(envelope);
 
-    const auto target = path();
-    auto temp = target;
-    temp += ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            std::cerr << "SaveManager: cannot open save for writing\n";
-            return false;
-        }
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
+    switch (write_file_atomically(path(), text)) {
+        case WriteResult::OK:
+            return true;
+        case WriteResult::CANNOT_WRITE:
             std::cerr << "SaveManager: cannot write save\n";
-            return false;
-        }
+            break;
+        default:
+            std::cerr << "SaveManager: cannot open save for writing\n";
+            break;
     }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        std::cerr << "SaveManager: cannot open save for writing\n";
-        return false;
-    }
-    return true;
+    return false;
 }
 
 Json SaveManager::load_data() const {

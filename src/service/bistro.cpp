@@ -8,6 +8,7 @@
 
 #include "bar/drinks.h"
 #include "coop/coop.h"
+#include "economy/bank.h"
 #include "kitchen/equipment_data.h"
 #include "menu/recipe_library.h"
 #include "player/backgrounds.h"
@@ -34,100 +35,101 @@ int whole_of(const Json& obj, std::string_view key, int def) {
 
 Bistro::Bistro() {
     const Json& bistro = dataset_object("bistro");
-    seats = whole_of(bistro, "seats", 4);
-    base_cook_time = real_of(bistro, "base_cook_time", 6.0);
-    tip_min = real_of(bistro, "tip_min_factor", 0.0);
-    tip_max = real_of(bistro, "tip_max_factor", 0.2);
-    waiter_tip_factor = real_of(bistro, "waiter_tip_factor", 0.5);
-    service_turns = whole_of(bistro, "service_turns_per_day", 6);
+    seats = whole_of(bistro, "seats", seats);
+    base_cook_time = real_of(bistro, "base_cook_time", base_cook_time);
+    tip_min = real_of(bistro, "tip_min_factor", tip_min);
+    tip_max = real_of(bistro, "tip_max_factor", tip_max);
+    waiter_tip_factor = real_of(bistro, "waiter_tip_factor", waiter_tip_factor);
+    service_turns = whole_of(bistro, "service_turns_per_day", service_turns);
 
     drinks_attach_chance = Drinks::attach_chance();
 
     const Json& critic = object_of(dataset_object("guests"), "critic");
-    critic_severity = real_of(critic, "severity", 0.15);
-    critic_review_weight = std::max(1, whole_of(critic, "review_weight", 4));
-    specialty_bonus = real_of(dataset_object("staff"), "specialty_bonus", 0.08);
-    doneness_penalty = real_of(dataset_object("rating"), "doneness_penalty", 0.3);
+    critic_severity = real_of(critic, "severity", critic_severity);
+    critic_review_weight = std::max(1, whole_of(critic, "review_weight", critic_review_weight));
+    specialty_bonus = real_of(dataset_object("staff"), "specialty_bonus", specialty_bonus);
+    doneness_penalty = real_of(dataset_object("rating"), "doneness_penalty", doneness_penalty);
 
     // Without any economy data the venue starts penniless rather than on the default capital.
     const Json* economy_data = GameData::global().get_dataset("economy");
     const Json& economy = as_object(economy_data);
     if (economy_data != nullptr && economy_data->is_object())
         money = real_of(economy, "starting_capital", 500.0);
-    daily_rent = real_of(economy, "daily_rent", 60.0);
-    tax_rate = real_of(economy, "tax_rate", 0.12);
-    tax_interval_days = std::max(1, whole_of(economy, "tax_interval_days", 30));
-    stock_spoil_rate = real_of(economy, "stock_spoil_rate", 0.2);
-    disposal_cost = real_of(economy, "disposal_cost_per_unit", 0.3);
-    stock_freshness_decay = real_of(economy, "stock_freshness_decay", 0.08);
-    stock_quality_floor = real_of(economy, "stock_quality_floor", 0.3);
+    daily_rent = real_of(economy, "daily_rent", daily_rent);
+    tax_rate = real_of(economy, "tax_rate", tax_rate);
+    tax_interval_days = std::max(1, whole_of(economy, "tax_interval_days", tax_interval_days));
+    stock_spoil_rate = real_of(economy, "stock_spoil_rate", stock_spoil_rate);
+    disposal_cost = real_of(economy, "disposal_cost_per_unit", disposal_cost);
+    stock_freshness_decay = real_of(economy, "stock_freshness_decay", stock_freshness_decay);
+    stock_quality_floor = real_of(economy, "stock_quality_floor", stock_quality_floor);
     const Json& terrace = object_of(economy, "terrace");
-    terrace_seats = whole_of(terrace, "seats", 4);
-    seagull_chance = real_of(terrace, "seagull_chance", 0.06);
+    terrace_seats = whole_of(terrace, "seats", terrace_seats);
+    seagull_chance = real_of(terrace, "seagull_chance", seagull_chance);
     const Json& convenience = object_of(economy, "convenience");
-    conv_cost_mult = real_of(convenience, "cost_mult", 1.3);
-    conv_speed_bonus = real_of(convenience, "speed_bonus", 0.5);
-    conv_quality_penalty = real_of(convenience, "quality_penalty", 0.1);
+    conv_cost_mult = real_of(convenience, "cost_mult", conv_cost_mult);
+    conv_speed_bonus = real_of(convenience, "speed_bonus", conv_speed_bonus);
+    conv_quality_penalty = real_of(convenience, "quality_penalty", conv_quality_penalty);
     const Json& wages = object_of(economy, "wages");
-    cook_wage = real_of(wages, "cook", 90.0);
-    waiter_wage = real_of(wages, "waiter", 70.0);
-    overdraft_limit = real_of(economy, "overdraft_limit", 300.0);
+    cook_wage = real_of(wages, "cook", cook_wage);
+    waiter_wage = real_of(wages, "waiter", waiter_wage);
+    overdraft_limit = real_of(economy, "overdraft_limit", overdraft_limit);
 
     const Json& law = dataset_object("law");
     const Json& overtime = object_of(law, "overtime");
-    ot_fatigue_threshold = real_of(overtime, "fatigue_threshold", 0.85);
-    ot_violations_to_fine = whole_of(overtime, "violations_to_fine", 3);
-    ot_delay_days = whole_of(overtime, "delay_days", 7);
-    ot_fine = real_of(overtime, "fine", 400.0);
-    ot_reputation_hit = real_of(overtime, "reputation_hit", 0.1);
+    ot_fatigue_threshold = real_of(overtime, "fatigue_threshold", ot_fatigue_threshold);
+    ot_violations_to_fine = whole_of(overtime, "violations_to_fine", ot_violations_to_fine);
+    ot_delay_days = whole_of(overtime, "delay_days", ot_delay_days);
+    ot_fine = real_of(overtime, "fine", ot_fine);
+    ot_reputation_hit = real_of(overtime, "reputation_hit", ot_reputation_hit);
 
     const Json& hygiene = dataset_object("hygiene");
-    hyg_dirt_per_guest = real_of(hygiene, "dirt_per_guest", 0.03);
-    hyg_cleanup_cost = real_of(hygiene, "cleanup_cost", 20.0);
-    hyg_pest_threshold = real_of(hygiene, "pest_threshold", 0.4);
-    hyg_pest_growth = real_of(hygiene, "pest_growth", 0.15);
-    hyg_pest_decay = real_of(hygiene, "pest_decay", 0.3);
-    hyg_pest_penalty = real_of(hygiene, "pest_rating_penalty", 0.5);
+    hyg_dirt_per_guest = real_of(hygiene, "dirt_per_guest", hyg_dirt_per_guest);
+    hyg_cleanup_cost = real_of(hygiene, "cleanup_cost", hyg_cleanup_cost);
+    hyg_pest_threshold = real_of(hygiene, "pest_threshold", hyg_pest_threshold);
+    hyg_pest_growth = real_of(hygiene, "pest_growth", hyg_pest_growth);
+    hyg_pest_decay = real_of(hygiene, "pest_decay", hyg_pest_decay);
+    hyg_pest_penalty = real_of(hygiene, "pest_rating_penalty", hyg_pest_penalty);
 
     const Json& health = object_of(law, "health");
-    hp_base = real_of(health, "base_chance", 0.0);
-    hp_unhygienic = real_of(health, "unhygienic_staff_chance", 0.08);
-    hp_pest_factor = real_of(health, "pest_chance_factor", 0.2);
-    hp_dirty_factor = real_of(health, "dirty_chance_factor", 0.15);
-    hp_incidents_to_fine = whole_of(health, "incidents_to_fine", 3);
-    hp_delay_days = whole_of(health, "delay_days", 7);
-    hp_fine = real_of(health, "fine", 500.0);
-    hp_reputation_hit = real_of(health, "reputation_hit", 0.15);
+    hp_base = real_of(health, "base_chance", hp_base);
+    hp_unhygienic = real_of(health, "unhygienic_staff_chance", hp_unhygienic);
+    hp_pest_factor = real_of(health, "pest_chance_factor", hp_pest_factor);
+    hp_dirty_factor = real_of(health, "dirty_chance_factor", hp_dirty_factor);
+    hp_incidents_to_fine = whole_of(health, "incidents_to_fine", hp_incidents_to_fine);
+    hp_delay_days = whole_of(health, "delay_days", hp_delay_days);
+    hp_fine = real_of(health, "fine", hp_fine);
+    hp_reputation_hit = real_of(health, "reputation_hit", hp_reputation_hit);
 
     const Json& inspection = object_of(law, "inspection");
-    insp_interval = whole_of(inspection, "interval_days", 6);
+    insp_interval = whole_of(inspection, "interval_days", insp_interval);
     next_inspection_day = insp_interval;
-    insp_green = real_of(inspection, "green_threshold", 0.75);
-    insp_yellow = real_of(inspection, "yellow_threshold", 0.45);
-    insp_closure = real_of(inspection, "closure_threshold", 0.25);
-    insp_red_fine = real_of(inspection, "red_fine", 300.0);
-    insp_red_rep = real_of(inspection, "red_reputation_hit", 0.2);
-    insp_yellow_rep = real_of(inspection, "yellow_reputation_hit", 0.05);
+    insp_green = real_of(inspection, "green_threshold", insp_green);
+    insp_yellow = real_of(inspection, "yellow_threshold", insp_yellow);
+    insp_closure = real_of(inspection, "closure_threshold", insp_closure);
+    insp_red_fine = real_of(inspection, "red_fine", insp_red_fine);
+    insp_red_rep = real_of(inspection, "red_reputation_hit", insp_red_rep);
+    insp_yellow_rep = real_of(inspection, "yellow_reputation_hit", insp_yellow_rep);
 
     const Json& reservations = dataset_object("reservations");
-    res_base = whole_of(reservations, "base", 4);
-    res_no_show = real_of(reservations, "no_show_chance", 0.2);
-    res_min_share = real_of(reservations, "min_popularity_share", 0.3);
+    res_base = whole_of(reservations, "base", res_base);
+    res_no_show = real_of(reservations, "no_show_chance", res_no_show);
+    res_min_share = real_of(reservations, "min_popularity_share", res_min_share);
     const Json& deposit = object_of(reservations, "deposit");
-    res_deposit = real_of(deposit, "amount", 5.0);
-    deposit_booking_penalty = real_of(deposit, "booking_penalty", 0.25);
-    deposit_noshow_reduction = real_of(deposit, "noshow_reduction", 0.6);
-    overbook_factor = real_of(reservations, "overbook_factor", 1.4);
+    res_deposit = real_of(deposit, "amount", res_deposit);
+    deposit_booking_penalty = real_of(deposit, "booking_penalty", deposit_booking_penalty);
+    deposit_noshow_reduction = real_of(deposit, "noshow_reduction", deposit_noshow_reduction);
+    overbook_factor = real_of(reservations, "overbook_factor", overbook_factor);
 
     coop_cook_bonus = Coop::cook_speed_bonus();
     coop_waiter_seats = Coop::waiter_seat_bonus();
 
-    tagesgericht_bonus = real_of(dataset_object("menu"), "tagesgericht_demand_bonus", 0.15);
+    tagesgericht_bonus =
+        real_of(dataset_object("menu"), "tagesgericht_demand_bonus", tagesgericht_bonus);
 
-    const Json& bank = dataset_object("bank");
-    bank_max_loan = real_of(bank, "max_loan", 2000.0);
-    bank_daily_interest = real_of(bank, "daily_interest", 0.004);
-    bank_term_days = std::max(1, whole_of(bank, "term_days", 30));
+    // The loan terms are the bank's, so the bank screen and the venue lend alike.
+    bank_max_loan = Bank::max_loan();
+    bank_daily_interest = Bank::daily_interest();
+    bank_term_days = Bank::term_days();
 
     rng.reseed();
 
@@ -207,23 +209,12 @@ void Bistro::_deliver_order() {
     pending_units = 0;
 }
 
+// Unlike the bank screen's offers, the venue never lends beyond its largest loan.
 bool Bistro::take_loan(double amount) {
-    // Written so that a NaN amount is refused too.
-    if (loan_outstanding > 0.0 || !(amount > 0.0) || amount > bank_max_loan) return false;
-    money += amount;
-    loan_outstanding = amount;
-    loan_payment = amount / std::max(1, bank_term_days);
-    return true;
+    return Bank::lend(*this, amount, bank_term_days, bank_max_loan);
 }
 
-bool Bistro::accept_catering() {
-    if (catering_offer <= 0 || catering_booked > 0) return false;
-    catering_booked = catering_offer;
-    catering_days_left = Catering::lead_days();
-    money -= Catering::upfront_cost(catering_offer);
-    catering_offer = 0;
-    return true;
-}
+bool Bistro::accept_catering() { return Catering::book(*this); }
 
 void Bistro::roll_breakdowns() {
     broken.clear();

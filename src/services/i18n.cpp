@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iostream>
 #include <system_error>
 #include <utility>
@@ -14,6 +13,7 @@
 #error "I18n reads settings.cfg with libinih: install libinih-dev (scripts/install-deps.sh)"
 #endif
 
+#include "services/atomic_file.h"
 #include "services/text_file.h"
 
 namespace isle {
@@ -95,25 +95,11 @@ std::string format_ini(const IniFile& file) {
     return out;
 }
 
-// Writes beside the file and renames over it, so a failed write keeps the old settings.
-void write_text_atomically(const std::filesystem::path& target, const std::string& text) {
+// A failed write keeps the old settings.
+void write_settings(const std::filesystem::path& target, const std::string& text) {
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    auto temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) std::filesystem::remove(temp, ec);
+    write_file_atomically(target, text);
 }
 
 std::string arg_text(const Json& value) {
@@ -310,7 +296,7 @@ void I18n::set_language(const std::string& code) {
 
     IniFile settings = read_ini(settings_path());
     set_ini_value(settings, SETTINGS_SECTION, SETTINGS_KEY, code);
-    write_text_atomically(settings_path(), format_ini(settings));
+    write_settings(settings_path(), format_ini(settings));
 
     _notify(code);
 }

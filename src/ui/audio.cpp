@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
 
 #include <QAudio>
@@ -13,6 +12,7 @@
 #include <QByteArray>
 #include <QMediaDevices>
 
+#include "services/atomic_file.h"
 #include "services/game_data.h"
 #include "services/text_file.h"
 
@@ -89,11 +89,9 @@ void Audio::_read_settings() {
 void Audio::set_enabled(bool enabled) {
     _enabled = enabled;
     if (_settings_file.empty()) return;
-    std::ofstream out(_settings_file, std::ios::binary | std::ios::trunc);
-    if (!out) return;
     Json record = Json::object();
     record["enabled"] = enabled;
-    out << record.dump();
+    write_file_atomically(_settings_file, record.dump());
 }
 
 bool Audio::toggle() {

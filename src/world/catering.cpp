@@ -31,15 +31,8 @@ int Catering::roll_offer(RandomSource& rng) {
 }
 
 bool Catering::accept(GameState& state) {
-    if (state.catering_offer <= 0 || state.catering_booked > 0) return false;
-    int64_t covers = state.catering_offer;
-    double cost = upfront_cost(covers);
-    if (state.money < cost) return false;
-    state.money -= cost;
-    state.catering_booked = covers;
-    state.catering_days_left = lead_days();
-    state.catering_offer = 0;
-    return true;
+    if (state.money < upfront_cost(state.catering_offer)) return false;
+    return book(state);
 }
 
 }  // namespace isle

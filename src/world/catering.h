@@ -31,8 +31,21 @@ public:
     // is open nor a banquet booked.
     static int roll_offer(RandomSource& rng);
 
-    // Accepts the open offer on the game state: refused (false) without an open offer, with
-    // a banquet already booked, or with less money than the upfront cost. The caller saves.
+    // Books the open offer of the game state or a venue (whatever holds `money` and the three
+    // banquet counts) and pays its food up front, which may take the money below zero: refused
+    // (false, nothing changed) without an open offer or with a banquet already booked.
+    template <class Holder>
+    static bool book(Holder& holder) {
+        if (holder.catering_offer <= 0 || holder.catering_booked > 0) return false;
+        holder.money -= upfront_cost(holder.catering_offer);
+        holder.catering_booked = holder.catering_offer;
+        holder.catering_days_left = lead_days();
+        holder.catering_offer = 0;
+        return true;
+    }
+
+    // Accepts the open offer on the game state, as `book` does, but refused too with less
+    // money than the upfront cost. The caller saves.
     static bool accept(GameState& state);
 };
 

@@ -97,7 +97,7 @@ TEST_F(GuestSpawn, FillsEveryFieldFromThePickedEntries) {
     EXPECT_EQ(g.disliked_ingredient, "patty");  // dataset order, not sorted
     EXPECT_DOUBLE_EQ(g.tip_mult, 1.0);
 
-    test::ScriptedRandom regular_rng({0.9, 0.1, 0.1, 0.0, 0.9});
+    test::ScriptedRandom regular_rng({0.9, 0.1, 0.1, 0.0, 0.9}, {0, 0, 0});
     Guest r = Guest::spawn(&regular_rng);
     EXPECT_TRUE(r.is_regular);
     EXPECT_DOUBLE_EQ(r.tip_mult, 1.8);
@@ -119,7 +119,8 @@ TEST_F(GuestSpawn, PopularityBoostsRegularsWithoutTouchingTheData) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popularity);
-        test::ScriptedRandom rng({c.type_draw});
+        // Only the type draw matters here; every later draw answers the midpoint.
+        test::ScriptedRandom rng({c.type_draw}, {}, 0.5);
         EXPECT_EQ(Guest::spawn(&rng, c.popularity).type_id, c.type_id);
     }
     EXPECT_EQ(Guest::config()["types"][2]["weight"], 1);
@@ -136,7 +137,7 @@ TEST_F(GuestSpawn, MissingOrMistypedDataGivesTheDefaults) {
             put("guests", Json::array({1, 2}));
             put("ingredients", Json::object());
         }
-        test::DrawLog rng({0.5, 0.5});
+        test::DrawLog rng({0.5, 0.5}, {0, 0});
         Guest g = Guest::spawn(&rng);
         // Name and doneness from their one-element defaults, patience, and the critic roll.
         EXPECT_EQ(rng.log(), "iriu");

@@ -33,6 +33,7 @@
 #include "scenes/service/report_overlay.h"
 #include "service/bistro.h"
 #include "service/serve_ticket.h"
+#include "service/venue_state.h"
 #include "ui/audio.h"
 #include "services/game_data.h"
 #include "services/i18n.h"
@@ -419,7 +420,7 @@ TEST_F(ServiceScreenTest, OpeningAndClosingKeepTheGameInStepWithTheVenue) {
     GameState reloaded;
     reloaded.from_dict(SaveManager::global().load_data());
     Bistro again;
-    BistroView::copy_in(reloaded, again);
+    copy_in(reloaded, again);
     EXPECT_DOUBLE_EQ(again.money, b.money);
     EXPECT_DOUBLE_EQ(again.popularity, b.popularity);
     EXPECT_EQ(again._pop_count, b._pop_count);

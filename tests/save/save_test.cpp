@@ -5,6 +5,7 @@
 
 #include "save/game_state.h"
 #include "save/save_manager.h"
+#include "support/file_size_limit.h"
 #include "support/game_fixture.h"
 
 namespace isle {
@@ -168,17 +169,22 @@ TEST_F(SaveTest, SummaryAndDelete) {
 TEST_F(SaveTest, FailedWriteKeepsThePreviousSave) {
     state.money = 321.0;
     ASSERT_TRUE(saves.save(state.to_dict()));
-    std::filesystem::permissions(user.path(), std::filesystem::perms::owner_read |
-                                                  std::filesystem::perms::owner_exec);
-    // Root ignores permissions; a directory standing where the temp file goes fails for anyone.
-    std::filesystem::create_directories(user.path() / "savegame.json.tmp");
     state.money = 999.0;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(saves.save(state.to_dict()));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("SaveManager: cannot open save for writing"),
-              std::string::npos);
-    std::filesystem::permissions(user.path(), std::filesystem::perms::owner_all);
+    {
+        test::FileSizeLimit disk_full(64);  // far smaller than any save
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(saves.save(state.to_dict()));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("SaveManager: cannot write save"),
+                  std::string::npos);
+    }
     EXPECT_DOUBLE_EQ(real_of(saves.load_data(), "money", 0.0), 321.0);
+    // Nothing of the failed write is left beside the save.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(user.path())) {
+        EXPECT_EQ(entry.path().filename(), "savegame.json");
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
 }
 
 TEST_F(SaveTest, MissingDirectoryFailsToSave) {

@@ -1,15 +1,20 @@
 // The venue's configuration from the datasets, its small setters and queries.
 
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "economy/bank.h"
 #include "player/backgrounds.h"
+#include "save/game_state.h"
 #include "service/bistro.h"
 #include "support/game_fixture.h"
 #include "support/scripted_random.h"
+#include "world/catering.h"
 #include "world/formats.h"
 #include "venue_support.h"
 
@@ -292,6 +297,46 @@ TEST_F(BistroConfig, AcceptingABanquetBooksTheOfferAndPaysItsFoodUpFront) {
     EXPECT_FALSE(venue.accept_catering());  // one banquet at a time
     EXPECT_EQ(venue.catering_offer, 15);
     EXPECT_EQ(venue.catering_booked, 20);
+}
+
+// The bank and catering screens act on the game, the venue on itself: one set of terms.
+TEST_F(BistroConfig, TheVenueAndTheBusinessScreensLendAndBookOnTheSameTerms) {
+    put("bank", {{"term_days", 20}, {"max_loan", 900.0}});
+    put("banquet", {{"lead_days", 3}, {"cost_per_cover", 5.0}});
+    GameState game;
+    game.money = 1000.0;
+    game.catering_offer = 10;
+    Bistro venue;
+    venue.money = 1000.0;
+    venue.catering_offer = 10;
+
+    ASSERT_TRUE(Bank::take_offer(game, 800.0));
+    ASSERT_TRUE(venue.take_loan(800.0));
+    ASSERT_TRUE(Catering::accept(game));
+    ASSERT_TRUE(venue.accept_catering());
+    for (const auto& [money, outstanding, payment, booked, days_left] :
+         {std::tuple{game.money, game.loan_outstanding, game.loan_payment, game.catering_booked,
+                     game.catering_days_left},
+          std::tuple{venue.money, venue.loan_outstanding, venue.loan_payment,
+                     int64_t{venue.catering_booked}, int64_t{venue.catering_days_left}}}) {
+        EXPECT_DOUBLE_EQ(money, 1000.0 + 800.0 - 50.0);
+        EXPECT_DOUBLE_EQ(outstanding, 800.0);
+        EXPECT_DOUBLE_EQ(payment, 40.0);
+        EXPECT_EQ(booked, 10);
+        EXPECT_EQ(days_left, 3);
+    }
+
+    // Where the callers differ: only the venue keeps to the largest loan, and only the screen
+    // refuses a banquet it cannot pay for.
+    GameState fresh_game;
+    Bistro fresh_venue;
+    EXPECT_TRUE(Bank::take_offer(fresh_game, 1500.0));
+    EXPECT_FALSE(fresh_venue.take_loan(1500.0));
+    fresh_game.money = fresh_venue.money = 10.0;
+    fresh_game.catering_offer = fresh_venue.catering_offer = 10;
+    EXPECT_FALSE(Catering::accept(fresh_game));
+    EXPECT_TRUE(fresh_venue.accept_catering());
+    EXPECT_DOUBLE_EQ(fresh_venue.money, -40.0);
 }
 
 TEST_F(BistroConfig, AnOrderIsDeliveredFailedOrSkippedAndNeverKept) {

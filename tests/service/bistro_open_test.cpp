@@ -73,7 +73,8 @@ TEST_F(BistroOpen, TheStepsOfAnOpeningDrawInTheirOrder) {
                                        0.0};           // the second does not
         if (c.booked_banquet == 0) uniforms.push_back(0.0);  // an offer comes
         for (double u : {0.5, 0.9, 0.0}) uniforms.push_back(u);  // the rival drifts, the fair is on
-        DrawLog log(uniforms, {0, 0, 17});
+        // The guests draw on the midpoint.
+        DrawLog log(uniforms, {0, 0, 17}, 0.5);
         venue.set_random_source(&log);
 
         int queued = venue.open_day();
@@ -108,7 +109,7 @@ TEST_F(BistroOpen, ADayTheInspectorClosedOpensNothingAndDrawsNothing) {
     venue.weather_key = "weather.rainy";
     venue.walkins_today = 9;
     venue.place_order("anyone", 10);
-    DrawLog log;
+    DrawLog log({}, {}, 0.5);  // the second, real opening draws on the midpoint
     venue.set_random_source(&log);
 
     EXPECT_EQ(venue.open_day(), 0);
@@ -163,7 +164,8 @@ TEST_F(BistroOpen, ADepositIsKeptFromANoShowOnlyWhenRequired) {
         Bistro venue;
         venue.require_deposit = c.deposit;
         venue.money = 10.0;
-        ScriptedRandom script({0.9, 0.9, c.draw});  // weather, tide, the booking
+        // Weather, tide and the booking, then every draw on the midpoint.
+        ScriptedRandom script({0.9, 0.9, c.draw}, {}, 0.5);
         venue.set_random_source(&script);
         venue.open_day();
         EXPECT_EQ(venue.no_shows_today, c.no_shows) << c.deposit << c.draw;

@@ -451,7 +451,7 @@ TEST_F(BistroServe, SeatsCapTheSeatingAndTheClockReapsWhoGaveUp) {
     EXPECT_FALSE(venue.has_free_seat());
     EXPECT_FALSE(venue.seat(*queue[0]));  // already seated
 
-    ScriptedRandom chooser;
+    ScriptedRandom chooser({}, {0});
     venue.order(*queue[0], chooser);
     venue.tick(10000.0);
     EXPECT_EQ(venue.left_angry, venue.seats + 2);

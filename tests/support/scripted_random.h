@@ -2,7 +2,10 @@
 // A RandomSource that answers scripted values and counts every draw, to pin the order of draws.
 
 #include <deque>
+#include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "services/random_source.h"
 
@@ -11,9 +14,11 @@ namespace isle::test {
 class ScriptedRandom : public RandomSource {
 public:
     // `uniforms` feed uniform() (and uniform_range via a + (b - a) * u); `ints` feed int_range.
-    // When a queue runs dry, uniform() answers `fallback` and int_range its lower bound.
+    // A draw the script holds no value for fails the test, so a rule that draws more than
+    // the test expects is caught. With a `fallback`, a test that means "every further draw
+    // answers this" says so: uniform() then answers it and int_range its lower bound.
     explicit ScriptedRandom(std::deque<double> uniforms = {}, std::deque<int64_t> ints = {},
-                            double fallback = 0.5)
+                            std::optional<double> fallback = std::nullopt)
         : _uniforms(std::move(uniforms)), _ints(std::move(ints)), _fallback(fallback) {}
 
     double uniform() override {
@@ -29,13 +34,19 @@ public:
     int64_t int_range(int64_t a, int64_t b) override {
         ++_draws;
         ++_int_draws;
-        if (_ints.empty()) return a;
+        if (_ints.empty()) {
+            if (!_fallback)
+                ADD_FAILURE() << "ScriptedRandom: int_range draw " << _int_draws
+                              << " has no scripted value";
+            return a;
+        }
         int64_t v = _ints.front();
         _ints.pop_front();
         if (v < a) return a;
         if (v > b) return b;
         return v;
     }
+    // Only the wording of a review draws raw bits; it always gets the first template.
     uint32_t next_u32() override {
         ++_draws;
         return 0;
@@ -50,7 +61,12 @@ public:
 
 private:
     double next_scripted() {
-        if (_uniforms.empty()) return _fallback;
+        if (_uniforms.empty()) {
+            if (_fallback) return *_fallback;
+            ADD_FAILURE() << "ScriptedRandom: uniform draw " << _uniform_draws + _range_draws
+                          << " has no scripted value";
+            return 0.5;
+        }
         double v = _uniforms.front();
         _uniforms.pop_front();
         return v;
@@ -58,7 +74,7 @@ private:
 
     std::deque<double> _uniforms;
     std::deque<int64_t> _ints;
-    double _fallback;
+    std::optional<double> _fallback;
     int _draws = 0;
     int _uniform_draws = 0;
     int _range_draws = 0;

@@ -67,7 +67,7 @@ TEST_F(CompetitorsTest, DriftStepsRevertsPromotesAndClampsWithTwoDrawsPerRival) 
 TEST_F(CompetitorsTest, WithoutNoiseDriftRevertsGeometricallyToTheBase) {
     put_rivals(R"({"step": 0, "mean_revert": 0.1, "min": 0, "max": 1, "promo_chance": 0})");
     Json state = {{"a", 0.9}, {"b", 0.1}};
-    test::ScriptedRandom rng;
+    test::ScriptedRandom rng({}, {}, 0.5);  // every draw 0.5: no step, no promotion
     for (int day = 0; day < 20; ++day) Competitors::drift(state, rng);
     EXPECT_NEAR(state["a"].get<double>(), 0.5 + 0.4 * std::pow(0.9, 20), 1e-9);
     EXPECT_NEAR(state["b"].get<double>(), 0.3 - 0.2 * std::pow(0.9, 20), 1e-9);
@@ -77,7 +77,7 @@ TEST_F(CompetitorsTest, WithoutNoiseDriftRevertsGeometricallyToTheBase) {
 TEST_F(CompetitorsTest, DriftReplacesAStateThatIsNoObject) {
     put_rivals();
     for (Json state : {Json(), Json::array({1, 2}), Json(3.5)}) {
-        test::ScriptedRandom rng;  // every draw 0.5: no step, no promotion
+        test::ScriptedRandom rng({}, {}, 0.5);  // every draw 0.5: no step, no promotion
         Competitors::drift(state, rng);
         EXPECT_EQ(state, Json::parse(R"({"a": 0.5, "b": 0.3})"));
     }
@@ -86,7 +86,7 @@ TEST_F(CompetitorsTest, DriftReplacesAStateThatIsNoObject) {
 TEST_F(CompetitorsTest, InvertedBoundsPinToTheFloorInsteadOfMisbehaving) {
     put_rivals(R"({"min": 0.6, "max": 0.2})");
     Json state = Json::object();
-    test::ScriptedRandom rng;
+    test::ScriptedRandom rng({}, {}, 0.5);
     Competitors::drift(state, rng);
     EXPECT_DOUBLE_EQ(state["a"].get<double>(), 0.6);
     EXPECT_DOUBLE_EQ(state["b"].get<double>(), 0.6);

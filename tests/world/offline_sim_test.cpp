@@ -77,13 +77,15 @@ TEST_F(OfflineSimShipped, MoreGuestsThanSeatingsWalkOutAndAQuietDayStillCloses) 
     EXPECT_EQ(quiet.day_number, 2);
 }
 
-// Over whole days with every feature that moves money, the balance moves exactly by the books;
-// only a new loan's cash and a banquet's upfront cost, paid between days, are unbooked.
+// Over whole days with every feature that moves money, tax included, the balance moves exactly
+// by the books; only a new loan's cash and a banquet's upfront cost, paid between days, are
+// unbooked.
 TEST_F(OfflineSimShipped, MoneyIsConservedOverWholeDays) {
-    Bistro venue = summer_venue(77, 0.6);
+    // Busy and lean enough to show a profit at the first two tax closings.
+    Bistro venue = summer_venue(77, 0.9);
     auto roster = std::make_shared<Staff>();
     RandomSource hiring(5);
-    for (int i = 0; i < 4; ++i) roster->hire(Applicant::spawn(&hiring));
+    for (int i = 0; i < 2; ++i) roster->hire(Applicant::spawn(&hiring));
     venue.set_staff(roster);
     venue.has_terrace = true;
     venue.require_deposit = true;
@@ -95,7 +97,8 @@ TEST_F(OfflineSimShipped, MoneyIsConservedOverWholeDays) {
     venue.marketing_days_left = 5;
     venue.tax_interval_days = 7;
     RandomSource choices(9);
-    bool saw_delivery = false, saw_loan = false, saw_banquet = false, saw_deposit = false;
+    bool saw_delivery = false, saw_loan = false, saw_banquet = false, saw_deposit = false,
+         saw_tax = false;
     for (int day = 0; day < 30; ++day) {
         if (day == 2) saw_loan = venue.take_loan(800.0);
         if (venue.catering_offer > 0) venue.accept_catering();
@@ -107,11 +110,13 @@ TEST_F(OfflineSimShipped, MoneyIsConservedOverWholeDays) {
         saw_delivery |= s["delivery"] == "delivered";
         saw_banquet |= s["catering"].get<double>() > 0.0;
         saw_deposit |= s["deposit_income"].get<double>() > 0.0;
+        saw_tax |= s["tax"].get<double>() > 0.0;
     }
     EXPECT_TRUE(saw_delivery);
     EXPECT_TRUE(saw_loan);
     EXPECT_TRUE(saw_banquet);
     EXPECT_TRUE(saw_deposit);
+    EXPECT_TRUE(saw_tax);
 }
 
 class OfflineSimFixture : public test::FixtureDataTest {
@@ -138,8 +143,9 @@ TEST_F(OfflineSimFixture, AGuestWhoCanAffordNothingFreesTheSeatWithinTheBatch) {
     put("dishes", {{"soup", {{"price", 5.0}}}});
     put("guests", {{"wallet_tiers", Json::array({{{"max_price", 4.0}}, {{"max_price", 6.0}}})},
                    {"patience_seconds", {{"min", 10.0}, {"max", 10.0}}}});
-    // Bookings come; the first guest's wallet is the poor one, the second's the other; no offer.
-    test::ScriptedRandom script({0.5, 0.1, 0.5, 0.9, 0.5, 0.9, 0.5, 0.9, 0.9});
+    // Bookings come; the first guest's wallet is the poor one, the second's the other; no offer;
+    // the rest of the day draws on the midpoint.
+    test::ScriptedRandom script({0.5, 0.1, 0.5, 0.9, 0.5, 0.9, 0.5, 0.9, 0.9}, {}, 0.5);
     Bistro venue;
     venue.set_random_source(&script);
     venue.seats = 1;
