@@ -21,7 +21,7 @@
 #include "net/net_protocol.h"
 #include "net/net_server.h"
 #include "save/game_state.h"
-#include "scenes/service/bistro_view.h"
+#include "service/venue_state.h"
 #include "service/bistro.h"
 #include "services/i18n.h"
 #include "ui/audio.h"
@@ -476,7 +476,7 @@ void CoopLobby::_take_state(const Json& payload) {
 }
 
 void CoopLobby::stage_hosted_venue(Bistro& venue) {
-    BistroView::copy_in(GameState::global(), venue);
+    copy_in(GameState::global(), venue);
 }
 
 // ---- Texts

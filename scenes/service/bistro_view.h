@@ -66,16 +66,6 @@ public:
     // and "report" (a served day closed, its report shown).
     static void add_shot_states(ShotStates& states);
 
-    // Carrying state between the game and the venue: the table lives in the core
-    // (service/venue_state.h); these forward to it for callers that reach it through the screen.
-    static void copy_in(const GameState& state, Bistro& bistro) { isle::copy_in(state, bistro); }
-    static void copy_back_after_open(const Bistro& bistro, GameState& state) {
-        isle::copy_back_after_open(bistro, state);
-    }
-    static void copy_back_after_close(const Bistro& bistro, GameState& state) {
-        isle::copy_back_after_close(bistro, state);
-    }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
