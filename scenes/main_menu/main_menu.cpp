@@ -10,6 +10,8 @@
 
 #include "app/screen_registry.h"
 #include "save/game_state.h"
+#include "service/bistro.h"
+#include "service/venue_state.h"
 #include "save/save_manager.h"
 #include "scenes/main_menu/language_row.h"
 #include "scenes/main_menu/svg_backdrop.h"
@@ -159,7 +161,11 @@ void MainMenu::_new_game_asked() {
 void MainMenu::_continue_game() {
     // Over the state in memory: members the file lacks keep their values.
     GameState::global().from_dict(SaveManager::global().load_data());
-    go_to("Kitchen");
+    // A game whose last day went bankrupt is over: it opens on that day's report, whose button
+    // starts again, and never goes back into play.
+    Bistro venue;
+    copy_in(GameState::global(), venue);
+    go_to(venue.day_status() == "bankrupt" ? "BistroView" : "Kitchen");
 }
 
 void MainMenu::keyPressEvent(QKeyEvent* event) {

@@ -16,6 +16,8 @@
 
 #include "app/shot_states.h"
 #include "guests/guest.h"
+#include "kitchen/equipment_data.h"
+#include "menu/dish_data.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/service/guest_card.h"
@@ -23,6 +25,7 @@
 #include "service/serve_ticket.h"
 #include "service/venue_state.h"
 #include "ui/audio.h"
+#include "ui/question.h"
 #include "services/i18n.h"
 #include "ui/ui_kit.h"
 #include "staff/staff.h"
@@ -131,15 +134,24 @@ private:
     bool _justify = false;
 };
 
-// The highest-priority warning of the venue and its argument, "" for none.
-std::pair<std::string, int> warning_of(const Bistro& b) {
-    if (b.closed_today) return {"bistro.closed_today", 0};
-    if (b.health_pending_day > 0) return {"bistro.health_pending", b.health_pending_day};
-    if (b.pending_fine_day > 0) return {"bistro.fine_pending", b.pending_fine_day};
-    if (b.poisoning_incidents > 0) return {"bistro.health_warn", 0};
-    if (!b.broken.empty()) return {"bistro.breakdown_warn", 0};
-    if (b.overtime_violations > 0) return {"bistro.overtime_warn", 0};
-    return {"", 0};
+// The highest-priority warning of the venue and its arguments, "" for none.
+std::pair<std::string, Json> warning_of(const Bistro& b) {
+    if (b.closed_today) return {"bistro.closed_today", Json::object()};
+    if (b.health_pending_day > 0) return {"bistro.health_pending", {{"n", b.health_pending_day}}};
+    if (b.pending_fine_day > 0) return {"bistro.fine_pending", {{"n", b.pending_fine_day}}};
+    if (b.poisoning_incidents > 0) return {"bistro.health_warn", Json::object()};
+    if (!b.broken.empty()) {
+        // What broke and what it will cost, so the player can weigh a new one.
+        QStringList names;
+        for (const std::string& id : b.broken) {
+            const std::string key = EquipmentData::name_key(id);
+            names << (key.empty() ? QString::fromStdString(id) : ui_text(key));
+        }
+        return {"bistro.breakdown_named",
+                {{"items", names.join(QStringLiteral(", ")).toStdString()}, {"cost", money_text(b.repair_due)}}};
+    }
+    if (b.overtime_violations > 0) return {"bistro.overtime_warn", Json::object()};
+    return {"", Json::object()};
 }
 
 // As many columns of figures as the window holds at a width that keeps the longer lines
@@ -261,6 +273,15 @@ BistroView::BistroView(QWidget* parent) : Screen(parent) {
     _build();
     _show_report(false);
     retranslate();
+    if (_bistro.day_status() == "bankrupt") {
+        // The last day ended the game; the save is kept until that report is confirmed, so a
+        // game killed before then comes back here, never into play.
+        _snapshot = {{"day", std::max(1, _bistro.day_number - 1)}, {"status", "bankrupt"},
+                     {"bank", _bistro.money}};
+        _render_report();
+        _show_report(true);
+        return;
+    }
     new_guest();
 }
 
@@ -325,7 +346,26 @@ void BistroView::_build() {
     _scroll->setFrameShape(QFrame::NoFrame);
     _list = new QWidget(_scroll);
     _list->setObjectName("List");
-    _flow = new FlowLayout(_list, UiKit::GRID_GUTTER, true);
+    // One slot per seat, so a seated guest's card stays where it is until the guest goes; the
+    // queue is a strip of its own below, in the order the guests came.
+    auto* list_layout = new QVBoxLayout(_list);
+    list_layout->setContentsMargins(0, 0, 0, 0);
+    list_layout->setSpacing(UiKit::GRID_GUTTER / 2);
+    _tables_title = Theme::label(_list, "TablesTitle", "subtitle");
+    _tables = new QWidget(_list);
+    _tables->setObjectName("Tables");
+    _tables_flow = new FlowLayout(_tables, UiKit::GRID_GUTTER, true);
+    _queue_title = Theme::label(_list, "QueueTitle", "subtitle");
+    _queue = new QWidget(_list);
+    _queue->setObjectName("Queue");
+    _queue_flow = new FlowLayout(_queue, UiKit::GRID_GUTTER, true);
+    list_layout->addWidget(_tables_title);
+    list_layout->addWidget(_tables);
+    list_layout->addSpacing(UiKit::GRID_GUTTER / 2);
+    list_layout->addWidget(_queue_title);
+    list_layout->addWidget(_queue);
+    list_layout->addStretch(1);
+    _ensure_slots();
     _scroll->setWidget(_list);
     layout->addWidget(_scroll, 1);
 
@@ -357,6 +397,9 @@ void BistroView::retranslate() {
     _btn_season->setText(ui_text("bistro.next_season"));
     _btn_open->setText(ui_text("bistro.open_day"));
     _btn_clean->setText(ui_text("bistro.clean", {{"cost", money_text(_bistro.hyg_cleanup_cost, 0)}}));
+    _tables_title->setText(ui_text("bistro.tables"));
+    _queue_title->setText(ui_text("bistro.queue"));
+    for (Slot& slot : _slots) slot.free_label->setText(ui_text("bistro.free_seat"));
     _hud.reset();
     for (GuestCard* card : _cards) card->reset_cache();
     _refresh_hud();
@@ -367,6 +410,7 @@ void BistroView::retranslate() {
 void BistroView::process(double dt) {
     _bistro.tick(dt);
     _sync_cards();
+    _age_outcomes(dt);
     _refresh_hud();
 }
 
@@ -375,29 +419,189 @@ void BistroView::_sync_cards() {
     present.reserve(_bistro.tickets.size());
     for (const auto& ticket : _bistro.tickets) present.insert(ticket.get());
 
-    auto gone = [&](GuestCard* card) {
-        if (present.count(card->ticket().get()) > 0) return false;
-        _card_of.erase(card->ticket().get());
-        _flow->removeWidget(card);
-        card->hide();
-        card->deleteLater();  // the press that removed it may still be on the stack
-        return true;
-    };
-    _cards.erase(std::remove_if(_cards.begin(), _cards.end(), gone), _cards.end());
+    // Guests who paid or walked out keep their card a while to say so.
+    for (GuestCard* card : std::vector<GuestCard*>(_cards)) {
+        if (present.count(card->ticket().get()) == 0) _finish(card);
+    }
 
+    _ensure_slots();
     for (const auto& ticket : _bistro.tickets) {
-        if (_card_of.count(ticket.get()) > 0) continue;
-        auto* card = new GuestCard(ticket, _list);
-        connect(card, &GuestCard::action_requested, this, &BistroView::_card_action);
-        _flow->addWidget(card);
-        _cards.push_back(card);
-        _card_of.emplace(ticket.get(), card);
-        card->refresh(_bistro.has_free_seat());
-        if (_list->isVisible()) {
-            card->show();
-            Juice::fade_in(card, CARD_FADE);
+        auto found = _card_of.find(ticket.get());
+        if (found == _card_of.end()) {
+            auto* card = new GuestCard(ticket, _list);
+            connect(card, &GuestCard::action_requested, this, &BistroView::_card_action);
+            _cards.push_back(card);
+            _card_of.emplace(ticket.get(), card);
+            card->refresh(_bistro.has_free_seat());
+            if (ticket->phase == Phase::QUEUED) {
+                _queue_flow->addWidget(card);
+            } else {
+                _seat_card(card);
+            }
+            if (_list->isVisible()) {
+                card->show();
+                Juice::fade_in(card, CARD_FADE);
+            }
+        } else if (ticket->phase != Phase::QUEUED && found->second->parentWidget() == _queue) {
+            // Seated: from the queue to a free table.
+            _queue_flow->removeWidget(found->second);
+            _seat_card(found->second);
+            found->second->show();
         }
     }
+    const bool queue_shown = _queue_flow->count() > 0;
+    if (_queue_title->isVisible() != queue_shown && _list->isVisible()) _queue_title->setVisible(queue_shown);
+}
+
+void BistroView::_ensure_slots() {
+    // A terrace or a co-op waiter adds seats; a free seat at the end goes when seats go.
+    const int wanted = std::clamp(_bistro.effective_seats(), 1, 64);
+    while (static_cast<int>(_slots.size()) < wanted) {
+        Slot slot;
+        slot.frame = new QFrame(_tables);
+        slot.frame->setObjectName(QStringLiteral("Seat%1").arg(_slots.size()));
+        Theme::set_role(slot.frame, "panel");
+        auto* layout = new QVBoxLayout(slot.frame);
+        layout->setContentsMargins(0, 0, 0, 0);
+        slot.free_label = Theme::label(slot.frame, "FreeSeat", "hint");
+        slot.free_label->setAlignment(Qt::AlignCenter);
+        slot.free_label->setText(ui_text("bistro.free_seat"));
+        layout->addWidget(slot.free_label);
+        // As large as a card, so a seat takes the same room with a guest or without.
+        if (_seat_size.isEmpty()) {
+            GuestCard probe(std::make_shared<ServeTicket>(nullptr, 1.0));
+            _seat_size = probe.minimumSizeHint().expandedTo(probe.sizeHint());
+        }
+        slot.frame->setMinimumSize(_seat_size);
+        _tables_flow->addWidget(slot.frame);
+        if (_list->isVisible()) slot.frame->show();
+        _slots.push_back(slot);
+    }
+    while (static_cast<int>(_slots.size()) > wanted && _slots.back().card == nullptr) {
+        _tables_flow->removeWidget(_slots.back().frame);
+        _slots.back().frame->deleteLater();
+        _slots.pop_back();
+    }
+}
+
+void BistroView::_put(Slot& slot, GuestCard* card) {
+    slot.card = card;
+    slot.outcome_left = 0.0;
+    slot.free_label->hide();
+    card->setParent(slot.frame);
+    slot.frame->layout()->addWidget(card);
+}
+
+void BistroView::_release(Slot& slot) {
+    if (slot.card != nullptr) {
+        slot.frame->layout()->removeWidget(slot.card);
+        slot.card->hide();
+        slot.card->deleteLater();  // the press that finished it may still be on the stack
+    }
+    slot.card = nullptr;
+    slot.outcome_left = 0.0;
+    slot.free_label->show();
+}
+
+void BistroView::_seat_card(GuestCard* card) {
+    Slot* free = nullptr;
+    Slot* fading = nullptr;  // the finished card that has shown its outcome longest
+    for (Slot& slot : _slots) {
+        if (slot.card == nullptr) {
+            free = &slot;
+            break;
+        }
+        if (slot.card->finished() && (fading == nullptr || slot.outcome_left < fading->outcome_left))
+            fading = &slot;
+    }
+    if (free == nullptr && fading != nullptr) {
+        _release(*fading);
+        free = fading;
+    }
+    if (free != nullptr) {
+        _put(*free, card);
+    } else {
+        _queue_flow->addWidget(card);  // more guests seated than seats: never lost from view
+    }
+}
+
+void BistroView::_finish(GuestCard* card) {
+    _cards.erase(std::remove(_cards.begin(), _cards.end(), card), _cards.end());
+    _card_of.erase(card->ticket().get());
+    const Phase phase = card->ticket()->phase;
+    const bool ended = phase == Phase::PAID || phase == Phase::LEFT;
+    if (ended) card->show_outcome(_outcome_text(*card->ticket()));
+    _stars_given.erase(card->ticket().get());
+    for (Slot& slot : _slots) {
+        if (slot.card != card) continue;
+        if (ended) {
+            slot.outcome_left = OUTCOME_SECONDS;
+        } else {
+            _release(slot);
+        }
+        return;
+    }
+    if (ended) {
+        _queue_outcomes.emplace_back(card, OUTCOME_SECONDS);
+        return;
+    }
+    _queue_flow->removeWidget(card);
+    card->hide();
+    card->deleteLater();
+}
+
+QString BistroView::_outcome_text(const ServeTicket& ticket) const {
+    if (ticket.phase == Phase::PAID) {
+        const double price = DishData::price(ticket.dish_id);
+        const double tip = std::max(0.0, ticket.paid_amount - price);
+        const auto stars = _stars_given.find(&ticket);
+        const Json args = {{"amount", money_text(ticket.paid_amount)}, {"tip", money_text(tip)}};
+        if (stars == _stars_given.end()) return ui_text("card.paid_no_review", args);
+        Json with_stars = args;
+        with_stars["stars"] = stars_text(stars->second);
+        return ui_text("card.paid", with_stars);
+    }
+    std::string why = ServeTicket::leave_key(ticket.left_why);
+    if (why.empty()) why = "door";
+    return ui_text("card.left_" + why);
+}
+
+void BistroView::_age_outcomes(double dt) {
+    for (Slot& slot : _slots) {
+        if (slot.card == nullptr || !slot.card->finished()) continue;
+        slot.outcome_left -= dt;
+        if (slot.outcome_left <= 0.0) _release(slot);
+    }
+    for (auto it = _queue_outcomes.begin(); it != _queue_outcomes.end();) {
+        it->second -= dt;
+        if (it->second > 0.0) {
+            ++it;
+            continue;
+        }
+        _queue_flow->removeWidget(it->first);
+        it->first->hide();
+        it->first->deleteLater();
+        it = _queue_outcomes.erase(it);
+    }
+}
+
+void BistroView::_clear_outcomes() {
+    for (Slot& slot : _slots) {
+        if (slot.card != nullptr && slot.card->finished()) _release(slot);
+    }
+    _age_outcomes(OUTCOME_SECONDS + 1.0);
+}
+
+bool BistroView::_has_outcomes() const {
+    if (!_queue_outcomes.empty()) return true;
+    return std::any_of(_slots.begin(), _slots.end(),
+                       [](const Slot& slot) { return slot.card != nullptr && slot.card->finished(); });
+}
+
+GuestCard* BistroView::card_at_seat(int seat) const {
+    if (seat < 0 || seat >= static_cast<int>(_slots.size())) return nullptr;
+    GuestCard* card = _slots[static_cast<size_t>(seat)].card;
+    return card != nullptr && !card->finished() ? card : nullptr;
 }
 
 void BistroView::_refresh_hud() {
@@ -414,7 +618,8 @@ void BistroView::_refresh_hud() {
     line(1, QString::number(b.day_number),
          [&] { return ui_text("bistro.day", {{"n", b.day_number}}); });
 
-    const int expected = b.expected_guests_today();
+    // Announced once the day opens, the estimate stays what it was.
+    const int expected = _day_open ? _expected_today : b.expected_guests_today();
     line(2, QString::fromStdString(b.season_id) + QLatin1Char('|') + QString::number(expected), [&] {
         return ui_text("bistro.season",
                     {{"s", I18n::global().t(Season::name_key(b.season_id))}, {"n", expected}});
@@ -450,9 +655,9 @@ void BistroView::_refresh_hud() {
     line(7, QString::number(roster) + QLatin1Char('|') + QString::fromStdString(speed),
          [&] { return ui_text("bistro.staff_info", {{"n", roster}, {"spd", speed}}); });
 
-    const auto [warning, due] = warning_of(b);
-    line(8, QString::fromStdString(warning) + QLatin1Char('|') + QString::number(due), [&] {
-        return warning.empty() ? QString() : ui_text(warning, {{"n", due}});
+    const std::pair<std::string, Json> warning = warning_of(b);
+    line(8, QString::fromStdString(warning.first + "|" + warning.second.dump()), [&warning] {
+        return warning.first.empty() ? QString() : ui_text(warning.first, warning.second);
     });
 
     if (_hud.changed(QStringLiteral("report"), static_cast<qlonglong>(int_of(_snapshot, "day", -1))))
@@ -464,6 +669,20 @@ void BistroView::_refresh_hud() {
 void BistroView::_refresh_cards() {
     const bool seat_free = _bistro.has_free_seat();
     for (GuestCard* card : _cards) card->refresh(seat_free);
+    // Seats only ever grow during a day: a card whose lines get shorter, or a seat its guest
+    // has left, keeps the seat's size, so nothing around it moves under the pointer.
+    QSize seat = _seat_size;
+    for (const Slot& slot : _slots) {
+        if (slot.card == nullptr) continue;
+        const int width = std::max(seat.width(), slot.card->minimumSizeHint().width());
+        const int height = slot.card->hasHeightForWidth() ? slot.card->heightForWidth(width)
+                                                          : slot.card->sizeHint().height();
+        seat = seat.expandedTo(QSize(width, height));
+    }
+    if (seat != _seat_size) {
+        _seat_size = seat;
+        for (Slot& slot : _slots) slot.frame->setMinimumSize(seat);
+    }
 }
 
 void BistroView::_render_report() {
@@ -481,10 +700,15 @@ void BistroView::_card_action(GuestCard* card) {
         case Phase::QUEUED: _bistro.seat(*ticket); break;
         case Phase::SEATED: _bistro.order(*ticket, _random); break;
         case Phase::ORDERED: _bistro.start_cook(*ticket); break;
-        case Phase::READY:
+        case Phase::READY: {
+            const size_t ratings = _bistro.day_ratings.size();
             _bistro.serve(*ticket);
+            // The verdict this guest gave, if any, for the card to show with the payment.
+            if (_bistro.day_ratings.size() > ratings)
+                _stars_given[ticket.get()] = std::clamp(_bistro.day_ratings.back(), 0.0, 1.0) * 5.0;
             if (ticket->phase == Phase::PAID) Audio::global().play("cash");
             break;
+        }
         default: break;
     }
     _sync_cards();
@@ -493,6 +717,8 @@ void BistroView::_card_action(GuestCard* card) {
 
 void BistroView::open_day() {
     _bistro.open_day();
+    _day_open = true;
+    _expected_today = _bistro.expected_guests_today();
     Audio::global().play(_bistro.last_delivery.rfind("failed", 0) == 0 ? "error" : "confirm");
     copy_back_after_open(_bistro, GameState::global());
     _save();
@@ -534,6 +760,8 @@ void BistroView::close_day() {
 
     _bistro.tickets.clear();
     _sync_cards();
+    _clear_outcomes();
+    _day_open = false;
 
     _show_report(true);
     Juice::fade_in(_report, REPORT_FADE);
@@ -541,11 +769,30 @@ void BistroView::close_day() {
     Juice::pop(_report->headline());
 }
 
-void BistroView::back() { go_to(QStringLiteral("Kitchen")); }
+void BistroView::back() {
+    if (_day_open) {
+        _ask_leave();
+        return;
+    }
+    go_to(QStringLiteral("Kitchen"));
+}
+
+void BistroView::_ask_leave() {
+    // Leaving would throw the open day away: it is closed as the Close button closes it, and
+    // the report comes before the hub.
+    Question::ask(this, ui_text("bistro.ask_leave"), ui_text("bistro.close_and_leave"),
+                  ui_text("common.cancel"), [this] {
+                      _leave_after_report = true;
+                      close_day();
+                  });
+}
 
 void BistroView::confirm_report() {
     _show_report(false);
-    if (str_of(_snapshot, "status", "ok") != "bankrupt") return;
+    if (str_of(_snapshot, "status", "ok") != "bankrupt") {
+        if (_leave_after_report) go_to(QStringLiteral("Kitchen"));
+        return;
+    }
     // The game is over: the player starts again from the main menu.
     GameState::global().reset();
     SaveManager::global().delete_save();
@@ -573,10 +820,19 @@ void BistroView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Escape dismisses the report first, as its button does; otherwise it leaves like Back.
-    if (_report->isVisible())
-        confirm_report();
-    else
+    // A bankrupt report's button ends the game, so Escape asks before doing the same.
+    if (!_report->isVisible()) {
         back();
+    } else if (str_of(_snapshot, "status", "ok") == "bankrupt") {
+        const GameState& game = GameState::global();
+        const std::string name =
+            game.venue_name.empty() ? I18n::global().t("character.name_default") : game.venue_name;
+        Question::ask(this,
+                      ui_text("bistro.ask_start_over", {{"name", name}, {"day", int_of(_snapshot, "day", 1)}}),
+                      ui_text("report.new_game"), ui_text("common.cancel"), [this] { confirm_report(); });
+    } else {
+        confirm_report();
+    }
 }
 
 void BistroView::resizeEvent(QResizeEvent* event) {

@@ -15,6 +15,7 @@
 #include "services/random_source.h"
 #include "ui/render_cache.h"
 
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QLayout;
@@ -40,7 +41,8 @@ public:
 
     void process(double dt) override;
     // Guests in the room or at the door have clocks running.
-    bool wants_frames() const override { return !_bistro.tickets.empty(); }
+    // Guests move, and a finished card keeps its outcome in view for a while.
+    bool wants_frames() const override { return !_bistro.tickets.empty() || _has_outcomes(); }
     void retranslate() override;
 
     // The buttons' actions, as a press runs them
@@ -61,6 +63,13 @@ public:
     ReportOverlay* report() const { return _report; }
     // The cards in list order.
     std::vector<GuestCard*> cards() const { return _cards; }
+    // A seat's card, nullptr for a free seat (or one whose guest has just left); one slot per
+    // seat, so a card stays where it is until its guest goes.
+    GuestCard* card_at_seat(int seat) const;
+    int seat_slots() const { return static_cast<int>(_slots.size()); }
+    // How long a finished card shows how the visit ended.
+    static constexpr double OUTCOME_SECONDS = 4.0;
+    bool day_open() const { return _day_open; }
 
     // The screenshot tour's states: "guests" (a day open with guests from the door to the pass)
     // and "report" (a served day closed, its report shown).
@@ -82,6 +91,23 @@ private:
     void _save();
     void _show_report(bool shown);
     void _fit_overlay();
+    // Seats, queue and finished cards.
+    struct Slot {
+        QFrame* frame = nullptr;
+        QLabel* free_label = nullptr;
+        GuestCard* card = nullptr;
+        double outcome_left = 0.0;  // seconds a finished card still shows; 0 while in play
+    };
+    void _ensure_slots();
+    void _seat_card(GuestCard* card);
+    void _put(Slot& slot, GuestCard* card);
+    void _release(Slot& slot);
+    void _finish(GuestCard* card);
+    void _age_outcomes(double dt);
+    void _clear_outcomes();
+    bool _has_outcomes() const;
+    QString _outcome_text(const ServeTicket& ticket) const;
+    void _ask_leave();
 
     RandomSource _random;  // entropy-seeded on entry
     Bistro _bistro;
@@ -98,7 +124,19 @@ private:
     std::vector<QLabel*> _hud_labels;
     QScrollArea* _scroll = nullptr;
     QWidget* _list = nullptr;
-    QLayout* _flow = nullptr;
+    QWidget* _tables = nullptr;
+    QLayout* _tables_flow = nullptr;
+    QLabel* _tables_title = nullptr;
+    QWidget* _queue = nullptr;
+    QLayout* _queue_flow = nullptr;
+    QLabel* _queue_title = nullptr;
+    std::vector<Slot> _slots;
+    std::vector<std::pair<GuestCard*, double>> _queue_outcomes;  // walked out from the queue
+    std::unordered_map<const ServeTicket*, double> _stars_given;  // a served guest's verdict
+    bool _day_open = false;
+    bool _leave_after_report = false;  // the player asked to leave; the report comes first
+    int _expected_today = 0;           // as announced when the day opened
+    QSize _seat_size;                  // every seat's, grown to its largest card
     ReportOverlay* _report = nullptr;
     QLabel* _title = nullptr;
     QPushButton* _btn_season = nullptr;

@@ -129,7 +129,9 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
     _order = wrapped_label(this, "OrderLine", "hint");
     _phase = wrapped_label(this, "PhaseLine", "hint");
     // Each line holds its room before it has a text, so the card does not grow when it does.
-    for (QLabel* line : {_name, _order, _phase}) line->setMinimumHeight(line->fontMetrics().height());
+    for (QLabel* line : {_name, _order}) line->setMinimumHeight(line->fontMetrics().height());
+    // The phase line has room for two lines from the start: the outcome of a visit takes them.
+    _phase->setMinimumHeight(2 * _phase->fontMetrics().lineSpacing());
     layout->addWidget(_name);
     layout->addWidget(_order);
     layout->addWidget(_phase);
@@ -200,7 +202,6 @@ void GuestCard::retranslate_tips() {
 void GuestCard::show_outcome(const QString& line) {
     _finished = true;
     _phase->setText(line);
-    Theme::set_role(_phase, "value");
     _button->hide();
     _patience->hide();
     _cook->hide();

@@ -66,6 +66,7 @@ Question* Question::ask(QWidget* screen, const QString& text, const QString& yes
     question->_yes->setText(yes);
     question->_no->setText(no);
     question->_on_yes = std::move(on_yes);
+    question->_before = screen->window()->focusWidget();
     question->setGeometry(screen->rect());
     question->show();
     question->raise();
@@ -85,6 +86,12 @@ QString Question::text() const { return _text->text(); }
 void Question::_answer(bool yes) {
     if (_answered) return;
     _answered = true;
+    // The keyboard goes back where it was, never left on a hidden answer.
+    if (_before != nullptr && !isAncestorOf(_before)) {
+        _before->setFocus(Qt::OtherFocusReason);
+    } else if (parentWidget() != nullptr) {
+        parentWidget()->setFocus(Qt::OtherFocusReason);
+    }
     hide();
     std::function<void()> on_yes = std::move(_on_yes);
     deleteLater();

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -45,6 +46,7 @@ private:
     QPushButton* _yes = nullptr;
     QPushButton* _no = nullptr;
     std::function<void()> _on_yes;
+    QPointer<QWidget> _before;  // what had the keyboard when the question came
     bool _answered = false;
 };
 

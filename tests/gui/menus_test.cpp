@@ -153,6 +153,19 @@ TEST_F(MenusTest, ContinueAppliesTheStoredGameOverTheOneInMemory) {
     EXPECT_DOUBLE_EQ(GameState::global().money, 42.0);
 }
 
+TEST_F(MenusTest, ContinuingAGameThatWentBankruptOpensItsReport) {
+    store({{"day", 9}, {"money", -4000.0}, {"venue_name", "Lost Cause"}});
+    go("MainMenu");
+    press("Continue");
+    EXPECT_EQ(host->current_name(), "BistroView");
+    auto* ok = find<QPushButton>("BtnReportOk");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isVisible());
+    test::click(ok);
+    EXPECT_EQ(host->current_name(), "MainMenu");
+    EXPECT_FALSE(SaveManager::global().has_save());
+}
+
 TEST_F(MenusTest, NewGameOverASaveReplacesItKeepsTheWelcomeAndAddsTheStartCapital) {
     store({{"day", 30}, {"money", 9999.0}, {"venue_name", "Old Place"}, {"total_served", 500}});
     GameState::global().welcome_seen = true;

@@ -42,6 +42,7 @@
 #include "menu/dish_data.h"
 #include "ui/juice.h"
 #include "ui/juice_effect.h"
+#include "ui/question.h"
 #include "ui/theme.h"
 #include "world/offline_sim.h"
 #include "world/season.h"
@@ -59,6 +60,10 @@ constexpr const char* EN = R"json({
   "bistro.money": "Cash {v}",
   "bistro.day": "Day {n}",
   "bistro.season": "{s}, {n} expected",
+  "card.paid": "paid {amount} tip {tip} stars {stars}", "card.paid_no_review": "paid {amount} tip {tip}",
+  "card.left_door": "left at the door", "card.left_price": "left over the prices",
+  "bistro.ask_leave": "leave?", "bistro.close_and_leave": "close and leave", "common.cancel": "cancel",
+  "bistro.ask_start_over": "start over {name} day {day}?",
   "bistro.stats": "served {s} left {l} queue {q} seated {u}/{cap}",
   "bistro.pnl": "in {rev} out {cost} profit {profit}",
   "bistro.popularity": "{stars} stars from {n}",
@@ -68,7 +73,7 @@ constexpr const char* EN = R"json({
   "bistro.health_pending": "health fine day {n}",
   "bistro.fine_pending": "labour fine day {n}",
   "bistro.health_warn": "poisoning",
-  "bistro.breakdown_warn": "breakdown",
+  "bistro.breakdown_named": "broken {items} repairs {cost}", "equip.stove_old": "Old stove",
   "bistro.overtime_warn": "overtime",
   "bistro.new_guest": "New guest",
   "bistro.close_day": "Close day",
@@ -588,7 +593,7 @@ TEST_F(ServiceScreenTest, TheWarningLineShowsTheMostPressingWarning) {
     // Each step adds a warning that outranks the ones before.
     const std::vector<std::pair<std::function<void()>, QString>> steps = {
         {[&] { b.overtime_violations = 1; }, "overtime"},
-        {[&] { b.broken = {"stove_old"}; }, "breakdown"},
+        {[&] { b.broken = {"stove_old"}, b.repair_due = 40.0; }, "broken Old stove repairs 40.00"},
         {[&] { b.poisoning_incidents = 2; }, "poisoning"},
         {[&] { b.pending_fine_day = 9; }, "labour fine day 9"},
         {[&] { b.health_pending_day = 8; }, "health fine day 8"},
@@ -789,6 +794,117 @@ TEST_F(ServiceScreenTest, ALanguageSwitchRendersHudCardsAndReportAgain) {
     EXPECT_EQ(view->findChild<QPushButton*>("BtnClose")->text(), "Close day");
     I18n::global().set_language("en");
     EXPECT_EQ(label_text(card, "PhaseLine"), "waiting");
+}
+
+TEST_F(ServiceScreenTest, ServingOneGuestMovesNoOtherCardAndItsCardSaysWhatHappened) {
+    BistroView* view = enter();
+    Bistro& b = view->bistro();
+    clear_guests(view);
+    const int seats = b.effective_seats();
+    ASSERT_EQ(view->seat_slots(), seats);
+    for (int i = 0; i < seats + 2; ++i) b.add_guest(patient_guest());
+    view->process(0.0);
+    for (int i = 0; i < seats; ++i) view->cards()[i]->action_button()->click();
+    GuestCard* served = view->card_at_seat(0);
+    ASSERT_NE(served, nullptr);
+    cook_until_ready(view, served);
+    test::flush_events();
+
+    auto where = [&](GuestCard* card) { return card->action_button()->mapTo(host.get(), QPoint(0, 0)); };
+    std::vector<std::pair<GuestCard*, QPoint>> others;
+    for (GuestCard* card : view->cards())
+        if (card != served) others.emplace_back(card, where(card));
+    const QSize served_size = served->size();
+
+    served->action_button()->click();
+    view->process(0.016);
+    test::flush_events();
+    for (const auto& [card, at] : others) EXPECT_EQ(where(card), at) << label_text(card, "NameLine").toStdString();
+    // The card stays in its seat, its size unchanged, and says what the guest paid.
+    EXPECT_TRUE(served->finished());
+    EXPECT_EQ(served->size(), served_size);
+    EXPECT_TRUE(label_text(served, "PhaseLine").startsWith("paid ")) << label_text(served, "PhaseLine").toStdString();
+    EXPECT_EQ(view->card_at_seat(0), nullptr);  // free for the next guest already
+
+    // After a while the seat shows as free, and still nothing else moved.
+    view->process(BistroView::OUTCOME_SECONDS + 0.1);
+    test::flush_events();
+    for (const auto& [card, at] : others) EXPECT_EQ(where(card), at);
+}
+
+TEST_F(ServiceScreenTest, AGuestWhoGivesUpAtTheDoorSaysSoOnTheCard) {
+    BistroView* view = enter();
+    Bistro& b = view->bistro();
+    clear_guests(view);
+    auto hasty = patient_guest();
+    hasty->patience = 0.5;
+    b.add_guest(hasty);
+    view->process(0.0);
+    GuestCard* card = view->cards().at(0);
+    view->process(1.0);
+    EXPECT_TRUE(view->cards().empty());
+    EXPECT_TRUE(card->finished());
+    EXPECT_EQ(label_text(card, "PhaseLine"), "left at the door");
+    EXPECT_TRUE(view->wants_frames());  // the outcome is still on show
+    view->process(BistroView::OUTCOME_SECONDS);
+    EXPECT_FALSE(view->wants_frames());
+}
+
+TEST_F(ServiceScreenTest, LeavingWithTheDayOpenAsksAndClosesTheDayFirst) {
+    BistroView* view = enter();
+    view->findChild<QPushButton*>("BtnOpen")->click();
+    const QString announced = label_text(view, "SeasonLabel");
+    view->bistro().popularity = 1.0;  // more guests would come now, but the day is announced
+    view->process(0.0);
+    EXPECT_EQ(label_text(view, "SeasonLabel"), announced);
+
+    view->findChild<QPushButton*>("BtnBack")->click();
+    Question* question = Question::open_over(view);
+    ASSERT_NE(question, nullptr);
+    test::click(question->no_button());
+    EXPECT_EQ(host->current_name(), "BistroView");
+    EXPECT_TRUE(view->day_open());
+
+    view->findChild<QPushButton*>("BtnBack")->click();
+    test::click(Question::open_over(view)->yes_button());
+    EXPECT_TRUE(view->report()->isVisible());  // closed as the Close button closes it
+    EXPECT_EQ(int_of(SaveManager::global().load_data(), "day", 0), 2);
+    view->report()->ok_button()->click();
+    EXPECT_EQ(host->current_name(), "Kitchen");
+}
+
+TEST_F(ServiceScreenTest, ASaveWhoseLastDayWentBankruptOpensOnItsReportNeverOnPlay) {
+    GameState::global().venue_name = "Chez Ada";
+    BistroView* view = enter();
+    view->bistro().money = -10000.0;
+    view->close_day();
+    ASSERT_TRUE(SaveManager::global().has_save());
+    // The game is killed before the report is confirmed, then continued.
+    host.reset();
+    GameState::global().reset();
+    GameState::global().from_dict(SaveManager::global().load_data());
+    view = enter();
+    ASSERT_TRUE(view->report()->isVisible());
+    EXPECT_EQ(view->report()->row("RStatus")->text(), "bankrupt");
+    EXPECT_TRUE(view->cards().empty());
+
+    auto escape = [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(host->focusWidget() != nullptr ? host->focusWidget() : view, &press);
+    };
+    escape();  // asks, naming what would be lost
+    Question* question = Question::open_over(view);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(), "start over Chez Ada day 1?");
+    escape();  // no
+    EXPECT_TRUE(SaveManager::global().has_save());
+    EXPECT_TRUE(view->report()->isVisible());
+    escape();
+    question = Question::open_over(view);
+    ASSERT_NE(question, nullptr) << (host->focusWidget() ? host->focusWidget()->objectName().toStdString() : "none");
+    test::click(question->yes_button());
+    EXPECT_FALSE(SaveManager::global().has_save());
+    EXPECT_EQ(host->current_name(), "MainMenu");
 }
 
 // ---- Keyboard
