@@ -45,8 +45,16 @@ const Json& object_of(const Json& obj, std::string_view key);
 // The first record of `list` whose "id" is `id`, or an empty object whose readers give defaults.
 const Json& find_by_id(const Json& list, std::string_view id);
 
-// Parses text without throwing; a discarded value (is_discarded()) on bad input.
+// Deepest nesting of lists and objects any file the game reads may have; copies, dumps and
+// comparisons of a value recurse once per level, so a deeper file could overflow the stack.
+inline constexpr int MAX_JSON_DEPTH = 64;
+
+// Parses text without throwing; a discarded value (is_discarded()) on bad input, including a
+// document nested deeper than MAX_JSON_DEPTH. Every file the game reads goes through here.
 Json parse_json(std::string_view text);
+// Whether the lists and objects of `text` nest deeper than `limit` (brackets inside strings
+// do not count); a cheap scan before anything is built.
+bool nests_deeper_than(std::string_view text, int limit);
 
 // Writes tab-indented text; invalid UTF-8 in strings is replaced instead of throwing.
 std::string dump_tabbed(const Json& value);
