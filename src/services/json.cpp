@@ -1,5 +1,6 @@
 #include "services/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +72,20 @@ double real_of(const Json& obj, std::string_view key, double def) {
 int64_t int_of(const Json& obj, std::string_view key, int64_t def) {
     const Json* v = member(obj, key);
     return v ? to_int(*v, def) : def;
+}
+
+double to_real_in(const Json& value, double def, double lo, double hi) {
+    const double v = to_real(value, def);
+    return std::isnan(v) ? lo : std::clamp(v, lo, hi);
+}
+
+double real_in(const Json& obj, std::string_view key, double def, double lo, double hi) {
+    const Json* v = member(obj, key);
+    return v ? to_real_in(*v, def, lo, hi) : std::clamp(def, lo, hi);
+}
+
+int int_in(const Json& obj, std::string_view key, int def, int lo, int hi) {
+    return static_cast<int>(std::clamp<int64_t>(int_of(obj, key, def), lo, hi));
 }
 
 bool flag_of(const Json& obj, std::string_view key, bool def) {

@@ -38,6 +38,13 @@ std::string str_of(const Json& obj, std::string_view key, std::string_view def);
 // The text itself, without a copy; valid as long as the value it was read from.
 std::string_view text_of(const Json& obj, std::string_view key, std::string_view def);
 
+// Readers for a number that a rule uses within a range: a value outside [lo, hi] is held at
+// the nearer end, so no value in data or a save makes a count unbounded, an int overflow or a
+// product infinite. `def` stands for a missing value or one of the wrong type.
+double to_real_in(const Json& value, double def, double lo, double hi);
+double real_in(const Json& obj, std::string_view key, double def, double lo, double hi);
+int int_in(const Json& obj, std::string_view key, int def, int lo, int hi);
+
 // The member when it is a list (resp. object); an empty one for a missing key or another type.
 const Json& list_of(const Json& obj, std::string_view key);
 const Json& object_of(const Json& obj, std::string_view key);
