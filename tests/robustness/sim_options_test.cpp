@@ -92,6 +92,20 @@ TEST(SimOptions, TheShippedDataIsFoundWhereverTheToolLies) {
     EXPECT_EQ(r.err.find("GameData"), std::string::npos) << r.err;
 }
 
+TEST(SimOptions, FromSaveStartsFromThePlayersGameAndRefusesWhatIsNone) {
+    test::TempDir dir;
+    dir.write("game.json", R"({"version": 1, "data": {"day": 41, "money": 1234.5}})");
+    dir.write("damaged.json", R"({"version": 1, "data": )" + std::string(100000, '[') + "}");
+    dir.write("other.json", R"({"day": 41})");
+    const SimRun played = run_sim("--days 1 --json --from-save '" + (dir.path() / "game.json").string() + "'");
+    EXPECT_EQ(played.code, 0) << played.err;
+    for (const char* file : {"damaged.json", "other.json", "missing.json"}) {
+        const SimRun r = run_sim("--days 1 --from-save '" + (dir.path() / file).string() + "'");
+        EXPECT_EQ(r.code, 2) << file;
+        EXPECT_NE(r.err.find("island-bistro-sim:"), std::string::npos) << file << ": " << r.err;
+    }
+}
+
 }  // namespace isle
 
 #endif

@@ -17,14 +17,19 @@
 
 #include "coop/coop.h"
 #include "save/game_state.h"
+#include "save/save_manager.h"
 #include "service/bistro.h"
 #include "services/game_data.h"
 #include "services/json.h"
+#include "services/text_file.h"
 #include "staff/applicant.h"
 #include "staff/staff.h"
 #include "world/formats.h"
 #include "world/offline_sim.h"
 #include "world/season.h"
+
+// The table of fields a saved game carries into a venue.
+#include "support/venue_carry.h"
 
 namespace fs = std::filesystem;
 using isle::Json;
@@ -50,6 +55,7 @@ struct Options {
     bool rest = false;
     bool json = false;
     std::string data_dir;
+    std::string from_save;  // "" for a fresh venue
 };
 
 // The shipped data, found as the game finds its resources: an installed tree beside the tool,
@@ -139,14 +145,27 @@ isle::Applicant hire(const std::string& role, double skill) {
     return a;
 }
 
-std::unique_ptr<isle::Bistro> make_venue(const Options& o, uint64_t seed) {
+// The game saved in `file`, migrated as the game loads it; nullopt for a file that holds none.
+std::optional<isle::GameState> read_save(const fs::path& file) {
+    const Json envelope = isle::parse_json(isle::read_text(file));
+    const Json* data = isle::member(envelope, "data");
+    if (data == nullptr || !data->is_object()) return std::nullopt;
+    isle::GameState state;
+    state.reset();
+    state.from_dict(isle::SaveManager::migrate(*data, isle::int_of(envelope, "version", 0)));
+    return state;
+}
+
+std::unique_ptr<isle::Bistro> make_venue(const Options& o, uint64_t seed,
+                                         const std::optional<isle::GameState>& saved) {
     auto venue = std::make_unique<isle::Bistro>();
     venue->rng.reseed(seed);
+    if (saved) isle::test::carry_in(*saved, *venue);
     if (!o.format.empty()) venue->set_format(o.format);
     if (o.seats) venue->seats = *o.seats;
     if (!o.season.empty()) venue->set_season(o.season);
-    venue->popularity = o.popularity;
-    venue->set_coop(o.coop);
+    if (!saved || o.popularity > 0.0) venue->popularity = o.popularity;
+    if (!saved || !o.coop.empty()) venue->set_coop(o.coop);
     if (!o.cooks.empty() || !o.waiters.empty() || !o.baristas.empty()) {
         auto staff = std::make_shared<isle::Staff>();
         for (double s : o.cooks) staff->hire(hire("cook", s));
@@ -173,8 +192,8 @@ void print_summary(const char* title, const char* bank_label, const RunSummary& 
                 r.bankrupt ? "bankrupt" : "not bankrupt");
 }
 
-RunSummary run_seed(const Options& o, uint64_t seed) {
-    auto venue = make_venue(o, seed);
+RunSummary run_seed(const Options& o, uint64_t seed, const std::optional<isle::GameState>& saved) {
+    auto venue = make_venue(o, seed, saved);
     RunSummary r;
     if (!o.json) {
         std::printf("# seed %llu\n", static_cast<unsigned long long>(seed));
@@ -246,6 +265,8 @@ int main(int argc, char** argv) {
         ->check(finite_within(0.0, 1.0));
     app.add_flag("--rest", o.rest, "rest the staff fully every morning");
     app.add_flag("--json", o.json, "print each day's snapshot as a JSON line instead of the table");
+    app.add_option("--from-save", o.from_save, "start from this saved game instead of a fresh venue")
+        ->check(CLI::ExistingFile);
     app.add_option("--data", o.data_dir, "data directory (default: the shipped data)")->check(CLI::ExistingDirectory);
 
     try {
@@ -278,11 +299,20 @@ int main(int argc, char** argv) {
         return BAD_OPTIONS;
     }
 
+    std::optional<isle::GameState> saved;
+    if (!o.from_save.empty()) {
+        saved = read_save(o.from_save);
+        if (!saved) {
+            std::cerr << "island-bistro-sim: no saved game in " << o.from_save << "\n";
+            return BAD_OPTIONS;
+        }
+    }
+
     RunSummary all;
     int bankrupt_runs = 0;
     for (int i = 0; i < o.seeds; ++i) {
         uint64_t seed = o.seed + static_cast<uint64_t>(i);
-        RunSummary r = run_seed(o, seed);
+        RunSummary r = run_seed(o, seed, saved);
         if (!o.json) print_summary("summary", "bank", r);
         all.days += r.days;
         all.profitable += r.profitable;
