@@ -7,6 +7,14 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 jobs="${FUZZ_BUILD_JOBS:-4}"
 
+# Machines without clang and its libFuzzer runtime skip the fuzzers; nothing else needs them.
+if ! command -v clang++ >/dev/null ||
+        ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
+        clang++ -x c++ -fsanitize=fuzzer,address,undefined -o /dev/null - 2>/dev/null; then
+    echo "fuzz.sh: no clang with libFuzzer here; the fuzzers are skipped"
+    exit 0
+fi
+
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DISLE_FUZZ=ON -DISLE_BUILD_APP=OFF -DISLE_BUILD_TESTS=OFF -DISLE_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs" >/dev/null
