@@ -15,9 +15,19 @@
 
 namespace isle::test {
 
+// A saved count, held well inside int: a day's increments (the day itself, incidents, stock
+// delivered) must never overflow, whatever a hand-edited save holds.
 inline int narrow_count(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+    return static_cast<int>(std::clamp<int64_t>(value, -1000000000, 1000000000));
 }
+// A saved count of things, which is never negative.
+inline int whole_count(int64_t value) { return std::max(0, narrow_count(value)); }
+// A saved amount of money, held where a year of sums stays finite.
+inline double amount(double value) {
+    return std::isfinite(value) ? std::clamp(value, -1e12, 1e12) : 0.0;
+}
+// A saved share (popularity, cleanliness, pests, quality), in [0, 1].
+inline double share(double value) { return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0; }
 
 inline std::vector<std::string> texts_in(const Json& list) {
     std::vector<std::string> out;
@@ -28,46 +38,46 @@ inline std::vector<std::string> texts_in(const Json& list) {
 }
 
 inline void carry_in(const GameState& g, Bistro& b) {
-    b.money = g.money;
-    b.popularity = g.popularity;
-    b._pop_sum = g.pop_sum;
-    b._pop_count = narrow_count(g.pop_count);
+    b.money = amount(g.money);
+    b.popularity = share(g.popularity);
+    b._pop_sum = amount(g.pop_sum);
+    b._pop_count = whole_count(g.pop_count);
     if (!g.season_id.empty()) b.season_id = g.season_id;
     b.day_number = narrow_count(g.day);
     auto roster = std::make_shared<Staff>();
     roster->load_dicts(g.staff);
     b.set_staff(roster);
-    b.overtime_violations = narrow_count(g.overtime_violations);
+    b.overtime_violations = whole_count(g.overtime_violations);
     b.pending_fine_day = narrow_count(g.fine_due_day);
-    b.pending_fine_amount = g.fine_amount;
-    b.cleanliness = g.cleanliness;
-    b.pests = g.pests;
-    b.poisoning_incidents = narrow_count(g.poisoning_incidents);
+    b.pending_fine_amount = amount(g.fine_amount);
+    b.cleanliness = share(g.cleanliness);
+    b.pests = share(g.pests);
+    b.poisoning_incidents = whole_count(g.poisoning_incidents);
     b.health_pending_day = narrow_count(g.health_fine_due_day);
-    b.health_pending_amount = g.health_fine_amount;
+    b.health_pending_amount = amount(g.health_fine_amount);
     if (g.next_inspection_day > 0) b.next_inspection_day = narrow_count(g.next_inspection_day);
     b.closed_next_day = g.closed_next_day;
     b.set_placements(g.kitchen_placements);
-    b.stock = narrow_count(g.stock);
-    b.stock_quality = g.stock_quality;
+    b.stock = whole_count(g.stock);
+    b.stock_quality = share(g.stock_quality);
     b.use_convenience = g.use_convenience;
     b.require_deposit = g.require_deposit;
     b.overbook = g.overbook;
     b.competitor_pop = g.competitor_pop.is_object() ? g.competitor_pop : Json::object();
     b.pending_supplier = g.pending_supplier;
-    b.pending_units = narrow_count(g.pending_units);
+    b.pending_units = whole_count(g.pending_units);
     b.set_format(g.format_id);
-    b.marketing_boost = g.marketing_boost;
-    b.marketing_days_left = narrow_count(g.marketing_days_left);
+    b.marketing_boost = share(g.marketing_boost);
+    b.marketing_days_left = whole_count(g.marketing_days_left);
     b.set_coop(texts_in(g.coop_roles));
-    b.loan_outstanding = g.loan_outstanding;
-    b.loan_payment = g.loan_payment;
+    b.loan_outstanding = amount(g.loan_outstanding);
+    b.loan_payment = amount(g.loan_payment);
     b.known_recipes = texts_in(g.known_recipes);
     b.owns_venue = g.owns_venue;
     b.has_terrace = g.has_terrace;
-    b.period_net = g.period_net;
-    b.catering_offer = narrow_count(g.catering_offer);
-    b.catering_booked = narrow_count(g.catering_booked);
+    b.period_net = amount(g.period_net);
+    b.catering_offer = whole_count(g.catering_offer);
+    b.catering_booked = whole_count(g.catering_booked);
     b.catering_days_left = narrow_count(g.catering_days_left);
 }
 
