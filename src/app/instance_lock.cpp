@@ -12,6 +12,7 @@ InstanceLock::InstanceLock(const std::filesystem::path& user_dir)
     // process id and the lock taken over.
     _lock->setStaleLockTime(0);
     _held = _lock->tryLock(0);
+    _another_game = !_held && _lock->error() == QLockFile::LockFailedError;
 }
 
 InstanceLock::~InstanceLock() = default;  // QLockFile unlocks as it goes

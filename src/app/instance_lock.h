@@ -19,12 +19,16 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // False when another running game holds the directory.
+    // Whether this game holds the directory.
     bool held() const { return _held; }
+    // Whether another running game holds it. A directory where no lock can be made at all
+    // (read-only, missing) is not held by anyone, and the game still starts.
+    bool another_game() const { return _another_game; }
 
 private:
     std::unique_ptr<QLockFile> _lock;
     bool _held = false;
+    bool _another_game = false;
 };
 
 }  // namespace isle

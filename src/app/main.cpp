@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
 
     // Taken before anything reads or writes the user's files, and held until the game ends.
     const isle::InstanceLock lock(user_dir);
-    if (!lock.held()) {
+    if (lock.another_game()) {
         std::cerr << "island-bistro: already running on " << user_dir.string() << "\n";
         isle::I18n::global().set_system_language(&isle::os_language);
         isle::I18n::global().start(resources / "locales", user_dir);  // reads only

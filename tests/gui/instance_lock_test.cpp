@@ -17,7 +17,9 @@ TEST(InstanceLock, ASecondGameOnTheSameDirectoryIsRefusedUntilTheFirstEnds) {
     test::TempDir other;
     std::optional<InstanceLock> first(std::in_place, user.path());
     ASSERT_TRUE(first->held());
-    EXPECT_FALSE(InstanceLock(user.path()).held());
+    const InstanceLock second(user.path());
+    EXPECT_FALSE(second.held());
+    EXPECT_TRUE(second.another_game());
     EXPECT_TRUE(InstanceLock(other.path()).held());  // another player's directory is free
     first.reset();
     EXPECT_TRUE(InstanceLock(user.path()).held());
@@ -36,6 +38,13 @@ TEST(InstanceLock, ALockLeftByAGameThatDiedIsTakenOver) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(std::filesystem::exists(user.path() / InstanceLock::FILE_NAME));
     EXPECT_TRUE(InstanceLock(user.path()).held());
+}
+
+TEST(InstanceLock, ADirectoryWhereNoLockCanBeMadeIsNoOtherGame) {
+    test::TempDir user;
+    const InstanceLock lock(user.path() / "missing" / "deeper");
+    EXPECT_FALSE(lock.held());
+    EXPECT_FALSE(lock.another_game());
 }
 
 }  // namespace isle
