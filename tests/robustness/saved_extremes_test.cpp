@@ -44,4 +44,16 @@ TEST_F(SavedExtremes, ADayFromASaveAtTheLimitsOfItsTypesStaysFiniteAndCountsDoNo
     }
 }
 
+// Off until the saved game holds its numbers to a range as it loads them: a "days_played" of
+// 9223372036854775807 still overflows when the next day is recorded (the save fuzzer's find).
+TEST(SavedTotals, DISABLED_TotalsAtTheEndOfTheirTypeAreRecordedWithoutWrapping) {
+    GameState g;
+    g.from_dict(Json{{"days_played", 9223372036854775807LL}, {"total_served", 9223372036854775807LL},
+                     {"total_revenue", 1e308}, {"best_day_net", -1e308}});
+    g.record_day(Json{{"served", 1000}, {"revenue", 1e6}, {"net", 1e6}});
+    EXPECT_GT(g.days_played, 0);
+    EXPECT_GT(g.total_served, 0);
+    EXPECT_EQ(test::non_finite_at(g.to_dict()), "");
+}
+
 }  // namespace isle
