@@ -253,9 +253,10 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
 
     const std::string status = str_of(s, "status", "ok");
     when("RStatus", true,
-         status == "ok"    ? "report.status_ok"
-         : status == "red" ? "report.status_red"
-                           : "report.status_bankrupt");
+         status == "ok"      ? "report.status_ok"
+         : status == "red"   ? "report.status_red"
+         : status == "error" ? "report.status_error"  // money no longer a number
+                             : "report.status_bankrupt");
     _tint("RStatus", status_colour(status));
 
     when("RRevenue", true, "report.revenue", {{"v", money_text(real("revenue"))}});

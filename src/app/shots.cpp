@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/bootstrap.h"
+#include "app/png_file.h"
 #include "app/screen_host.h"
 #include "app/screen_registry.h"
 #include "app/shot_states.h"
@@ -51,18 +52,24 @@ int main(int argc, char** argv) {
 
     const isle::ScreenRegistry& registry = isle::ScreenRegistry::global();
     int written = 0;
-    int failed = 0;
+    // The first failure ends the tour: on a full disk every later picture would fail too.
     for (const isle::Shot& shot : isle::ShotTour::shots(registry, isle::ShotStates::global())) {
         auto host = isle::ShotTour::stage(shot, registry);
         const QString file = QDir(out_dir).filePath(shot.file_name());
-        if (host == nullptr || !host->grab().save(file, "PNG")) {
-            std::cerr << "island-bistro-shots: cannot write " << file.toStdString() << "\n";
-            ++failed;
-            continue;
+        if (host == nullptr) {
+            std::cerr << "island-bistro-shots: cannot show " << shot.file_name().toStdString()
+                      << "; stopped after " << written << " pictures\n";
+            return 1;
+        }
+        QString error;
+        if (!isle::save_png_atomically(host->grab().toImage(), file, &error)) {
+            std::cerr << "island-bistro-shots: cannot write " << file.toStdString() << ": "
+                      << error.toStdString() << "; stopped after " << written << " pictures\n";
+            return 1;
         }
         ++written;
     }
     std::cout << "island-bistro-shots: " << written << " pictures in " << out_dir.toStdString()
               << "\n";
-    return failed == 0 ? 0 : 1;
+    return 0;
 }

@@ -15,11 +15,11 @@ const Json& Drinks::menu() {
 }
 
 double Drinks::attach_chance() {
-    return real_of(config(), "menu_attach_chance", 0.45);
+    return real_in(config(), "menu_attach_chance", 0.45, 0.0, 1.0);
 }
 
 double Drinks::pairing_tip_bonus() {
-    return real_of(config(), "pairing_tip_bonus", 1.2);
+    return real_in(config(), "pairing_tip_bonus", 1.2, 0.0, 1e6);
 }
 
 bool Drinks::pairs_with(const Json& drink, const std::vector<std::string>& dish_tags) {

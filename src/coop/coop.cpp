@@ -19,11 +19,11 @@ std::vector<std::string> Coop::roles() {
 }
 
 double Coop::cook_speed_bonus() {
-    return real_of(config(), "cook_speed_bonus", 0.4);
+    return real_in(config(), "cook_speed_bonus", 0.4, 0.0, 10.0);
 }
 
 int Coop::waiter_seat_bonus() {
-    return static_cast<int>(int_of(config(), "waiter_seat_bonus", 2));
+    return int_in(config(), "waiter_seat_bonus", 2, 0, 1000);
 }
 
 bool Coop::is_claimed(const Json& claimed, const std::string& role) {

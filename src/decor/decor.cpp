@@ -47,7 +47,7 @@ std::string Decor::kind(const std::string& id) { return str_of(item(id), "kind",
 
 double Decor::bonus(const std::string& id) { return real_of(item(id), "bonus", 0.0); }
 
-double Decor::cost(const std::string& id) { return real_of(item(id), "cost", 0.0); }
+double Decor::cost(const std::string& id) { return real_in(item(id), "cost", 0.0, 0.0, 1e9); }
 
 double Decor::atmosphere_base() { return real_of(config(), "atmosphere_base", 0.4); }
 

@@ -41,7 +41,7 @@ void read_choices(const Json& list, std::string_view def_id, std::string_view de
     weights.reserve(list.size());
     for (const Json& entry : list) {
         Choice c;
-        c.weight = real_of(entry, "weight", 1.0);
+        c.weight = real_in(entry, "weight", 1.0, 0.0, 1e6);
         c.id = text_of(entry, "id", def_id);
         c.key = text_of(entry, "key", def_key);
         out.push_back(c);
@@ -64,26 +64,27 @@ Guest::SpawnRules Guest::spawn_rules() {
     r.types.reserve(types.size());
     for (const Json& entry : types) {
         Choice c;
-        c.weight = real_of(entry, "weight", 1.0);
+        c.weight = real_in(entry, "weight", 1.0, 0.0, 1e6);
         c.id = text_of(entry, "id", "single");
         c.key = text_of(entry, "key", "guest.type.single");
-        c.size = static_cast<int>(int_of(entry, "size", 1));
+        c.size = int_in(entry, "size", 1, 1, 100);
         c.regular = c.id == "regular";
         r.types.push_back(c);
     }
-    r.regular_boost = real_of(regular, "popularity_weight_boost", 6.0);
-    r.regular_patience_mult = real_of(regular, "patience_mult", 1.5);
-    r.regular_tip_mult = real_of(regular, "tip_mult", 1.6);
+    r.regular_boost = real_in(regular, "popularity_weight_boost", 6.0, 0.0, 1e6);
+    // Multipliers and lengths bounded: a patience of 1e308 once made a tip of inf / inf.
+    r.regular_patience_mult = real_in(regular, "patience_mult", 1.5, 0.0, 100.0);
+    r.regular_tip_mult = real_in(regular, "tip_mult", 1.6, 0.0, 100.0);
 
     const Json& wallets = list_of(cfg, "wallet_tiers");
     read_choices(wallets, "normal", "guest.wallet.normal", r.wallets, r.wallet_weights);
     for (size_t i = 0; i < wallets.size(); ++i)
-        r.wallets[i].max_price = real_of(wallets[i], "max_price", 10.0);
+        r.wallets[i].max_price = real_in(wallets[i], "max_price", 10.0, 0.0, 1e6);
     read_choices(list_of(cfg, "diets"), "omnivore", "guest.diet.omnivore", r.diets, r.diet_weights);
 
     const Json& patience = object_of(cfg, "patience_seconds");
-    r.patience_min = real_of(patience, "min", 20.0);
-    r.patience_max = real_of(patience, "max", 90.0);
+    r.patience_min = real_in(patience, "min", 20.0, 0.0, 3600.0);
+    r.patience_max = real_in(patience, "max", 90.0, 0.0, 3600.0);
 
     r.doneness_targets = texts_or(list_of(cfg, "doneness_targets"), {"doneness.medium"});
 
@@ -92,11 +93,11 @@ Guest::SpawnRules Guest::spawn_rules() {
     for (auto it = ingredients.begin(); it != ingredients.end(); ++it)
         r.ingredients.push_back(it.key());
     r.allergens = texts_or(list_of(cfg, "allergens"), {});
-    r.allergen_chance = real_of(cfg, "allergen_chance", 0.25);
+    r.allergen_chance = real_in(cfg, "allergen_chance", 0.25, 0.0, 1.0);
 
     const Json& critic = object_of(cfg, "critic");
-    r.critic_chance = real_of(critic, "chance", 0.0);
-    r.critic_max_price = real_of(critic, "max_price", 25.0);
+    r.critic_chance = real_in(critic, "chance", 0.0, 0.0, 1.0);
+    r.critic_max_price = real_in(critic, "max_price", 25.0, 0.0, 1e6);
     return r;
 }
 

@@ -19,12 +19,15 @@ const Json& ingredient(std::string_view ingredient_id) {
     return as_object(GameData::global().get_entry("ingredients", ingredient_id));
 }
 
+// Prices and costs from data and saves stay below this: a sum over a year of plates stays finite.
+constexpr double MOST_PRICE = 1e6;
+
 // Food cost runs for every served plate, so components are looked up without copying them.
 double cost_in_season(std::string_view ingredient_id, std::string_view season_id) {
     const Json& entry = ingredient(ingredient_id);
-    double cost = real_of(entry, "cost", 0.0);
+    double cost = real_in(entry, "cost", 0.0, 0.0, MOST_PRICE);
     if (season_id.empty()) return cost;
-    return cost * real_of(object_of(entry, "seasonal"), season_id, 1.0);
+    return cost * real_in(object_of(entry, "seasonal"), season_id, 1.0, 0.0, 100.0);
 }
 
 // The player's own price of the dish, nullptr when none (or not a number) is set.
@@ -113,16 +116,16 @@ double DishData::unlock_popularity(const std::string& dish_id) {
 }
 
 double DishData::base_price(const std::string& dish_id) {
-    return real_of(dish(dish_id), "price", 0.0);
+    return real_in(dish(dish_id), "price", 0.0, 0.0, MOST_PRICE);
 }
 
 double DishData::price(const std::string& dish_id) {
-    if (const Json* set = player_price(dish_id)) return set->get<double>();
+    if (const Json* set = player_price(dish_id)) return to_real_in(*set, 0.0, 0.0, MOST_PRICE);
     return base_price(dish_id);
 }
 
 double DishData::price_or(const std::string& dish_id, double catalogue_price) {
-    if (const Json* set = player_price(dish_id)) return set->get<double>();
+    if (const Json* set = player_price(dish_id)) return to_real_in(*set, 0.0, 0.0, MOST_PRICE);
     return catalogue_price;
 }
 

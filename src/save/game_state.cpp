@@ -75,8 +75,14 @@ void visit_fields(Self& s, F&& f) {
     f("achieved_milestones", s.achieved_milestones);
 }
 
-void assign(double& field, const Json& v) { field = to_real(v, field); }
-void assign(int64_t& field, const Json& v) { field = to_int(v, field); }
+// Saved numbers are held where a game's counts and sums can grow for ages without overflowing
+// or becoming infinite, whatever a hand-edited save holds.
+constexpr double MOST_SAVED = 1e12;
+void assign(double& field, const Json& v) { field = to_real_in(v, field, -MOST_SAVED, MOST_SAVED); }
+void assign(int64_t& field, const Json& v) {
+    constexpr auto most = static_cast<int64_t>(MOST_SAVED);
+    field = std::clamp<int64_t>(to_int(v, field), -most, most);
+}
 void assign(bool& field, const Json& v) { field = to_flag(v, field); }
 // Strings, lists and objects take the stored value itself; a value of another type is
 // refused so that a hand-edited save cannot put a number where the game expects a list.

@@ -4,7 +4,6 @@
 #include "service/bistro.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "bar/drinks.h"
 #include "coop/coop.h"
@@ -24,11 +23,28 @@ namespace isle {
 
 namespace {
 
-// A whole-number setting as an int; values beyond int's range are held at its ends.
-int whole_of(const Json& obj, std::string_view key, int def) {
-    int64_t v = int_of(obj, key, def);
-    v = std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    return static_cast<int>(v);
+// Bounds of the venue's settings, far beyond any real venue: a count no day can make huge,
+// money no product can make infinite, days within ten years.
+constexpr int MOST_COUNT = 1000;
+constexpr int MOST_DAYS = 3650;
+constexpr double MOST_MONEY = 1e9;
+constexpr double MOST_MULT = 100.0;
+
+// A whole-number setting as an int, held within [lo, hi].
+int whole_of(const Json& obj, std::string_view key, int def, int lo = 0, int hi = MOST_COUNT) {
+    return int_in(obj, key, def, lo, hi);
+}
+// A share or chance, in [0, 1].
+double share_of(const Json& obj, std::string_view key, double def) {
+    return real_in(obj, key, def, 0.0, 1.0);
+}
+// An amount of money, in [0, MOST_MONEY].
+double money_of(const Json& obj, std::string_view key, double def) {
+    return real_in(obj, key, def, 0.0, MOST_MONEY);
+}
+// A multiplier or factor, in [0, MOST_MULT].
+double mult_of(const Json& obj, std::string_view key, double def) {
+    return real_in(obj, key, def, 0.0, MOST_MULT);
 }
 
 }  // namespace
@@ -36,100 +52,99 @@ int whole_of(const Json& obj, std::string_view key, int def) {
 Bistro::Bistro() {
     const Json& bistro = dataset_object("bistro");
     seats = whole_of(bistro, "seats", seats);
-    base_cook_time = real_of(bistro, "base_cook_time", base_cook_time);
-    tip_min = real_of(bistro, "tip_min_factor", tip_min);
-    tip_max = real_of(bistro, "tip_max_factor", tip_max);
-    waiter_tip_factor = real_of(bistro, "waiter_tip_factor", waiter_tip_factor);
+    base_cook_time = real_in(bistro, "base_cook_time", base_cook_time, 0.0, 3600.0);
+    tip_min = mult_of(bistro, "tip_min_factor", tip_min);
+    tip_max = mult_of(bistro, "tip_max_factor", tip_max);
+    waiter_tip_factor = mult_of(bistro, "waiter_tip_factor", waiter_tip_factor);
     service_turns = whole_of(bistro, "service_turns_per_day", service_turns);
 
     drinks_attach_chance = Drinks::attach_chance();
 
     const Json& critic = object_of(dataset_object("guests"), "critic");
-    critic_severity = real_of(critic, "severity", critic_severity);
-    critic_review_weight = std::max(1, whole_of(critic, "review_weight", critic_review_weight));
-    specialty_bonus = real_of(dataset_object("staff"), "specialty_bonus", specialty_bonus);
-    doneness_penalty = real_of(dataset_object("rating"), "doneness_penalty", doneness_penalty);
+    critic_severity = share_of(critic, "severity", critic_severity);
+    critic_review_weight = whole_of(critic, "review_weight", critic_review_weight, 1);
+    specialty_bonus = mult_of(dataset_object("staff"), "specialty_bonus", specialty_bonus);
+    doneness_penalty = share_of(dataset_object("rating"), "doneness_penalty", doneness_penalty);
 
     // Without any economy data the venue starts penniless rather than on the default capital.
     const Json* economy_data = GameData::global().get_dataset("economy");
     const Json& economy = as_object(economy_data);
     if (economy_data != nullptr && economy_data->is_object())
-        money = real_of(economy, "starting_capital", 500.0);
-    daily_rent = real_of(economy, "daily_rent", daily_rent);
-    tax_rate = real_of(economy, "tax_rate", tax_rate);
-    tax_interval_days = std::max(1, whole_of(economy, "tax_interval_days", tax_interval_days));
-    stock_spoil_rate = real_of(economy, "stock_spoil_rate", stock_spoil_rate);
-    disposal_cost = real_of(economy, "disposal_cost_per_unit", disposal_cost);
-    stock_freshness_decay = real_of(economy, "stock_freshness_decay", stock_freshness_decay);
-    stock_quality_floor = real_of(economy, "stock_quality_floor", stock_quality_floor);
+        money = real_in(economy, "starting_capital", 500.0, -MOST_MONEY, MOST_MONEY);
+    daily_rent = money_of(economy, "daily_rent", daily_rent);
+    tax_rate = share_of(economy, "tax_rate", tax_rate);
+    tax_interval_days = whole_of(economy, "tax_interval_days", tax_interval_days, 1, MOST_DAYS);
+    stock_spoil_rate = share_of(economy, "stock_spoil_rate", stock_spoil_rate);
+    disposal_cost = money_of(economy, "disposal_cost_per_unit", disposal_cost);
+    stock_freshness_decay = share_of(economy, "stock_freshness_decay", stock_freshness_decay);
+    stock_quality_floor = share_of(economy, "stock_quality_floor", stock_quality_floor);
     const Json& terrace = object_of(economy, "terrace");
     terrace_seats = whole_of(terrace, "seats", terrace_seats);
-    seagull_chance = real_of(terrace, "seagull_chance", seagull_chance);
+    seagull_chance = share_of(terrace, "seagull_chance", seagull_chance);
     const Json& convenience = object_of(economy, "convenience");
-    conv_cost_mult = real_of(convenience, "cost_mult", conv_cost_mult);
-    conv_speed_bonus = real_of(convenience, "speed_bonus", conv_speed_bonus);
-    conv_quality_penalty = real_of(convenience, "quality_penalty", conv_quality_penalty);
+    conv_cost_mult = mult_of(convenience, "cost_mult", conv_cost_mult);
+    conv_speed_bonus = mult_of(convenience, "speed_bonus", conv_speed_bonus);
+    conv_quality_penalty = share_of(convenience, "quality_penalty", conv_quality_penalty);
     const Json& wages = object_of(economy, "wages");
-    cook_wage = real_of(wages, "cook", cook_wage);
-    waiter_wage = real_of(wages, "waiter", waiter_wage);
-    overdraft_limit = real_of(economy, "overdraft_limit", overdraft_limit);
+    cook_wage = money_of(wages, "cook", cook_wage);
+    waiter_wage = money_of(wages, "waiter", waiter_wage);
+    overdraft_limit = money_of(economy, "overdraft_limit", overdraft_limit);
 
     const Json& law = dataset_object("law");
     const Json& overtime = object_of(law, "overtime");
-    ot_fatigue_threshold = real_of(overtime, "fatigue_threshold", ot_fatigue_threshold);
+    ot_fatigue_threshold = share_of(overtime, "fatigue_threshold", ot_fatigue_threshold);
     ot_violations_to_fine = whole_of(overtime, "violations_to_fine", ot_violations_to_fine);
-    ot_delay_days = whole_of(overtime, "delay_days", ot_delay_days);
-    ot_fine = real_of(overtime, "fine", ot_fine);
-    ot_reputation_hit = real_of(overtime, "reputation_hit", ot_reputation_hit);
+    ot_delay_days = whole_of(overtime, "delay_days", ot_delay_days, 0, MOST_DAYS);
+    ot_fine = money_of(overtime, "fine", ot_fine);
+    ot_reputation_hit = share_of(overtime, "reputation_hit", ot_reputation_hit);
 
     const Json& hygiene = dataset_object("hygiene");
-    hyg_dirt_per_guest = real_of(hygiene, "dirt_per_guest", hyg_dirt_per_guest);
-    hyg_cleanup_cost = real_of(hygiene, "cleanup_cost", hyg_cleanup_cost);
-    hyg_pest_threshold = real_of(hygiene, "pest_threshold", hyg_pest_threshold);
-    hyg_pest_growth = real_of(hygiene, "pest_growth", hyg_pest_growth);
-    hyg_pest_decay = real_of(hygiene, "pest_decay", hyg_pest_decay);
-    hyg_pest_penalty = real_of(hygiene, "pest_rating_penalty", hyg_pest_penalty);
+    hyg_dirt_per_guest = share_of(hygiene, "dirt_per_guest", hyg_dirt_per_guest);
+    hyg_cleanup_cost = money_of(hygiene, "cleanup_cost", hyg_cleanup_cost);
+    hyg_pest_threshold = share_of(hygiene, "pest_threshold", hyg_pest_threshold);
+    hyg_pest_growth = share_of(hygiene, "pest_growth", hyg_pest_growth);
+    hyg_pest_decay = share_of(hygiene, "pest_decay", hyg_pest_decay);
+    hyg_pest_penalty = share_of(hygiene, "pest_rating_penalty", hyg_pest_penalty);
 
     const Json& health = object_of(law, "health");
-    hp_base = real_of(health, "base_chance", hp_base);
-    hp_unhygienic = real_of(health, "unhygienic_staff_chance", hp_unhygienic);
-    hp_pest_factor = real_of(health, "pest_chance_factor", hp_pest_factor);
-    hp_dirty_factor = real_of(health, "dirty_chance_factor", hp_dirty_factor);
+    hp_base = share_of(health, "base_chance", hp_base);
+    hp_unhygienic = share_of(health, "unhygienic_staff_chance", hp_unhygienic);
+    hp_pest_factor = mult_of(health, "pest_chance_factor", hp_pest_factor);
+    hp_dirty_factor = mult_of(health, "dirty_chance_factor", hp_dirty_factor);
     hp_incidents_to_fine = whole_of(health, "incidents_to_fine", hp_incidents_to_fine);
-    hp_delay_days = whole_of(health, "delay_days", hp_delay_days);
-    hp_fine = real_of(health, "fine", hp_fine);
-    hp_reputation_hit = real_of(health, "reputation_hit", hp_reputation_hit);
+    hp_delay_days = whole_of(health, "delay_days", hp_delay_days, 0, MOST_DAYS);
+    hp_fine = money_of(health, "fine", hp_fine);
+    hp_reputation_hit = share_of(health, "reputation_hit", hp_reputation_hit);
 
     const Json& inspection = object_of(law, "inspection");
-    insp_interval = whole_of(inspection, "interval_days", insp_interval);
+    insp_interval = whole_of(inspection, "interval_days", insp_interval, 0, MOST_DAYS);
     next_inspection_day = insp_interval;
-    insp_green = real_of(inspection, "green_threshold", insp_green);
-    insp_yellow = real_of(inspection, "yellow_threshold", insp_yellow);
-    insp_closure = real_of(inspection, "closure_threshold", insp_closure);
-    insp_red_fine = real_of(inspection, "red_fine", insp_red_fine);
-    insp_red_rep = real_of(inspection, "red_reputation_hit", insp_red_rep);
-    insp_yellow_rep = real_of(inspection, "yellow_reputation_hit", insp_yellow_rep);
+    insp_green = share_of(inspection, "green_threshold", insp_green);
+    insp_yellow = share_of(inspection, "yellow_threshold", insp_yellow);
+    insp_closure = share_of(inspection, "closure_threshold", insp_closure);
+    insp_red_fine = money_of(inspection, "red_fine", insp_red_fine);
+    insp_red_rep = share_of(inspection, "red_reputation_hit", insp_red_rep);
+    insp_yellow_rep = share_of(inspection, "yellow_reputation_hit", insp_yellow_rep);
 
     const Json& reservations = dataset_object("reservations");
     res_base = whole_of(reservations, "base", res_base);
-    res_no_show = real_of(reservations, "no_show_chance", res_no_show);
-    res_min_share = real_of(reservations, "min_popularity_share", res_min_share);
+    res_no_show = share_of(reservations, "no_show_chance", res_no_show);
+    res_min_share = share_of(reservations, "min_popularity_share", res_min_share);
     const Json& deposit = object_of(reservations, "deposit");
-    res_deposit = real_of(deposit, "amount", res_deposit);
-    deposit_booking_penalty = real_of(deposit, "booking_penalty", deposit_booking_penalty);
-    deposit_noshow_reduction = real_of(deposit, "noshow_reduction", deposit_noshow_reduction);
-    overbook_factor = real_of(reservations, "overbook_factor", overbook_factor);
+    res_deposit = money_of(deposit, "amount", res_deposit);
+    deposit_booking_penalty = share_of(deposit, "booking_penalty", deposit_booking_penalty);
+    deposit_noshow_reduction = share_of(deposit, "noshow_reduction", deposit_noshow_reduction);
+    overbook_factor = real_in(reservations, "overbook_factor", overbook_factor, 0.0, 10.0);
 
     coop_cook_bonus = Coop::cook_speed_bonus();
     coop_waiter_seats = Coop::waiter_seat_bonus();
 
-    tagesgericht_bonus =
-        real_of(dataset_object("menu"), "tagesgericht_demand_bonus", tagesgericht_bonus);
+    tagesgericht_bonus = real_in(dataset_object("menu"), "tagesgericht_demand_bonus", tagesgericht_bonus, 0.0, 10.0);
 
-    // The loan terms are the bank's, so the bank screen and the venue lend alike.
-    bank_max_loan = Bank::max_loan();
-    bank_daily_interest = Bank::daily_interest();
-    bank_term_days = Bank::term_days();
+    const Json& bank = dataset_object("bank");
+    bank_max_loan = money_of(bank, "max_loan", bank_max_loan);
+    bank_daily_interest = share_of(bank, "daily_interest", bank_daily_interest);
+    bank_term_days = whole_of(bank, "term_days", bank_term_days, 1, MOST_DAYS);
 
     rng.reseed();
 

@@ -197,6 +197,9 @@ void Bistro::_reset_day() {
 }
 
 std::string Bistro::day_status() const {
+    // Money that is no number is a fault of the rules or the data, never a bankruptcy that
+    // would end the game and delete its save.
+    if (!std::isfinite(money)) return "error";
     if (money >= 0.0) return "ok";
     if (money >= -overdraft_limit) return "red";
     return "bankrupt";

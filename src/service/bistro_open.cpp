@@ -15,6 +15,13 @@
 
 namespace isle {
 
+namespace {
+// Bookings and walk-ins of one day each stop here: data or a save could otherwise ask for
+// millions of guests (reservations "base" 1e9 once wanted 16.5 GB).
+constexpr double MOST_GUESTS_A_DAY = 1000.0;
+}  // namespace
+
+
 int Bistro::open_day() {
     // 1. A day the inspector closed opens nothing and draws nothing.
     if (closed_next_day) {
@@ -78,7 +85,7 @@ int Bistro::open_day() {
     double dish_of_day_factor = dish_of_day.empty() ? 1.0 : 1.0 + tagesgericht_bonus;
     double walkins = expected_guests_today() * weather_demand_mult * format_demand_mult * event_mult *
                      dish_of_day_factor;
-    walkins_today = static_cast<int>(std::max(0.0, round_half_away(walkins)));
+    walkins_today = static_cast<int>(std::clamp(round_half_away(walkins), 0.0, MOST_GUESTS_A_DAY));
     for (int i = 0; i < walkins_today; ++i) _queue(nullptr, cook_time, &spawn_rules);
 
     return queued + walkins_today;
@@ -89,7 +96,7 @@ int Bistro::expected_reservations() const {
     double n = res_base * Season::demand(season_id) * share;
     if (require_deposit) n *= 1.0 - deposit_booking_penalty;
     if (overbook) n *= overbook_factor;
-    return static_cast<int>(std::max(0.0, round_half_away(n)));
+    return static_cast<int>(std::clamp(round_half_away(n), 0.0, MOST_GUESTS_A_DAY));
 }
 
 int Bistro::expected_guests_today() const {

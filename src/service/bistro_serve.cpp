@@ -140,8 +140,8 @@ const Bistro::ServiceRules& Bistro::_rules_for_service() {
     for (const Json& entry : Drinks::menu()) {
         const Json& drink = as_object(entry);
         ServiceRules::Drink d;
-        d.price = real_of(drink, "price", 0.0);
-        d.cost = real_of(drink, "cost", 0.0);
+        d.price = real_in(drink, "price", 0.0, 0.0, 1e6);
+        d.cost = real_in(drink, "cost", 0.0, 0.0, 1e6);
         for (const Json& tag : list_of(drink, "pairs"))
             if (tag.is_string()) d.pairs.push_back(tag.get<std::string>());
         _service_rules.drinks.push_back(std::move(d));

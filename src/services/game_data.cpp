@@ -23,7 +23,12 @@ void GameData::load(const std::filesystem::path& dir) {
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         const auto& path = it->path();
-        if (it->is_directory(ec) || path.extension() != ".json") continue;
+        if (path.extension() != ".json") continue;
+        // Directories, FIFOs, sockets and devices are no datasets (a FIFO would block the read).
+        if (!it->is_regular_file(ec)) {
+            if (!it->is_directory(ec)) std::cerr << "GameData: not a regular file: " << path.string() << "\n";
+            continue;
+        }
 
         std::string text = read_text(path);
         if (text.empty()) {

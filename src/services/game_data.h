@@ -23,6 +23,13 @@ public:
     // Member `id` of an object dataset; nullptr for a missing dataset, member or a non-object.
     Json* get_entry(std::string_view dataset, std::string_view id);
 
+    // Holds `value` as the dataset `name`, replacing one of that name, as a new catalogue
+    // (tests and the fuzzers swap one dataset without reading a directory).
+    void put(const std::string& name, Json value) {
+        _datasets[name] = std::move(value);
+        ++_generation;
+    }
+
     size_t size() const { return _datasets.size(); }
     void clear() {
         _datasets.clear();

@@ -79,18 +79,33 @@ void set_ini_value(IniFile& file, const std::string& section, const std::string&
                  values.end());
 }
 
+// Whether "name = value" reads back under the same name. A line "=v" reports an empty name,
+// and " = v" written back would read as a continuation of the line before it.
+bool writable_name(const std::string& name) {
+    if (name.empty()) return false;
+    const char first = name.front();
+    if (first == ';' || first == '#' || first == '[') return false;
+    if (std::isspace(static_cast<unsigned char>(first)) ||
+        std::isspace(static_cast<unsigned char>(name.back())))
+        return false;
+    return name.find_first_of("=:\r\n") == std::string::npos;
+}
+
+void format_values(const IniSection& s, std::string& out) {
+    for (const auto& [name, value] : s.values)
+        if (writable_name(name)) out += name + " = " + value + "\n";
+}
+
 std::string format_ini(const IniFile& file) {
     std::string out;
     // Values before any section header come first, as they must.
-    for (const auto& s : file) {
-        if (!s.name.empty()) continue;
-        for (const auto& [name, value] : s.values) out += name + " = " + value + "\n";
-    }
+    for (const auto& s : file)
+        if (s.name.empty()) format_values(s, out);
     for (const auto& s : file) {
         if (s.name.empty()) continue;
         if (!out.empty()) out += "\n";
         out += "[" + s.name + "]\n";
-        for (const auto& [name, value] : s.values) out += name + " = " + value + "\n";
+        format_values(s, out);
     }
     return out;
 }
@@ -100,6 +115,15 @@ void write_settings(const std::filesystem::path& target, const std::string& text
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
     write_file_atomically(target, text);
+}
+
+// A code goes into settings.cfg as it is: a newline or a bracket in it would break the file.
+bool is_language_code(const std::string& code) {
+    if (code.empty() || code.size() > 16) return false;
+    return std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_';
+    });
 }
 
 std::string arg_text(const Json& value) {
@@ -209,6 +233,10 @@ void I18n::_load_file(const std::filesystem::path& file) {
     const Json& meta = object_of(root, "_meta");
     std::string code = str_of(meta, "code", "");
     if (code.empty()) code = file.stem().string();
+    if (!is_language_code(code)) {
+        std::cerr << "I18n: not a language code in " << file.string() << "\n";
+        return;
+    }
 
     Table table;
     for (auto member = root.begin(); member != root.end(); ++member) {

@@ -1,5 +1,6 @@
 #include "services/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -73,6 +74,20 @@ int64_t int_of(const Json& obj, std::string_view key, int64_t def) {
     return v ? to_int(*v, def) : def;
 }
 
+double to_real_in(const Json& value, double def, double lo, double hi) {
+    const double v = to_real(value, def);
+    return std::isnan(v) ? lo : std::clamp(v, lo, hi);
+}
+
+double real_in(const Json& obj, std::string_view key, double def, double lo, double hi) {
+    const Json* v = member(obj, key);
+    return v ? to_real_in(*v, def, lo, hi) : std::clamp(def, lo, hi);
+}
+
+int int_in(const Json& obj, std::string_view key, int def, int lo, int hi) {
+    return static_cast<int>(std::clamp<int64_t>(int_of(obj, key, def), lo, hi));
+}
+
 bool flag_of(const Json& obj, std::string_view key, bool def) {
     const Json* v = member(obj, key);
     return v ? to_flag(*v, def) : def;
@@ -105,7 +120,33 @@ const Json& object_of(const Json& obj, std::string_view key) {
     return (v && v->is_object()) ? *v : empty_object();
 }
 
+bool nests_deeper_than(std::string_view text, int limit) {
+    int depth = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (in_string) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
+            continue;
+        }
+        if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 Json parse_json(std::string_view text) {
+    if (nests_deeper_than(text, MAX_JSON_DEPTH)) return Json(Json::value_t::discarded);
     return Json::parse(text.begin(), text.end(), nullptr, false);
 }
 

@@ -6,7 +6,7 @@
 
 namespace isle {
 
-// The file's bytes; "" for a file that is missing or cannot be read.
+// The file's bytes; "" for a file that is missing, cannot be read or is no regular file.
 std::string read_text(const std::filesystem::path& file);
 
 }  // namespace isle

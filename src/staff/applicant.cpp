@@ -30,6 +30,10 @@ int percent_of(double share) {
     return static_cast<int>(percent);
 }
 
+// A working life in years, and a day's pay far beyond any real one.
+constexpr int MAX_YEARS = 100;
+constexpr double MAX_WAGE = 1e6;
+
 // An index into a non-empty pool, drawn with int_range.
 size_t draw_index(const Json& pool, RandomSource& rng) {
     return static_cast<size_t>(rng.int_range(0, static_cast<int64_t>(pool.size()) - 1));
@@ -67,17 +71,20 @@ Applicant Applicant::spawn(RandomSource* rng) {
     }
 
     const Json& years = object_of(cfg, "experience_years");
-    a.experience = static_cast<int>(r.int_range(int_of(years, "min", 0), int_of(years, "max", 20)));
+    // Bounded: years, skills and pay from data feed wages, and a wage must stay a sane number.
+    a.experience = static_cast<int>(r.int_range(int_in(years, "min", 0, 0, MAX_YEARS),
+                                                int_in(years, "max", 20, 0, MAX_YEARS)));
 
     const Json& skill = object_of(cfg, "skill");
-    a.skill = r.uniform_range(real_of(skill, "min", 0.3), real_of(skill, "max", 0.95));
+    a.skill = r.uniform_range(real_in(skill, "min", 0.3, 0.0, 1.0), real_in(skill, "max", 0.95, 0.0, 1.0));
 
     const Json& wage = object_of(cfg, "wage");
-    a.wage = round_half_away(real_of(wage, "base", 40.0) + a.skill * real_of(wage, "per_skill", 60.0) +
-                             a.experience * real_of(wage, "per_year", 2.0));
+    a.wage = round_half_away(real_in(wage, "base", 40.0, 0.0, MAX_WAGE) +
+                             a.skill * real_in(wage, "per_skill", 60.0, 0.0, MAX_WAGE) +
+                             a.experience * real_in(wage, "per_year", 2.0, 0.0, MAX_WAGE));
 
     const Json& count = object_of(cfg, "trait_count");
-    auto n = r.int_range(int_of(count, "min", 0), int_of(count, "max", 2));
+    auto n = r.int_range(int_in(count, "min", 0, 0, 100), int_in(count, "max", 2, 0, 100));
     Json pool = list_of(cfg, "traits");  // our own copy: picked traits leave it
     for (int64_t i = 0; i < n && !pool.empty(); ++i) {
         int index = weighted_index(pool, r);
@@ -120,14 +127,12 @@ Applicant Applicant::from_dict(const Json& record) {
     a.person_name = str_of(record, "name", "");
     a.role_id = str_of(record, "role_id", "cook");
     a.role_key = str_of(record, "role_key", "role.cook");
-    a.experience = static_cast<int>(std::clamp<int64_t>(int_of(record, "experience", 0),
-                                                        std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max()));
-    a.skill = real_of(record, "skill", 0.5);
-    a.wage = real_of(record, "wage", 50.0);
+    a.experience = int_in(record, "experience", 0, 0, MAX_YEARS);
+    a.skill = real_in(record, "skill", 0.5, 0.0, 1.0);
+    a.wage = real_in(record, "wage", 50.0, 0.0, MAX_WAGE);
     a.traits = list_of(record, "traits");
     a.specialty = str_of(record, "specialty", "");
-    a.fatigue = real_of(record, "fatigue", 0.0);
+    a.fatigue = real_in(record, "fatigue", 0.0, 0.0, 1.0);
     a.sick = flag_of(record, "sick", false);
     a.wants_to_quit = flag_of(record, "wants_to_quit", false);
     return a;

@@ -38,7 +38,9 @@ struct Audio::Voice {
                          static_cast<qsizetype>(samples.size() * sizeof(int16_t)));
         buffer.setData(pcm);
         buffer.open(QIODevice::ReadOnly);
-        const double linear = QAudio::convertVolume(static_cast<float>(volume_db),
+        // Bounded before the narrowing to float: a dataset's 1e308 dB is no float at all.
+        const double db = std::isfinite(volume_db) ? std::clamp(volume_db, -120.0, 24.0) : 0.0;
+        const double linear = QAudio::convertVolume(static_cast<float>(db),
                                                     QAudio::DecibelVolumeScale,
                                                     QAudio::LinearVolumeScale);
         sink->setVolume(std::clamp(linear, 0.0, 1.0));
@@ -130,11 +132,11 @@ const std::vector<int16_t>& Audio::_stream_for(const std::string& name) {
 }
 
 std::vector<int16_t> Audio::synthesize(double freq, double dur) {
-    const double wanted = dur * MIX_RATE;
-    const auto limit = static_cast<int64_t>(MAX_CUE_SECONDS * MIX_RATE);
-    int64_t n = 1;
-    if (std::isfinite(wanted) && wanted >= 1.0)
-        n = std::min(static_cast<int64_t>(wanted), limit);
+    // Clamped while still a double: a huge "dur" cast first would be undefined and then ask
+    // for a buffer of exabytes. A length that is no number at all plays as a click.
+    const double seconds = std::isfinite(dur) ? std::clamp(dur, 0.0, MAX_CUE_SECONDS) : 0.0;
+    const double wanted = seconds * MIX_RATE;
+    const int64_t n = wanted >= 1.0 ? static_cast<int64_t>(wanted) : 1;
 
     std::vector<int16_t> samples(static_cast<size_t>(n));
     for (int64_t i = 0; i < n; ++i) {

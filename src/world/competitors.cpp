@@ -15,12 +15,13 @@ const Json& Competitors::all() {
 }
 
 double Competitors::base_attractiveness() {
-    return real_of(config(), "base_attractiveness", 0.1);
+    return real_in(config(), "base_attractiveness", 0.1, 0.0, 10.0);
 }
 
 namespace {
+// Popularity is a share of the island's attention, from 0 to 1, in data and saves alike.
 double base_pop(const Json& rival) {
-    return real_of(rival, "popularity", 0.0);
+    return real_in(rival, "popularity", 0.0, 0.0, 1.0);
 }
 
 // The share formula over any popularity per rival.
@@ -48,7 +49,7 @@ double Competitors::your_share(double your_popularity) {
 double Competitors::current_pop(const std::string& id, const Json& state) {
     // A value that is no number (a hand-edited save) counts as absent.
     const Json* stored = member(state, id);
-    if (stored && stored->is_number()) return stored->get<double>();
+    if (stored && stored->is_number()) return to_real_in(*stored, 0.0, 0.0, 1.0);
     const Json& rival = find_by_id(all(), id);
     return rival.empty() ? 0.0 : base_pop(rival);
 }

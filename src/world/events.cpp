@@ -29,7 +29,7 @@ Events::Outcome Events::roll_outcome(RandomSource& rng, int64_t day_number) {
     Outcome best;
     for (const Json& event : all()) {
         if (!is_active(event, day_number, rng)) continue;
-        double mult = real_of(event, "demand_mult", 1.0);
+        double mult = real_in(event, "demand_mult", 1.0, 0.0, 10.0);
         if (mult <= best.mult) continue;
         best.mult = mult;
         best.key = text_of(event, "name_key", "");

@@ -1,9 +1,23 @@
 #include "world/island_market.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "world/competitors.h"
 #include "world/population.h"
 
 namespace isle {
+
+namespace {
+// A venue's whole diners. The share is held in [0, 1]: a negative popularity in the venues
+// could make it anything, and a cast of a huge product to int is undefined.
+int diners_for(double diners, double share) {
+    if (!std::isfinite(share) || !std::isfinite(diners)) return 0;
+    const double n = round_half_away(std::max(0.0, diners) * std::clamp(share, 0.0, 1.0));
+    return static_cast<int>(std::min(n, 1e9));
+}
+}  // namespace
+
 
 Json IslandMarket::standard_venues(double player_popularity) {
     Json venues = Json::array();
@@ -25,8 +39,7 @@ Json IslandMarket::allocate(const Json& venues, double diners) {
 
     for (const Json& venue : venues) {
         double weight = real_of(venue, "popularity", 0.0) + base;
-        guests[str_of(venue, "id", "")] =
-            static_cast<int>(round_half_away(diners * (weight / total)));
+        guests[str_of(venue, "id", "")] = diners_for(diners, weight / total);
     }
     return guests;
 }
@@ -44,7 +57,7 @@ int IslandMarket::player_walkins(const std::string& season_id, int dow, double p
         if (text_of(rival, "id", "") == "you") yours = weight;
     }
     if (total <= 0.0) return 0;
-    return static_cast<int>(round_half_away(diners * (yours / total)));
+    return diners_for(diners, yours / total);
 }
 
 }  // namespace isle

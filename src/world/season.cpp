@@ -19,7 +19,7 @@ const Json& Season::all() {
 }
 
 double Season::demand(const std::string& season_id) {
-    return real_of(find(season_id), "demand", 1.0);
+    return real_in(find(season_id), "demand", 1.0, 0.0, 10.0);
 }
 
 std::string Season::name_key(const std::string& season_id) {
@@ -27,11 +27,11 @@ std::string Season::name_key(const std::string& season_id) {
 }
 
 int Season::base_guests() {
-    return static_cast<int>(int_of(config(), "base_guests", 14));
+    return int_in(config(), "base_guests", 14, 0, 100000);
 }
 
 int Season::expected_guests(const std::string& season_id, double popularity) {
-    double min_share = real_of(config(), "min_market_share", 0.4);
+    double min_share = real_in(config(), "min_market_share", 0.4, 0.0, 1.0);
     double p = std::clamp(popularity, 0.0, 1.0);
     double share = min_share + (1.0 - min_share) * p;
     return static_cast<int>(round_half_away(base_guests() * demand(season_id) * share));

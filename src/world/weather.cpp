@@ -14,7 +14,7 @@ Weather::Day Weather::roll_day(RandomSource& rng) {
     Day day;
     day.id = text_of(picked, "id", "cloudy");
     day.key = text_of(picked, "key", "weather.cloudy");
-    day.demand_mult = real_of(picked, "demand_mult", 1.0);
+    day.demand_mult = real_in(picked, "demand_mult", 1.0, 0.0, 10.0);
     day.ferry_ok = flag_of(picked, "ferry_ok", true);
     day.favor_tag = text_of(picked, "favor_tag", "");
     return day;

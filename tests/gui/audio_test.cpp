@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
@@ -182,6 +183,24 @@ TEST(AudioSynthesis, LengthIsAtLeastOneSampleAndBounded) {
     EXPECT_EQ(Audio::synthesize(880.0, 1e12).size(),
               static_cast<size_t>(Audio::MAX_CUE_SECONDS * Audio::MIX_RATE));
     EXPECT_EQ(Audio::synthesize(880.0, 0.06).front(), 0);
+}
+
+TEST(AudioSynthesis, ExtremeCuesFromDataAreClampedBeforeAnyConversion) {
+    const auto most = static_cast<size_t>(Audio::MAX_CUE_SECONDS * Audio::MIX_RATE);
+    struct Case {
+        double freq, dur;
+        size_t samples;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A "dur" of 1e15 once became an int64 past its range and asked for 2^63 samples.
+    for (Case c : {Case{880.0, 1e15, most}, Case{880.0, 1e308, most}, Case{880.0, inf, 1},
+                   Case{880.0, nan, 1}, Case{880.0, -1e308, 1}, Case{1e308, 0.001, 22},
+                   Case{nan, 0.001, 22}}) {
+        const auto samples = Audio::synthesize(c.freq, c.dur);
+        ASSERT_EQ(samples.size(), c.samples) << c.freq << " Hz, " << c.dur << " s";
+        for (int16_t s : samples) ASSERT_LE(std::abs(static_cast<int>(s)), 32767);
+    }
 }
 
 }  // namespace isle

@@ -316,9 +316,9 @@ TEST_F(WorldScreensTest, RivalsShowTheShareWithOneDecimalAndEachRivalsCurrentPop
         int bar;
         const char* pct;
     };
-    // 0.805 shows as 81 (half away from zero); the base popularity stands in for "x" and for
-    // the rival the save does not know.
-    for (const Row& r : {Row{"strandcafe", 81, "81"}, Row{"harbour_grill", 100, "300"},
+    // 0.805 shows as 81 (half away from zero); a popularity beyond 1 is held at 1; the base
+    // popularity stands in for "x" and for the rival the save does not know.
+    for (const Row& r : {Row{"strandcafe", 81, "81"}, Row{"harbour_grill", 100, "100"},
                          Row{"dune_bar", 40, "40"}, Row{"lighthouse_kiosk", 30, "30"}}) {
         SCOPED_TRACE(r.id);
         auto* panel = host->current()->findChild<QWidget*>(QStringLiteral("Rival_%1").arg(r.id));

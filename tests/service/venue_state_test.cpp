@@ -277,8 +277,8 @@ TEST_F(VenueState, UnsetOrOutOfRangeSavedValuesKeepTheVenueSound) {
     EXPECT_EQ(venue.season_id, bare.season_id);
     EXPECT_FALSE(venue.season_id.empty());
     EXPECT_EQ(venue.next_inspection_day, bare.next_inspection_day);
-    EXPECT_EQ(venue.stock, std::numeric_limits<int>::max());
-    EXPECT_EQ(venue._pop_count, std::numeric_limits<int>::min());
+    EXPECT_EQ(venue.stock, 1000000000);  // held where a day's increments cannot wrap
+    EXPECT_EQ(venue._pop_count, 0);        // a count is never negative
     EXPECT_EQ(venue.competitor_pop, Json::object());
     EXPECT_EQ(venue.known_recipes, std::vector<std::string>{"lasagne"});
     // A venue without a roster leaves the saved one alone.

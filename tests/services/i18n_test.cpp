@@ -220,6 +220,35 @@ TEST_F(I18nTest, SetLanguageAddsTheSectionToAMissingOrForeignFile) {
     EXPECT_EQ(read_file(settings()), "[audio]\nvolume = 3\n\n[locale]\ncode = uk\n");
 }
 
+TEST_F(I18nTest, LinesWithoutAUsableNameNeverCostTheChosenLanguage) {
+    // Each file holds a line whose name cannot be written back as it was read; " = v" written
+    // for "=v" once read as a continuation of "code" and lost the language after a restart.
+    const char* files[] = {
+        "[locale]\ncode = en\n=v\n",
+        "=v\n[locale]\ncode = en\n",
+        "[locale]\n=\ncode = en\n= after\n",
+        "[locale]\ncode = en\n  continued\n=v\n",
+    };
+    for (const char* text : files) {
+        user.write("settings.cfg", text);
+        start().set_language("de");
+        EXPECT_EQ(start().current_language(), "de") << text;
+        I18n again = start();
+        again.set_language("uk");
+        EXPECT_EQ(start().current_language(), "uk") << text;
+        EXPECT_EQ(read_file(settings()).find(" = v"), std::string::npos) << read_file(settings());
+    }
+}
+
+TEST_F(I18nTest, ATableWhoseCodeCouldNotBeStoredIsLeftOut) {
+    for (const char* code : {"x\ny", "[locale]", "de ; x", "a=b", "eeeeeeeeeeeeeeeeeeeeeeee"}) {
+        locales.write("odd.json", Json{{"_meta", {{"code", code}}}, {"k", "v"}}.dump());
+        I18n i18n = start();
+        EXPECT_FALSE(i18n.has_language(code)) << code;
+        EXPECT_TRUE(i18n.has_language("de")) << code;
+    }
+}
+
 TEST_F(I18nTest, UnknownOrCurrentLanguageChangesNothing) {
     I18n i18n = start();
     int calls = 0;

@@ -107,8 +107,13 @@ TEST_F(ApplicantTest, EffectiveSkillAndPercents) {
     a.fatigue = 0.125;
     EXPECT_EQ(a.skill_percent(), 81);
     EXPECT_EQ(a.fatigue_percent(), 13);
-    // A hand-edited save may hold any number; the percent saturates instead of overflowing.
+    // A hand-edited save may hold any number: it is read into the range of a share, and a
+    // share set beyond it saturates the percent instead of overflowing.
     Applicant edited = Applicant::from_dict(Json{{"skill", 1e300}, {"fatigue", -1e300}});
+    EXPECT_EQ(edited.skill_percent(), 100);
+    EXPECT_EQ(edited.fatigue_percent(), 0);
+    edited.skill = 1e300;
+    edited.fatigue = -1e300;
     EXPECT_EQ(edited.skill_percent(), std::numeric_limits<int>::max());
     EXPECT_EQ(edited.fatigue_percent(), std::numeric_limits<int>::min());
     a.skill = 0.8;

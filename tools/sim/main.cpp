@@ -2,6 +2,7 @@
 // balance work on the datasets.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -16,14 +17,19 @@
 
 #include "coop/coop.h"
 #include "save/game_state.h"
+#include "save/save_manager.h"
 #include "service/bistro.h"
 #include "services/game_data.h"
 #include "services/json.h"
+#include "services/text_file.h"
 #include "staff/applicant.h"
 #include "staff/staff.h"
 #include "world/formats.h"
 #include "world/offline_sim.h"
 #include "world/season.h"
+
+// The table of fields a saved game carries into a venue.
+#include "service/venue_state.h"
 
 namespace fs = std::filesystem;
 using isle::Json;
@@ -49,20 +55,51 @@ struct Options {
     bool rest = false;
     bool json = false;
     std::string data_dir;
+    std::string from_save;  // "" for a fresh venue
 };
 
-// The shipped data next to the tool: an installed tree, then the build tree inside the sources.
+// The shipped data, found as the game finds its resources: an installed tree beside the tool,
+// else the source tree it was built from (wherever the build directory is), else the
+// configured install prefix. "" when none holds a data directory.
 fs::path default_data_dir(const char* argv0) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);
-    fs::path dir = exe.parent_path();
-    for (const fs::path& candidate : {dir / ".." / "share" / "island-bistro" / "data", dir / ".." / "data",
-                                      dir / "data", fs::path("data")}) {
-        if (fs::is_directory(candidate, ec)) return candidate.lexically_normal();
-    }
-    return "data";
+    std::vector<fs::path> candidates = {exe.parent_path() / ".." / "share" / "island-bistro"};
+#ifdef ISLE_SOURCE_RESOURCES
+    candidates.emplace_back(ISLE_SOURCE_RESOURCES);
+#endif
+#ifdef ISLE_INSTALL_RESOURCES
+    candidates.emplace_back(ISLE_INSTALL_RESOURCES);
+#endif
+    for (const fs::path& candidate : candidates)
+        if (fs::is_directory(candidate / "data", ec)) return (candidate / "data").lexically_normal();
+    return {};
 }
+
+// A real number within [lo, hi]; NaN and infinities are refused (a plain range lets NaN by).
+CLI::Validator finite_within(double lo, double hi) {
+    return CLI::Validator(
+        [lo, hi](std::string& input) -> std::string {
+            double value = 0.0;
+            if (!CLI::detail::lexical_cast(input, value) || !std::isfinite(value) || value < lo ||
+                value > hi)
+                return "Value " + input + " is not a number from " + std::to_string(lo) + " to " +
+                       std::to_string(hi);
+            return {};
+        },
+        "REAL in [" + std::to_string(lo) + " - " + std::to_string(hi) + "]");
+}
+
+// A whole number of zero or more; "-1" would otherwise wrap round to 2^64 - 1.
+const CLI::Validator NOT_NEGATIVE(
+    [](std::string& input) -> std::string {
+        const size_t first = input.find_first_not_of(" \t");
+        if (first != std::string::npos && input[first] == '-')
+            return "Value " + input + " is negative";
+        return {};
+    },
+    "UINT");
 
 bool list_has(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -108,14 +145,27 @@ isle::Applicant hire(const std::string& role, double skill) {
     return a;
 }
 
-std::unique_ptr<isle::Bistro> make_venue(const Options& o, uint64_t seed) {
+// The game saved in `file`, migrated as the game loads it; nullopt for a file that holds none.
+std::optional<isle::GameState> read_save(const fs::path& file) {
+    const Json envelope = isle::parse_json(isle::read_text(file));
+    const Json* data = isle::member(envelope, "data");
+    if (data == nullptr || !data->is_object()) return std::nullopt;
+    isle::GameState state;
+    state.reset();
+    state.from_dict(isle::SaveManager::migrate(*data, isle::int_of(envelope, "version", 0)));
+    return state;
+}
+
+std::unique_ptr<isle::Bistro> make_venue(const Options& o, uint64_t seed,
+                                         const std::optional<isle::GameState>& saved) {
     auto venue = std::make_unique<isle::Bistro>();
     venue->rng.reseed(seed);
+    if (saved) isle::copy_in(*saved, *venue);
     if (!o.format.empty()) venue->set_format(o.format);
     if (o.seats) venue->seats = *o.seats;
     if (!o.season.empty()) venue->set_season(o.season);
-    venue->popularity = o.popularity;
-    venue->set_coop(o.coop);
+    if (!saved || o.popularity > 0.0) venue->popularity = o.popularity;
+    if (!saved || !o.coop.empty()) venue->set_coop(o.coop);
     if (!o.cooks.empty() || !o.waiters.empty() || !o.baristas.empty()) {
         auto staff = std::make_shared<isle::Staff>();
         for (double s : o.cooks) staff->hire(hire("cook", s));
@@ -142,8 +192,8 @@ void print_summary(const char* title, const char* bank_label, const RunSummary& 
                 r.bankrupt ? "bankrupt" : "not bankrupt");
 }
 
-RunSummary run_seed(const Options& o, uint64_t seed) {
-    auto venue = make_venue(o, seed);
+RunSummary run_seed(const Options& o, uint64_t seed, const std::optional<isle::GameState>& saved) {
+    auto venue = make_venue(o, seed, saved);
     RunSummary r;
     if (!o.json) {
         std::printf("# seed %llu\n", static_cast<unsigned long long>(seed));
@@ -190,31 +240,33 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App app{"Plays whole service days of the venue headless and prints how it fares."};
     app.add_option("--days", o.days, "days to play per seed")->check(CLI::Range(1, MOST));
-    app.add_option("--seed", o.seed, "seed of the first run");
+    app.add_option("--seed", o.seed, "seed of the first run")->check(NOT_NEGATIVE);
     app.add_option("--seeds", o.seeds, "number of runs, with the seeds counting up from --seed")
         ->check(CLI::Range(1, MOST));
     app.add_option("--season", o.season, "season id to play in (default: the data's first season)");
-    app.add_option("--popularity", o.popularity, "starting popularity")->check(CLI::Range(0.0, 1.0));
+    app.add_option("--popularity", o.popularity, "starting popularity")->check(finite_within(0.0, 1.0));
     app.add_option("--format", o.format, "venue format id");
     app.add_option("--seats", o.seats, "indoor seats, overriding the format's")->check(CLI::Range(1, MOST));
     app.add_option("--coop", o.coop, "claimed co-op roles, e.g. --coop cook waiter")->delimiter(',');
     app.add_option("--cook", o.cooks, "hire a cook of this skill (repeatable)")
-        ->check(CLI::Range(0.0, 1.0))
+        ->check(finite_within(0.0, 1.0))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--waiter", o.waiters, "hire a waiter of this skill (repeatable)")
-        ->check(CLI::Range(0.0, 1.0))
+        ->check(finite_within(0.0, 1.0))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--barista", o.baristas, "hire a barista of this skill (repeatable)")
-        ->check(CLI::Range(0.0, 1.0))
+        ->check(finite_within(0.0, 1.0))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--restock", o.restock, "stock units on hand every morning")->check(CLI::Range(0, MOST));
     app.add_option("--restock-quality", o.restock_quality, "quality of the morning's stock")
-        ->check(CLI::Range(0.0, 1.0));
+        ->check(finite_within(0.0, 1.0));
     app.add_flag("--rest", o.rest, "rest the staff fully every morning");
     app.add_flag("--json", o.json, "print each day's snapshot as a JSON line instead of the table");
+    app.add_option("--from-save", o.from_save, "start from this saved game instead of a fresh venue")
+        ->check(CLI::ExistingFile);
     app.add_option("--data", o.data_dir, "data directory (default: the shipped data)")->check(CLI::ExistingDirectory);
 
     try {
@@ -230,18 +282,37 @@ int main(int argc, char** argv) {
         return BAD_OPTIONS;
     }
 
-    isle::GameData::global().load(o.data_dir.empty() ? default_data_dir(argv[0]) : fs::path(o.data_dir));
+    const fs::path data_dir = o.data_dir.empty() ? default_data_dir(argv[0]) : fs::path(o.data_dir);
+    if (data_dir.empty()) {
+        std::cerr << "island-bistro-sim: cannot find the shipped data; name it with --data DIR\n";
+        return BAD_OPTIONS;
+    }
+    isle::GameData::global().load(data_dir);
+    // Playing on built-in defaults would look like a result of the data asked for.
+    if (isle::GameData::global().size() == 0) {
+        std::cerr << "island-bistro-sim: no readable dataset in " << data_dir.string() << "\n";
+        return BAD_OPTIONS;
+    }
     isle::GameState::global().reset();
     if (std::string problem = data_problem(o); !problem.empty()) {
         std::cerr << "island-bistro-sim: " << problem << "\n";
         return BAD_OPTIONS;
     }
 
+    std::optional<isle::GameState> saved;
+    if (!o.from_save.empty()) {
+        saved = read_save(o.from_save);
+        if (!saved) {
+            std::cerr << "island-bistro-sim: no saved game in " << o.from_save << "\n";
+            return BAD_OPTIONS;
+        }
+    }
+
     RunSummary all;
     int bankrupt_runs = 0;
     for (int i = 0; i < o.seeds; ++i) {
         uint64_t seed = o.seed + static_cast<uint64_t>(i);
-        RunSummary r = run_seed(o, seed);
+        RunSummary r = run_seed(o, seed, saved);
         if (!o.json) print_summary("summary", "bank", r);
         all.days += r.days;
         all.profitable += r.profitable;
