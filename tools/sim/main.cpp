@@ -23,6 +23,7 @@
 #include "staff/staff.h"
 #include "world/formats.h"
 #include "world/offline_sim.h"
+#include "world/player_policy.h"
 #include "world/season.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +50,7 @@ struct Options {
     bool rest = false;
     bool json = false;
     std::string data_dir;
+    std::string policy;  // "" for the unplayed venue
 };
 
 // The shipped data next to the tool: an installed tree, then the build tree inside the sources.
@@ -215,6 +217,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, 1.0));
     app.add_flag("--rest", o.rest, "rest the staff fully every morning");
     app.add_flag("--json", o.json, "print each day's snapshot as a JSON line instead of the table");
+    app.add_option("--policy", o.policy, "play each day as the player policy in this JSON file does")
+        ->check(CLI::ExistingFile);
     app.add_option("--data", o.data_dir, "data directory (default: the shipped data)")->check(CLI::ExistingDirectory);
 
     try {
@@ -235,6 +239,32 @@ int main(int argc, char** argv) {
     if (std::string problem = data_problem(o); !problem.empty()) {
         std::cerr << "island-bistro-sim: " << problem << "\n";
         return BAD_OPTIONS;
+    }
+
+    if (!o.policy.empty()) {  // a scripted player instead of the bare venue
+        std::string error;
+        auto policy = isle::PlayerPolicy::load(o.policy, error);
+        if (!policy) {
+            std::cerr << "island-bistro-sim: " << error << "\n";
+            return BAD_OPTIONS;
+        }
+        std::vector<isle::PolicyRun> runs;
+        for (int i = 0; i < o.seeds; ++i) {
+            uint64_t seed = o.seed + static_cast<uint64_t>(i);
+            runs.push_back(isle::play_policy_run(*policy, *make_venue(o, seed), o.days, seed, [&](const Json& day) {
+                if (o.json) std::cout << day.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+            }));
+            const isle::PolicyRun& r = runs.back();
+            std::printf("seed %llu: %d days, profitable %d, bank %.2f%s\n", static_cast<unsigned long long>(seed),
+                        r.days, r.profitable, r.bank, r.bankrupt ? ", bankrupt" : "");
+        }
+        const isle::PolicyFigures f = isle::summarize(runs);
+        std::printf("policy %s: survived %d of %d (%.0f%%), median bank %.2f, 10th percentile bank %.2f, "
+                    "profitable days %.0f%%, median day of ruin %.1f\n",
+                    policy->name.c_str(), f.survived, f.runs, 100.0 * f.survive_share, f.median_bank, f.p10_bank,
+                    100.0 * f.profitable_share, f.median_ruin_day);
+        std::printf("bankrupt runs: %d of %d\n", f.runs - f.survived, f.runs);
+        return 0;
     }
 
     RunSummary all;
