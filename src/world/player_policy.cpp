@@ -29,12 +29,14 @@ bool one_of(const std::string& value, std::initializer_list<const char*> allowed
 }
 
 // A finite number within [lo, hi] from the record, or `def` when the key is absent.
-bool read_real(const Json& record, const char* key, double lo, double hi, double& out, std::string& error) {
+bool read_real(const Json& record, const char* key, double lo, double hi, double& out,
+               std::string& error) {
     const Json* v = member(record, key);
     if (v == nullptr) return true;
-    if (!v->is_number() || !std::isfinite(v->get<double>()) || v->get<double>() < lo || v->get<double>() > hi) {
-        error = std::string("\"") + key + "\" must be a number from " + std::to_string(lo) + " to " +
-                std::to_string(hi);
+    if (!v->is_number() || !std::isfinite(v->get<double>()) || v->get<double>() < lo ||
+        v->get<double>() > hi) {
+        error = std::string("\"") + key + "\" must be a number from " + std::to_string(lo) +
+                " to " + std::to_string(hi);
         return false;
     }
     out = v->get<double>();
@@ -61,8 +63,10 @@ std::optional<PlayerPolicy> PlayerPolicy::from_json(const Json& record, std::str
     }
     PlayerPolicy p;
     double units = p.order_units;
-    if (!read_text(record, "name", p.name, error) || !read_text(record, "supplier", p.supplier, error) ||
-        !read_text(record, "order", p.order, error) || !read_text(record, "resignations", p.resignations, error) ||
+    if (!read_text(record, "name", p.name, error) ||
+        !read_text(record, "supplier", p.supplier, error) ||
+        !read_text(record, "order", p.order, error) ||
+        !read_text(record, "resignations", p.resignations, error) ||
         !read_text(record, "campaign", p.campaign, error) ||
         !read_real(record, "order_units", 0, Suppliers::order_max(), units, error) ||
         !read_real(record, "order_margin", 0.0, 10.0, p.order_margin, error) ||
@@ -96,6 +100,14 @@ std::optional<PlayerPolicy> PlayerPolicy::from_json(const Json& record, std::str
         error = "unknown campaign '" + p.campaign + "'";
         return std::nullopt;
     }
+    if (const Json* avoid = member(record, "avoid_traits"); avoid != nullptr) {
+        if (!avoid->is_array() || !std::all_of(avoid->begin(), avoid->end(),
+                                               [](const Json& t) { return t.is_string(); })) {
+            error = "\"avoid_traits\" must be a list of trait ids";
+            return std::nullopt;
+        }
+        for (const Json& t : *avoid) p.avoid_traits.push_back(t.get<std::string>());
+    }
     if (const Json* hires = member(record, "hire"); hires != nullptr) {
         if (!hires->is_object()) {
             error = "\"hire\" maps a role to a number of hires";
@@ -103,12 +115,15 @@ std::optional<PlayerPolicy> PlayerPolicy::from_json(const Json& record, std::str
         }
         int total = 0;
         for (const auto& [role, count] : hires->items()) {
-            if (!count.is_number_integer() || count.get<int64_t>() < 0 || count.get<int64_t>() > MOST_HIRES) {
-                error = "the hires of '" + role + "' must be a whole number from 0 to " + std::to_string(MOST_HIRES);
+            if (!count.is_number_integer() || count.get<int64_t>() < 0 ||
+                count.get<int64_t>() > MOST_HIRES) {
+                error = "the hires of '" + role + "' must be a whole number from 0 to " +
+                        std::to_string(MOST_HIRES);
                 return std::nullopt;
             }
             total += static_cast<int>(count.get<int64_t>());
-            if (count.get<int64_t>() > 0) p.hires.push_back({role, static_cast<int>(count.get<int64_t>())});
+            if (count.get<int64_t>() > 0)
+                p.hires.push_back({role, static_cast<int>(count.get<int64_t>())});
         }
         if (total > MOST_HIRES) {
             error = "at most " + std::to_string(MOST_HIRES) + " hires";
@@ -118,7 +133,8 @@ std::optional<PlayerPolicy> PlayerPolicy::from_json(const Json& record, std::str
     return p;
 }
 
-std::optional<PlayerPolicy> PlayerPolicy::load(const std::filesystem::path& file, std::string& error) {
+std::optional<PlayerPolicy> PlayerPolicy::load(const std::filesystem::path& file,
+                                               std::string& error) {
     std::string text = isle::read_text(file);
     if (text.empty()) {
         error = "cannot read " + file.string();
@@ -149,6 +165,9 @@ void PlayerPolicy::start(Bistro& venue, uint64_t seed) {
                     for (int i = 0; i < size; ++i) {
                         Applicant a = Applicant::spawn(&_office);
                         if (a.role_id != h.role) continue;
+                        if (std::any_of(avoid_traits.begin(), avoid_traits.end(),
+                                        [&](const std::string& t) { return a.has_trait(t); }))
+                            continue;
                         if (!chosen || (pick_best && a.skill > chosen->skill)) chosen = a;
                         if (!pick_best) break;
                     }
@@ -165,7 +184,8 @@ void PlayerPolicy::start(Bistro& venue, uint64_t seed) {
     if (std::abs(price_factor - 1.0) > 1e-9) {
         for (const std::string& id : DishData::all_ids()) {
             const double base = DishData::base_price(id);
-            const int steps = static_cast<int>(std::lround(base * (price_factor - 1.0) / DishData::PRICE_STEP));
+            const int steps =
+                static_cast<int>(std::lround(base * (price_factor - 1.0) / DishData::PRICE_STEP));
             state.dish_prices[id] = DishData::stepped_price(id, steps);
         }
     }
@@ -191,8 +211,10 @@ int PlayerPolicy::_order_for(const Bistro& venue) const {
 void PlayerPolicy::_morning(Bistro& venue) {
     if (venue.staff) {
         for (Applicant* e : venue.staff->resignations()) {
-            if (resignations == "raise") venue.staff->negotiate_raise(*e);
-            else if (resignations == "time_off") venue.staff->negotiate_time_off(*e);
+            if (resignations == "raise")
+                venue.staff->negotiate_raise(*e);
+            else if (resignations == "time_off")
+                venue.staff->negotiate_time_off(*e);
         }
         for (Applicant& e : venue.staff->roster)
             if (e.fatigue >= rest_above) venue.staff->negotiate_time_off(e);
@@ -263,8 +285,10 @@ PolicyFigures summarize(const std::vector<PolicyRun>& runs) {
     int days = 0, profitable = 0;
     for (const PolicyRun& r : runs) {
         banks.push_back(r.bank);
-        if (r.bankrupt) ruins.push_back(r.ruin_day);
-        else ++f.survived;
+        if (r.bankrupt)
+            ruins.push_back(r.ruin_day);
+        else
+            ++f.survived;
         days += r.days;
         profitable += r.profitable;
     }

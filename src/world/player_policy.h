@@ -25,19 +25,20 @@ public:
     };
 
     std::string name;
-    std::vector<Hire> hires;       // hired on the first morning
-    bool pick_best = false;        // the most skilled applicant of the role, else the first one
+    std::vector<Hire> hires;  // hired on the first morning
+    bool pick_best = false;   // the most skilled applicant of the role, else the first one
+    std::vector<std::string> avoid_traits;  // applicants with any of these are passed over
     std::string supplier = "standard";
-    std::string order = "none";    // "none", "fixed" or "demand"
-    int order_units = 20;          // a fixed order, every morning
-    double order_margin = 1.2;     // a demand order: expected guests times this, less the stock
-    double clean_below = 2.0;      // cleans after a day that leaves the venue dirtier; 0: never
-    double rest_above = 2.0;       // time off for staff this tired; above 1: never
+    std::string order = "none";  // "none", "fixed" or "demand"
+    int order_units = 20;        // a fixed order, every morning
+    double order_margin = 1.2;   // a demand order: expected guests times this, less the stock
+    double clean_below = 2.0;    // cleans after a day that leaves the venue dirtier; 0: never
+    double rest_above = 2.0;     // time off for staff this tired; above 1: never
     std::string resignations = "none";  // answered with "none", "time_off" or "raise"
-    double price_factor = 1.0;     // of every catalogue price, kept within the menu's range
-    std::string campaign;          // "" for none
-    double campaign_reserve = 0.0;  // money kept back after paying for a campaign
-    double loan = 0.0;             // taken on the first morning; 0: none
+    double price_factor = 1.0;          // of every catalogue price, kept within the menu's range
+    std::string campaign;               // "" for none
+    double campaign_reserve = 0.0;      // money kept back after paying for a campaign
+    double loan = 0.0;                  // taken on the first morning; 0: none
 
     // A policy from its JSON record; std::nullopt with `error` set for a malformed one.
     static std::optional<PlayerPolicy> from_json(const Json& record, std::string& error);
@@ -49,8 +50,8 @@ public:
     Json play_day(Bistro& venue, RandomSource& rng);
 
 private:
-    RandomSource _office;            // the staff office's applicants
-    std::vector<double> _demand;     // guests who wanted a dish, per past day
+    RandomSource _office;         // the staff office's applicants
+    std::vector<double> _demand;  // guests who wanted a dish, per past day
     int _order_for(const Bistro& venue) const;
     void _morning(Bistro& venue);
 };

@@ -27,7 +27,8 @@ class Balance : public test::ShippedDataTest {
 protected:
     static PlayerPolicy policy(const std::string& name) {
         std::string error;
-        auto p = PlayerPolicy::load(test::source_dir() / "tools" / "sim" / "policies" / (name + ".json"), error);
+        auto p = PlayerPolicy::load(
+            test::source_dir() / "tools" / "sim" / "policies" / (name + ".json"), error);
         EXPECT_TRUE(p.has_value()) << error;
         return p.value_or(PlayerPolicy{});
     }
@@ -62,22 +63,31 @@ TEST_F(Balance, ACarelessPlayerIsRuinedWithinTwentyDays) {
 TEST_F(Balance, ACarefulPlayerTriplesTheCapitalInSixtyDays) {
     const double goal = 3.0 * capital();
     const std::vector<PolicyRun> played = runs("careful", 60);
-    const auto rich = std::count_if(played.begin(), played.end(),
-                                    [&](const PolicyRun& r) { return !r.bankrupt && r.bank >= goal; });
+    const auto rich = std::count_if(played.begin(), played.end(), [&](const PolicyRun& r) {
+        return !r.bankrupt && r.bank >= goal;
+    });
     EXPECT_GE(rich, SEEDS * 8 / 10);
 }
 
 TEST_F(Balance, DoublingEveryPriceEndsPoorerThanTheDefaultPrices) {
-    EXPECT_LT(summarize(runs("greedy", 30)).median_bank, summarize(runs("new_player", 30)).median_bank);
+    EXPECT_LT(summarize(runs("greedy", 30)).median_bank,
+              summarize(runs("new_player", 30)).median_bank);
 }
 
 // The content rules' well-run summer venue, kept going for a whole year.
 TEST_F(Balance, TheWellRunSummerVenueLastsAYear) {
+    // Mid-career hires, paid as the staff data pays them (as the runner hires them).
     auto employee = [](const std::string& role, double skill) {
+        const Json& cfg = Applicant::config();
+        const Json& years = object_of(cfg, "experience_years");
+        const Json& wage = object_of(cfg, "wage");
         Applicant a;
         a.role_id = role;
         a.skill = skill;
-        a.wage = 40.0 + 60.0 * skill;
+        a.experience = static_cast<int>((int_of(years, "min", 0) + int_of(years, "max", 20)) / 2);
+        a.wage =
+            round_half_away(real_of(wage, "base", 40.0) + skill * real_of(wage, "per_skill", 60.0) +
+                            a.experience * real_of(wage, "per_year", 2.0));
         return a;
     };
     int survived = 0;

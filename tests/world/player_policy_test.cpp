@@ -31,6 +31,8 @@ TEST_F(PlayerPolicyTest, MalformedRecordsAreRefusedWithAReason) {
         {R"({"hire": {"cook": 1.5}})", "cook"},
         {R"({"hire": {"cook": 15, "waiter": 15}})", "hires"},
         {R"({"resignations": "ignore"})", "resignations"},
+        {R"({"avoid_traits": "unhygienic"})", "avoid_traits"},
+        {R"({"avoid_traits": [3]})", "avoid_traits"},
     };
     for (const auto& [text, mention] : cases) {
         std::string error;
@@ -45,8 +47,9 @@ TEST_F(PlayerPolicyTest, MalformedRecordsAreRefusedWithAReason) {
 TEST_F(PlayerPolicyTest, TheShippedPoliciesLoad) {
     for (const char* name : {"careless", "new_player", "careful", "greedy"}) {
         std::string error;
-        auto p = PlayerPolicy::load(test::source_dir() / "tools" / "sim" / "policies" / (std::string(name) + ".json"),
-                                    error);
+        auto p = PlayerPolicy::load(
+            test::source_dir() / "tools" / "sim" / "policies" / (std::string(name) + ".json"),
+            error);
         ASSERT_TRUE(p.has_value()) << error;
         EXPECT_EQ(p->name, name);
     }
@@ -69,7 +72,9 @@ TEST_F(PlayerPolicyTest, PricesStayOnTheMenuBoardsGridAndRange) {
 TEST_F(PlayerPolicyTest, HiresComeFromTheOfficeAndEveryOrderIsPaidForOnDelivery) {
     std::string error;
     auto p = PlayerPolicy::from_json(
-        parse_json(R"({"hire": {"cook": 2, "waiter": 1}, "pick": "best", "order": "fixed", "order_units": 30})"),
+        parse_json(
+            R"({"hire": {"cook": 2, "waiter": 1}, "pick": "best", "avoid_traits": ["unhygienic"],
+                       "order": "fixed", "order_units": 30})"),
         error);
     ASSERT_TRUE(p.has_value()) << error;
     Bistro venue;
@@ -78,7 +83,10 @@ TEST_F(PlayerPolicyTest, HiresComeFromTheOfficeAndEveryOrderIsPaidForOnDelivery)
     ASSERT_TRUE(venue.staff);
     EXPECT_EQ(venue.staff->count_role("cook"), 2);
     EXPECT_EQ(venue.staff->count_role("waiter"), 1);
-    for (const Applicant& e : venue.staff->roster) EXPECT_GT(e.wage, 0.0);
+    for (const Applicant& e : venue.staff->roster) {
+        EXPECT_GT(e.wage, 0.0);
+        EXPECT_FALSE(e.has_trait("unhygienic"));
+    }
 
     bool delivered = false;
     for (int day = 0; day < 5 && !delivered; ++day) {
@@ -102,7 +110,8 @@ TEST_F(PlayerPolicyTest, ACarelessPlayerNeverPaysForCleaning) {
     tidy->start(clean, 3);
     for (int day = 0; day < 3; ++day) {
         EXPECT_DOUBLE_EQ(real_of(careless->play_day(dirty, dirty.rng), "cleaning", -1.0), 0.0);
-        EXPECT_DOUBLE_EQ(real_of(tidy->play_day(clean, clean.rng), "cleaning", -1.0), clean.hyg_cleanup_cost);
+        EXPECT_DOUBLE_EQ(real_of(tidy->play_day(clean, clean.rng), "cleaning", -1.0),
+                         clean.hyg_cleanup_cost);
     }
 }
 
