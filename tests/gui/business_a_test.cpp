@@ -182,7 +182,7 @@ TEST_F(BusinessScreensTest, BuyButtonsAreRefusedAffordableOrGone) {
     enter("BankView");
     QPushButton* venue = button("BtnBuyVenue");
     QPushButton* terrace = button("BtnBuyTerrace");
-    EXPECT_EQ(label("Property"), tr("bank.property", {{"status", tr("bank.renting", {{"rent", "€35"}}).toStdString()}}));
+    EXPECT_EQ(label("Property"), tr("bank.property", {{"status", tr("bank.renting", {{"rent", "€60"}}).toStdString()}}));
     for (QPushButton* b : {venue, terrace}) {
         EXPECT_TRUE(b->isVisibleTo(host->current()));
         EXPECT_FALSE(b->isEnabled());

@@ -655,9 +655,9 @@ TEST_F(ServiceScreenTest, HudLinesFollowTheFiguresAsPrinted) {
 
     view->findChild<QPushButton*>("BtnClean")->click();
     EXPECT_EQ(label_text(view, "HygieneLabel"), "clean 100 pests 0");
-    EXPECT_EQ(label_text(view, "Money"), "Cash 1224.57");
-    EXPECT_EQ(view->findChild<QPushButton*>("BtnClean")->text(), "Clean (10)");
-    EXPECT_EQ(label_text(view, "Pnl"), "in 0.00 out 10.00 profit \u221210.00");
+    EXPECT_EQ(label_text(view, "Money"), "Cash 1214.57");
+    EXPECT_EQ(view->findChild<QPushButton*>("BtnClean")->text(), "Clean (20)");
+    EXPECT_EQ(label_text(view, "Pnl"), "in 0.00 out 20.00 profit \u221220.00");
     EXPECT_EQ(label_text(view, "DayLabel"), "Day 1");
 }
 
