@@ -33,9 +33,8 @@ protected:
         return p.value_or(PlayerPolicy{});
     }
 
-    // Every seed's run of a new game played by `name` for `days` days.
-    static std::vector<PolicyRun> runs(const std::string& name, int days) {
-        const PlayerPolicy p = policy(name);
+    // Every seed's run of a new game played by `p` for `days` days.
+    static std::vector<PolicyRun> runs(const PlayerPolicy& p, int days) {
         std::vector<PolicyRun> out;
         for (int i = 0; i < SEEDS; ++i) {
             Bistro venue;
@@ -43,6 +42,9 @@ protected:
             out.push_back(play_policy_run(p, venue, days, FIRST_SEED + i));
         }
         return out;
+    }
+    static std::vector<PolicyRun> runs(const std::string& name, int days) {
+        return runs(policy(name), days);
     }
 
     static double capital() { return Bistro().money; }
@@ -72,6 +74,16 @@ TEST_F(Balance, ACarefulPlayerTriplesTheCapitalInSixtyDays) {
 TEST_F(Balance, DoublingEveryPriceEndsPoorerThanTheDefaultPrices) {
     EXPECT_LT(summarize(runs("greedy", 30)).median_bank,
               summarize(runs("new_player", 30)).median_bank);
+}
+
+TEST_F(Balance, NeitherDroppingTheWaiterNorSkippingTheOrdersPays) {
+    const double new_player = summarize(runs("new_player", 30)).median_bank;
+    PlayerPolicy no_waiter = policy("new_player");
+    no_waiter.hires = {{"cook", 1}};
+    PlayerPolicy no_orders = policy("new_player");
+    no_orders.order = "none";
+    EXPECT_LT(summarize(runs(no_waiter, 30)).median_bank, new_player);
+    EXPECT_LT(summarize(runs(no_orders, 30)).median_bank, new_player);
 }
 
 // The content rules' well-run summer venue, kept going for a whole year.
