@@ -8,7 +8,7 @@
 
 namespace isle {
 
-Json OfflineSim::run_day(Bistro& venue, RandomSource& rng) {
+Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
     venue.open_day();
     const int capacity = venue.effective_seats() * venue.service_turns;
 
@@ -46,7 +46,7 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng) {
     }
 
     venue.tick(1e9);  // whoever still waits runs out of patience
-    venue.clean_up();
+    if (venue.cleanliness < clean_below) venue.clean_up();
     return venue.close_day();
 }
 

@@ -12,8 +12,9 @@ class OfflineSim {
 public:
     // Opens the day, seats the queue in batches as the seats allow, cooks and serves each
     // batch, lets the rest give up, cleans once and closes: the day snapshot. `rng` only makes
-    // the guests' dish choices; every other draw comes from the venue's own generator.
-    static Json run_day(Bistro& venue, RandomSource& rng);
+    // the guests' dish choices; every other draw comes from the venue's own generator. A player
+    // may clean only when the venue is dirtier than `clean_below` (0: never).
+    static Json run_day(Bistro& venue, RandomSource& rng, double clean_below = 2.0);
 };
 
 }  // namespace isle

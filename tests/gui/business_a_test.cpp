@@ -220,7 +220,7 @@ TEST_F(BusinessScreensTest, ALockedFormatShowsItsThresholdAndCannotBeChosen) {
     EXPECT_EQ(button("BtnFormat_restaurant")->text(), tr("formats.locked", {{"stars", "3.5"}}));
     EXPECT_FALSE(button("BtnFormat_restaurant")->isEnabled());
     EXPECT_EQ(label("Params_restaurant"),
-              tr("formats.params", {{"seats", 12}, {"rent", "1.6"}, {"demand", "0.9"}}));
+              tr("formats.params", {{"seats", 12}, {"rent", "1.6"}, {"demand", "1.1"}}));
 
     // At 2 stars the bakery opens; choosing it moves the "chosen" mark.
     fresh_game([](GameState& g) { g.peak_stars = 2.0; });
@@ -243,7 +243,7 @@ TEST_F(BusinessScreensTest, TheQuantityRunsFromTwentyDownToTenAndUpToSixty) {
     QPushButton* down = button("BtnQtyDown");
     QPushButton* up = button("BtnQtyUp");
     EXPECT_EQ(view->quantity(), 20);
-    EXPECT_EQ(label("Qty"), tr("supply.qty", {{"n", 20}, {"cost", "€24"}}));
+    EXPECT_EQ(label("Qty"), tr("supply.qty", {{"n", 20}, {"cost", "€18"}}));
     EXPECT_TRUE(down->isEnabled() && up->isEnabled());
 
     down->click();
@@ -256,7 +256,7 @@ TEST_F(BusinessScreensTest, TheQuantityRunsFromTwentyDownToTenAndUpToSixty) {
     EXPECT_EQ(view->quantity(), 60);
     EXPECT_FALSE(up->isEnabled());
     EXPECT_TRUE(down->isEnabled());
-    EXPECT_EQ(label("Qty"), tr("supply.qty", {{"n", 60}, {"cost", "€72"}}));
+    EXPECT_EQ(label("Qty"), tr("supply.qty", {{"n", 60}, {"cost", "€54"}}));
     EXPECT_EQ(button("BtnOrder_premium")->text(),
               tr("supply.order", {{"n", 60}, {"name", tr("supplier.premium").toStdString()},
                                   {"price", "€1.9"}, {"q", "92"}, {"r", "98"}}));

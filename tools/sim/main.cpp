@@ -26,6 +26,7 @@
 #include "staff/staff.h"
 #include "world/formats.h"
 #include "world/offline_sim.h"
+#include "world/player_policy.h"
 #include "world/season.h"
 
 // The table of fields a saved game carries into a venue.
@@ -56,6 +57,7 @@ struct Options {
     bool json = false;
     std::string data_dir;
     std::string from_save;  // "" for a fresh venue
+    std::string policy;  // "" for the unplayed venue
 };
 
 // The shipped data, found as the game finds its resources: an installed tree beside the tool,
@@ -234,6 +236,37 @@ RunSummary run_seed(const Options& o, uint64_t seed, const std::optional<isle::G
     return r;
 }
 
+// Plays every seed as the policy file's player would and prints the figures over the seeds.
+int run_policy(const Options& o, const std::optional<isle::GameState>& saved) {
+    std::string error;
+    auto policy = isle::PlayerPolicy::load(o.policy, error);
+    if (policy && (o.restock || o.rest)) error = "--restock and --rest are free; a --policy pays its way";
+    if (!policy || !error.empty()) {
+        std::cerr << "island-bistro-sim: " << error << "\n";
+        return BAD_OPTIONS;
+    }
+    auto print_day = [&](const Json& day) {
+        if (o.json) std::cout << day.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+    };
+    std::vector<isle::PolicyRun> runs;
+    for (int i = 0; i < o.seeds; ++i) {
+        uint64_t seed = o.seed + static_cast<uint64_t>(i);
+        runs.push_back(isle::play_policy_run(*policy, *make_venue(o, seed, saved), o.days, seed, print_day));
+        const isle::PolicyRun& r = runs.back();
+        if (!o.json)
+            std::printf("seed %llu: %d days, profitable %d, bank %.2f%s\n", static_cast<unsigned long long>(seed),
+                        r.days, r.profitable, r.bank, r.bankrupt ? ", bankrupt" : "");
+    }
+    if (o.json) return 0;  // the snapshots only, as without a policy
+    const isle::PolicyFigures f = isle::summarize(runs);
+    std::printf("policy %s: survived %d of %d (%.0f%%), median bank %.2f, 10th percentile bank %.2f, "
+                "profitable days %.0f%%, median day of ruin %.1f\n",
+                policy->name.c_str(), f.survived, f.runs, 100.0 * f.survive_share, f.median_bank, f.p10_bank,
+                100.0 * f.profitable_share, f.median_ruin_day);
+    std::printf("bankrupt runs: %d of %d\n", f.runs - f.survived, f.runs);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,6 +299,8 @@ int main(int argc, char** argv) {
     app.add_flag("--rest", o.rest, "rest the staff fully every morning");
     app.add_flag("--json", o.json, "print each day's snapshot as a JSON line instead of the table");
     app.add_option("--from-save", o.from_save, "start from this saved game instead of a fresh venue")
+        ->check(CLI::ExistingFile);
+    app.add_option("--policy", o.policy, "play each day as the player policy in this JSON file does")
         ->check(CLI::ExistingFile);
     app.add_option("--data", o.data_dir, "data directory (default: the shipped data)")->check(CLI::ExistingDirectory);
 
@@ -307,6 +342,7 @@ int main(int argc, char** argv) {
             return BAD_OPTIONS;
         }
     }
+    if (!o.policy.empty()) return run_policy(o, saved);  // a scripted player instead of the bare venue
 
     RunSummary all;
     int bankrupt_runs = 0;
