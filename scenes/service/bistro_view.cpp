@@ -460,10 +460,10 @@ void BistroView::_ensure_slots() {
         Slot slot;
         slot.frame = new QFrame(_tables);
         slot.frame->setObjectName(QStringLiteral("Seat%1").arg(_slots.size()));
-        Theme::set_role(slot.frame, "panel");
         auto* layout = new QVBoxLayout(slot.frame);
         layout->setContentsMargins(0, 0, 0, 0);
-        slot.free_label = Theme::label(slot.frame, "FreeSeat", "hint");
+        // An empty seat reads as a quiet panel of the card's size.
+        slot.free_label = Theme::label(slot.frame, "FreeSeat", "panel");
         slot.free_label->setAlignment(Qt::AlignCenter);
         slot.free_label->setText(ui_text("bistro.free_seat"));
         layout->addWidget(slot.free_label);
@@ -471,6 +471,7 @@ void BistroView::_ensure_slots() {
         if (_seat_size.isEmpty()) {
             GuestCard probe(std::make_shared<ServeTicket>(nullptr, 1.0));
             _seat_size = probe.minimumSizeHint().expandedTo(probe.sizeHint());
+            _seat_size.setWidth(std::max(_seat_size.width(), probe.minimumWidth()));
         }
         slot.frame->setMinimumSize(_seat_size);
         _tables_flow->addWidget(slot.frame);
@@ -674,7 +675,7 @@ void BistroView::_refresh_cards() {
     QSize seat = _seat_size;
     for (const Slot& slot : _slots) {
         if (slot.card == nullptr) continue;
-        const int width = std::max(seat.width(), slot.card->minimumSizeHint().width());
+        const int width = std::max({seat.width(), slot.card->minimumWidth(), slot.card->minimumSizeHint().width()});
         const int height = slot.card->hasHeightForWidth() ? slot.card->heightForWidth(width)
                                                           : slot.card->sizeHint().height();
         seat = seat.expandedTo(QSize(width, height));

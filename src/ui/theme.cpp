@@ -121,6 +121,7 @@ QFrame[role="panel"] {
     border: 1px solid #E4CFA6;
     border-radius: 16px;
 }
+QLabel#FreeSeat { color: #5C6474; border-style: dashed; }
 QPushButton, QToolButton {
     background: @button;
     color: #FFFFFF;
