@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path executable_dir =
         QCoreApplication::applicationDirPath().toStdString();
-    isle::start_services(isle::find_resources(executable_dir), isle::user_data_dir());
+    const std::filesystem::path resources = isle::find_resources(executable_dir);
+    isle::start_services(resources, isle::user_data_dir());
+    isle::install_desktop_identity(resources);
 
     isle::ScreenHost host;
     host.resize(1280, 800);
