@@ -21,6 +21,7 @@ namespace {
 
 constexpr int PAD = 8;            // pixels inside the panel
 constexpr int MIN_TICK_GAP = 110; // pixels between labelled days
+constexpr double THIN_BAR = 3.0;  // pixels a day's slot needs for a bar of its own
 
 // A step of 1, 2 or 5 × 10^k that cuts `span` into about `parts` pieces.
 double nice_step(double span, int parts) {
@@ -60,12 +61,37 @@ void DayChart::set_rows(const Json& rows) {
     _rows = rows.is_array() ? rows : Json::array();
     _cursor = -1;
     _rescale();
-    update();
+    _changed();
 }
 
 void DayChart::set_series(std::vector<Series> series) {
     _series = std::move(series);
     _rescale();
+    _changed();
+}
+
+void DayChart::set_marked(std::string member) {
+    _marked = std::move(member);
+    _changed();
+}
+
+void DayChart::set_season_bands(bool shown) {
+    _bands = shown;
+    _changed();
+}
+
+void DayChart::set_caption(const QString& caption) {
+    _caption = caption;
+    _changed();
+}
+
+void DayChart::set_empty_text(const QString& text) {
+    _empty_text = text;
+    _changed();
+}
+
+void DayChart::_changed() {
+    _layer_stale = true;
     update();
 }
 
@@ -188,10 +214,37 @@ QSize DayChart::sizeHint() const { return QSize(480, 220); }
 QSize DayChart::minimumSizeHint() const { return QSize(240, 120); }
 
 void DayChart::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(QWidget::size()) * dpr).toSize();
+    if (_layer_stale || _layer.size() != pixels || _layer.devicePixelRatio() != dpr) {
+        _layer = QPixmap(pixels);
+        _layer.setDevicePixelRatio(dpr);
+        _layer.fill(Qt::transparent);
+        QPainter layer(&_layer);
+        _paint_layer(layer);
+        _layer_stale = false;
+    }
     QPainter p(this);
+    p.drawPixmap(0, 0, _layer);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (hasFocus()) {
+        p.setPen(QPen(Theme::coral(), 3.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 10, 10);
+    }
+    if (_cursor >= 0 && _cursor < size()) {
+        const QRectF plot = plot_rect();
+        const double slot = plot.width() / static_cast<double>(_rows.size());
+        const double cx = plot.left() + (_cursor + 0.5) * slot;
+        p.setPen(QPen(Theme::coral(), 2.0));
+        p.drawLine(QPointF(cx, plot.top()), QPointF(cx, plot.bottom()));
+    }
+}
+
+void DayChart::_paint_layer(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF panel = QRectF(rect()).adjusted(1, 1, -1, -1);
-    p.setPen(QPen(hasFocus() ? Theme::coral() : Theme::deep_teal(), hasFocus() ? 3.0 : 1.0));
+    p.setPen(QPen(Theme::deep_teal(), 1.0));
     p.setBrush(Theme::shell());
     p.drawRoundedRect(panel, 10, 10);
 
@@ -287,14 +340,43 @@ void DayChart::paintEvent(QPaintEvent*) {
     }
 
     // The series: bars first so lines stay readable over them.
-    p.setRenderHint(QPainter::Antialiasing, slot > 3.0);
+    p.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t s = 0; s < _series.size(); ++s) {
         if (_series[s].kind != Kind::BARS) continue;
-        const std::vector<QRectF> bars = bar_rects(s);
         const QColor up = _series[s].colour;
         const QColor down = Theme::bad();
-        p.setPen(Qt::NoPen);
-        for (std::size_t i = 0; i < bars.size(); ++i) p.fillRect(bars[i], _values[s][i] < 0.0 ? down : up);
+        if (slot >= THIN_BAR) {
+            const std::vector<QRectF> bars = bar_rects(s);
+            for (std::size_t i = 0; i < bars.size(); ++i) p.fillRect(bars[i], _values[s][i] < 0.0 ? down : up);
+            continue;
+        }
+        // Thinner than a few pixels: one pixel column per stroke, reaching the biggest gain
+        // and the deepest loss of the days that fall in it; a line per column is far cheaper
+        // for the painter than a rectangle per day.
+        const Scale& scale = _series[s].right_axis ? _right : _left;
+        const int columns = std::max(1, static_cast<int>(plot.width()));
+        std::vector<double> high(static_cast<std::size_t>(columns), 0.0);
+        std::vector<double> low(static_cast<std::size_t>(columns), 0.0);
+        for (std::size_t i = 0; i < _rows.size(); ++i) {
+            const auto c = static_cast<std::size_t>(std::clamp(static_cast<int>((static_cast<double>(i) + 0.5) * slot), 0, columns - 1));
+            high[c] = std::max(high[c], _values[s][i]);
+            low[c] = std::min(low[c], _values[s][i]);
+        }
+        const double zero = _y(scale, 0.0, plot);
+        QVector<QLineF> gains;
+        QVector<QLineF> losses;
+        for (int c = 0; c < columns; ++c) {
+            const double x = plot.left() + c + 0.5;
+            if (high[static_cast<std::size_t>(c)] > 0.0) gains << QLineF(x, zero, x, _y(scale, high[static_cast<std::size_t>(c)], plot));
+            if (low[static_cast<std::size_t>(c)] < 0.0) losses << QLineF(x, zero, x, _y(scale, low[static_cast<std::size_t>(c)], plot));
+        }
+        QPen pen(up, 1.0);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.drawLines(gains);
+        pen.setColor(down);
+        p.setPen(pen);
+        p.drawLines(losses);
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     for (std::size_t s = 0; s < _series.size(); ++s) {
@@ -331,13 +413,6 @@ void DayChart::paintEvent(QPaintEvent*) {
         flag(best, Theme::good(), true);
         flag(worst, Theme::bad(), false);
     }
-
-    // The cursor on its day.
-    if (_cursor >= 0 && _cursor < size()) {
-        const double cx = plot.left() + (_cursor + 0.5) * slot;
-        p.setPen(QPen(Theme::coral(), 2.0));
-        p.drawLine(QPointF(cx, plot.top()), QPointF(cx, plot.bottom()));
-    }
 }
 
 void DayChart::mouseMoveEvent(QMouseEvent* event) {
@@ -357,6 +432,19 @@ void DayChart::mousePressEvent(QMouseEvent* event) {
         emit pointed(i);
     }
     QWidget::mousePressEvent(event);
+}
+
+void DayChart::resizeEvent(QResizeEvent* event) {
+    _layer_stale = true;
+    QWidget::resizeEvent(event);
+}
+
+void DayChart::changeEvent(QEvent* event) {
+    // A new font or palette draws the picture afresh.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange)
+        _layer_stale = true;
+    QWidget::changeEvent(event);
 }
 
 void DayChart::keyPressEvent(QKeyEvent* event) {

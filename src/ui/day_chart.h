@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -37,10 +38,10 @@ public:
     void set_rows(const Json& rows);
     void set_series(std::vector<Series> series);
     // Which days are marked: the best and worst of this member (none when empty).
-    void set_marked(std::string member) { _marked = std::move(member); update(); }
-    void set_season_bands(bool shown) { _bands = shown; update(); }
-    void set_caption(const QString& caption) { _caption = caption; update(); }
-    void set_empty_text(const QString& text) { _empty_text = text; update(); }
+    void set_marked(std::string member);
+    void set_season_bands(bool shown);
+    void set_caption(const QString& caption);
+    void set_empty_text(const QString& text);
 
     int size() const { return static_cast<int>(_rows.size()); }
     const Json& rows() const { return _rows; }
@@ -69,6 +70,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Scale {
@@ -77,6 +80,10 @@ private:
         std::vector<double> ticks;
     };
     void _rescale();
+    void _changed();
+    // Everything but the cursor and the focus ring: drawn once per change and size, so moving
+    // the cursor over two years of days costs one picture.
+    void _paint_layer(QPainter& p) const;
     Scale _scale_of(bool right) const;
     double _y(const Scale& scale, double v, const QRectF& plot) const;
     QString _tick_text(const Series& series, double v) const;
@@ -93,6 +100,8 @@ private:
     QString _caption;
     QString _empty_text;
     int _cursor = -1;
+    QPixmap _layer;
+    bool _layer_stale = true;
 };
 
 }  // namespace isle
