@@ -382,16 +382,44 @@ void DayChart::_paint_layer(QPainter& p) const {
     for (std::size_t s = 0; s < _series.size(); ++s) {
         if (_series[s].kind != Kind::LINE) continue;
         const Scale& scale = _series[s].right_axis ? _right : _left;
+        // Where days are narrower than a pixel, each pixel column keeps its first, lowest,
+        // highest and last point: the same picture from far fewer points to stroke.
         QPolygonF line;
-        line.reserve(static_cast<int>(_rows.size()));
-        for (std::size_t i = 0; i < _rows.size(); ++i)
-            line << QPointF(plot.left() + (static_cast<double>(i) + 0.5) * slot, _y(scale, _values[s][i], plot));
+        line.reserve(static_cast<int>(std::min<std::size_t>(_rows.size(), static_cast<std::size_t>(plot.width() * 4) + 4)));
+        int column = -1;
+        QPointF first, low, high, last;
+        auto flush = [&] {
+            if (column < 0) return;
+            line << first;
+            if (low.x() < high.x()) line << low << high;
+            else line << high << low;
+            line << last;
+        };
+        for (std::size_t i = 0; i < _rows.size(); ++i) {
+            const QPointF point(plot.left() + (static_cast<double>(i) + 0.5) * slot, _y(scale, _values[s][i], plot));
+            if (slot >= 1.0) {
+                line << point;
+                continue;
+            }
+            const int c = static_cast<int>(point.x());
+            if (c != column) {
+                flush();
+                column = c;
+                first = low = high = last = point;
+                continue;
+            }
+            if (point.y() > low.y()) low = point;   // lower on screen
+            if (point.y() < high.y()) high = point;
+            last = point;
+        }
+        if (slot < 1.0) flush();
         p.setPen(QPen(_series[s].colour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(line);
     }
 
-    // The best and the worst day, as little flags above the plot.
+    // The best and the worst day, as little arrows pointing at the end of their bars (or of
+    // their line), kept inside the plot.
     if (!_marked.empty() && _rows.size() > 1) {
         int best = 0;
         int worst = 0;
@@ -400,15 +428,21 @@ void DayChart::_paint_layer(QPainter& p) const {
             if (v > real_of(_rows[static_cast<std::size_t>(best)], _marked, 0.0)) best = i;
             if (v < real_of(_rows[static_cast<std::size_t>(worst)], _marked, 0.0)) worst = i;
         }
-        auto flag = [&](int i, const QColor& colour, bool up) {
+        std::size_t marked_series = 0;
+        for (std::size_t s = 0; s < _series.size(); ++s) {
+            if (_series[s].member == _marked) marked_series = s;
+        }
+        const Scale& scale = !_series.empty() && _series[marked_series].right_axis ? _right : _left;
+        auto flag = [&](int i, const QColor& colour, bool above) {
             const double cx = plot.left() + (i + 0.5) * slot;
-            const double y = plot.top() + 1;
-            QPolygonF tri;
-            if (up) tri << QPointF(cx, y) << QPointF(cx - 6, y + 9) << QPointF(cx + 6, y + 9);
-            else tri << QPointF(cx, y + 9) << QPointF(cx - 6, y) << QPointF(cx + 6, y);
+            const double end = _y(scale, value(marked_series, i), plot);
+            const double tip = above ? std::max(plot.top() + 10.0, end - 2.0) : std::min(plot.bottom() - 10.0, end + 2.0);
+            const double base = above ? tip - 9.0 : tip + 9.0;
+            QPolygonF arrow;
+            arrow << QPointF(cx, tip) << QPointF(cx - 6, base) << QPointF(cx + 6, base);
             p.setPen(QPen(Theme::navy(), 1.0));
             p.setBrush(colour);
-            p.drawPolygon(tri);
+            p.drawPolygon(arrow);
         };
         flag(best, Theme::good(), true);
         flag(worst, Theme::bad(), false);
