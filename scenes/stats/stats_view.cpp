@@ -114,10 +114,9 @@ void StatsView::_fill() {
 }
 
 void StatsView::point_at(int index) {
-    if (_rows.empty()) {
-        _readout->setText(ui_text("stats.empty"));
-        return;
-    }
+    // Without days the charts themselves say so; the read-out line has nothing to read.
+    _readout->setVisible(!_rows.empty());
+    if (_rows.empty()) return;
     index = std::clamp(index, 0, static_cast<int>(_rows.size()) - 1);
     _cursor = index;
     for (DayChart* chart : _charts) chart->set_cursor(index);

@@ -42,6 +42,8 @@ public:
     void set_season_bands(bool shown);
     void set_caption(const QString& caption);
     void set_empty_text(const QString& text);
+    // What the chart says while it has no rows.
+    const QString& empty_text() const { return _empty_text; }
 
     int size() const { return static_cast<int>(_rows.size()); }
     const Json& rows() const { return _rows; }

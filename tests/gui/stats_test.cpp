@@ -302,8 +302,12 @@ TEST_F(StatsTest, AnEmptyHistorySaysSoInTheCurrentLanguage) {
     host.resize(1280, 800);
     host.show();
     host.go_to("StatsView");
-    auto* readout = host.current()->findChild<QLabel*>("StatsReadout");
-    EXPECT_EQ(readout->text(), ui_text("stats.empty"));
+    EXPECT_FALSE(host.current()->findChild<QLabel*>("StatsReadout")->isVisible());
+    for (DayChart* chart : qobject_cast<StatsView*>(host.current())->charts()) {
+        EXPECT_EQ(chart->size(), 0);
+        EXPECT_EQ(chart->empty_text(), QString::fromStdString(I18n::global().t("stats.empty")));
+        EXPECT_TRUE(chart->empty_text().startsWith(QStringLiteral("Noch keine")));
+    }
     EXPECT_FALSE(host.current()->findChild<QLabel*>("StatsBest")->isVisible());
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(host.current(), &left);  // nothing to step through, nothing breaks
