@@ -27,7 +27,8 @@ void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QS
 // `fresh`: every frame draws the charts' pictures anew too, as after a resize or a language
 // switch; otherwise only the cursor moves over the kept pictures.
 void stats_frames(benchmark::State& state, bool fresh) {
-    isle::DayHistory::global().replace(isle::StatsView::sample_rows(static_cast<int>(isle::DayHistory::MAX_DAYS)));
+    isle::DayHistory::global().replace(
+        isle::StatsView::sample_rows(static_cast<int>(isle::DayHistory::MAX_DAYS)));
     isle::ScreenHost host;
     host.clock().stop();
     host.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -58,8 +59,16 @@ void BM_StatsFrameFresh(benchmark::State& state) { stats_frames(state, true); }
 
 }  // namespace
 
-BENCHMARK(BM_StatsFrame)->Args({1280, 800})->Args({1920, 1080})->Args({2560, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StatsFrameFresh)->Args({1280, 800})->Args({1920, 1080})->Args({2560, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatsFrame)
+    ->Args({1280, 800})
+    ->Args({1920, 1080})
+    ->Args({2560, 1080})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatsFrameFresh)
+    ->Args({1280, 800})
+    ->Args({1920, 1080})
+    ->Args({2560, 1080})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

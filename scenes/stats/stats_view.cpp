@@ -86,11 +86,15 @@ StatsView::StatsView(QWidget* parent) : Screen(parent) {
 void StatsView::retranslate() {
     _title->setText(ui_text("stats.title"));
     _back->setText(button_text(ui_text("common.back")));
-    _charts[0]->set_series({{"bank", DayChart::Kind::LINE, Theme::deep_teal(), ui_text("stats.bank"), true, 0}});
-    _charts[1]->set_series({{"net", DayChart::Kind::BARS, Theme::good().darker(120), ui_text("stats.net"), true, 0}});
-    _charts[2]->set_series({{"stars", DayChart::Kind::LINE, Theme::amber().darker(130), ui_text("stats.stars"), false, 1}});
-    _charts[3]->set_series({{"served", DayChart::Kind::BARS, Theme::sea_teal(), ui_text("stats.served"), false, 0},
-                            {"left", DayChart::Kind::LINE, Theme::coral(), ui_text("stats.left"), false, 0}});
+    _charts[0]->set_series(
+        {{"bank", DayChart::Kind::LINE, Theme::deep_teal(), ui_text("stats.bank"), true, 0}});
+    _charts[1]->set_series(
+        {{"net", DayChart::Kind::BARS, Theme::good().darker(120), ui_text("stats.net"), true, 0}});
+    _charts[2]->set_series({{"stars", DayChart::Kind::LINE, Theme::amber().darker(130),
+                             ui_text("stats.stars"), false, 1}});
+    _charts[3]->set_series(
+        {{"served", DayChart::Kind::BARS, Theme::sea_teal(), ui_text("stats.served"), false, 0},
+         {"left", DayChart::Kind::LINE, Theme::coral(), ui_text("stats.left"), false, 0}});
     for (DayChart* chart : _charts) chart->set_empty_text(ui_text("stats.empty"));
     _fill();
 }
@@ -102,7 +106,8 @@ void StatsView::_fill() {
     auto line = [this](int i, const char* key) {
         if (i < 0) return QString();
         const Json& row = _rows[static_cast<std::size_t>(i)];
-        return ui_text(key, {{"n", int_of(row, "day", 0)}, {"v", money_text(real_of(row, "net", 0.0))}});
+        return ui_text(key,
+                       {{"n", int_of(row, "day", 0)}, {"v", money_text(real_of(row, "net", 0.0))}});
     };
     _best->setText(line(best, "stats.best"));
     _worst->setText(line(worst, "stats.worst"));
@@ -125,13 +130,15 @@ void StatsView::point_at(int index) {
 
 QString StatsView::readout_text(const Json& row) {
     const std::string season = str_of(row, "season", "");
-    return ui_text("stats.readout", {{"n", int_of(row, "day", 0)},
-                                     {"season", season.empty() ? std::string("–") : I18n::global().t(Season::name_key(season))},
-                                     {"net", money_text(real_of(row, "net", 0.0))},
-                                     {"bank", money_text(real_of(row, "bank", 0.0))},
-                                     {"stars", stars_text(real_of(row, "stars", 0.0))},
-                                     {"served", int_of(row, "served", 0)},
-                                     {"left", int_of(row, "left", 0)}});
+    return ui_text(
+        "stats.readout",
+        {{"n", int_of(row, "day", 0)},
+         {"season", season.empty() ? std::string("–") : I18n::global().t(Season::name_key(season))},
+         {"net", money_text(real_of(row, "net", 0.0))},
+         {"bank", money_text(real_of(row, "bank", 0.0))},
+         {"stars", stars_text(real_of(row, "stars", 0.0))},
+         {"served", int_of(row, "served", 0)},
+         {"left", int_of(row, "left", 0)}});
 }
 
 Json StatsView::sample_rows(int days) {
@@ -146,10 +153,16 @@ Json StatsView::sample_rows(int days) {
         const double net = base + wave;
         bank += net;
         const int served = std::max(0, static_cast<int>(20 + base / 4 + wave / 5));
-        Json snapshot = {{"day", d}, {"revenue", std::max(0.0, net + 120.0)}, {"food_cost", 40.0},
-                         {"rent", 50.0}, {"wages", 30.0}, {"net", net}, {"bank", bank},
+        Json snapshot = {{"day", d},
+                         {"revenue", std::max(0.0, net + 120.0)},
+                         {"food_cost", 40.0},
+                         {"rent", 50.0},
+                         {"wages", 30.0},
+                         {"net", net},
+                         {"bank", bank},
                          {"popularity_stars", std::clamp(1.5 + d * 0.01 + wave / 100.0, 0.0, 5.0)},
-                         {"served", served}, {"left", std::max(0, 6 - served / 5 + (d % 3))}};
+                         {"served", served},
+                         {"left", std::max(0, 6 - served / 5 + (d % 3))}};
         rows.push_back(DayHistory::row_of(snapshot, season));
     }
     return rows;
@@ -161,12 +174,23 @@ void StatsView::add_shot_states(ShotStates& states) {
 
 void StatsView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Escape: _back->click(); return;
-        case Qt::Key_Left: point_at(_cursor - 1); return;
-        case Qt::Key_Right: point_at(_cursor + 1); return;
-        case Qt::Key_Home: point_at(0); return;
-        case Qt::Key_End: point_at(static_cast<int>(_rows.size()) - 1); return;
-        default: Screen::keyPressEvent(event);
+        case Qt::Key_Escape:
+            _back->click();
+            return;
+        case Qt::Key_Left:
+            point_at(_cursor - 1);
+            return;
+        case Qt::Key_Right:
+            point_at(_cursor + 1);
+            return;
+        case Qt::Key_Home:
+            point_at(0);
+            return;
+        case Qt::Key_End:
+            point_at(static_cast<int>(_rows.size()) - 1);
+            return;
+        default:
+            Screen::keyPressEvent(event);
     }
 }
 

@@ -74,8 +74,8 @@ void DayHistory::set_directory(std::filesystem::path dir) {
 
 const std::vector<std::string>& DayHistory::cost_kinds() {
     static const std::vector<std::string> kinds = {
-        "food_cost", "drinks_cost", "rent",   "wages", "utilities",   "repairs",        "cleaning",
-        "supplies",  "waste",       "loan",   "tax",   "fine",        "health_fine",    "inspection_fine",
+        "food_cost", "drinks_cost", "rent", "wages", "utilities", "repairs",     "cleaning",
+        "supplies",  "waste",       "loan", "tax",   "fine",      "health_fine", "inspection_fine",
     };
     return kinds;
 }
@@ -101,7 +101,8 @@ Json DayHistory::clean_row(const Json& row) {
     if (!row.is_object() || !row.contains("day")) return Json::object();
     Json snapshot = row;
     // A row keeps its costs in one member and its stars under its own name.
-    for (const std::string& kind : cost_kinds()) snapshot[kind] = real_of(object_of(row, "costs"), kind, 0.0);
+    for (const std::string& kind : cost_kinds())
+        snapshot[kind] = real_of(object_of(row, "costs"), kind, 0.0);
     snapshot["popularity_stars"] = real_of(row, "stars", 0.0);
     return row_of(snapshot, str_of(row, "season", ""));
 }
@@ -118,7 +119,9 @@ bool DayHistory::append(const Json& snapshot, const std::string& season_id) {
     const int64_t day = int_of(row, "day", 0);
     while (!_rows.empty() && int_of(_rows.back(), "day", 0) >= day) _rows.erase(_rows.size() - 1);
     _rows.push_back(std::move(row));
-    if (_rows.size() > MAX_DAYS) _rows.erase(_rows.begin(), _rows.begin() + static_cast<std::ptrdiff_t>(_rows.size() - MAX_DAYS));
+    if (_rows.size() > MAX_DAYS)
+        _rows.erase(_rows.begin(),
+                    _rows.begin() + static_cast<std::ptrdiff_t>(_rows.size() - MAX_DAYS));
     return _write();
 }
 
@@ -156,7 +159,8 @@ void DayHistory::_take(const Json& rows) {
         _rows.push_back(std::move(row));
     }
     if (_rows.size() > MAX_DAYS)
-        _rows.erase(_rows.begin(), _rows.begin() + static_cast<std::ptrdiff_t>(_rows.size() - MAX_DAYS));
+        _rows.erase(_rows.begin(),
+                    _rows.begin() + static_cast<std::ptrdiff_t>(_rows.size() - MAX_DAYS));
 }
 
 void DayHistory::_set_aside() const {

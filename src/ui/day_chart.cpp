@@ -19,9 +19,9 @@ namespace isle {
 
 namespace {
 
-constexpr int PAD = 8;            // pixels inside the panel
-constexpr int MIN_TICK_GAP = 110; // pixels between labelled days
-constexpr double THIN_BAR = 3.0;  // pixels a day's slot needs for a bar of its own
+constexpr int PAD = 8;             // pixels inside the panel
+constexpr int MIN_TICK_GAP = 110;  // pixels between labelled days
+constexpr double THIN_BAR = 3.0;   // pixels a day's slot needs for a bar of its own
 
 // A step of 1, 2 or 5 × 10^k that cuts `span` into about `parts` pieces.
 double nice_step(double span, int parts) {
@@ -145,7 +145,8 @@ DayChart::Scale DayChart::_scale_of(bool right) const {
 }
 
 QString DayChart::_tick_text(const Series& series, double v) const {
-    return QString::fromStdString(series.money ? money_text(v, 0) : number_text(v, series.decimals));
+    return QString::fromStdString(series.money ? money_text(v, 0)
+                                               : number_text(v, series.decimals));
 }
 
 int DayChart::_left_margin() const {
@@ -153,7 +154,8 @@ int DayChart::_left_margin() const {
     int widest = 0;
     for (const Series& series : _series) {
         if (series.right_axis) continue;
-        for (double t : _left.ticks) widest = std::max(widest, metrics.horizontalAdvance(_tick_text(series, t)));
+        for (double t : _left.ticks)
+            widest = std::max(widest, metrics.horizontalAdvance(_tick_text(series, t)));
         break;
     }
     return PAD + widest + 6;
@@ -164,7 +166,8 @@ int DayChart::_right_margin() const {
     int widest = 0;
     for (const Series& series : _series) {
         if (!series.right_axis) continue;
-        for (double t : _right.ticks) widest = std::max(widest, metrics.horizontalAdvance(_tick_text(series, t)));
+        for (double t : _right.ticks)
+            widest = std::max(widest, metrics.horizontalAdvance(_tick_text(series, t)));
         break;
     }
     return PAD + (widest > 0 ? widest + 6 : 4);
@@ -177,7 +180,8 @@ QRectF DayChart::plot_rect() const {
     const double bottom = height() - PAD - small.height() - 4;
     const double left = _left_margin();
     const double right = width() - _right_margin();
-    return QRectF(QPointF(left, top), QPointF(std::max(left + 1.0, right), std::max(top + 1.0, bottom)));
+    return QRectF(QPointF(left, top),
+                  QPointF(std::max(left + 1.0, right), std::max(top + 1.0, bottom)));
 }
 
 double DayChart::_y(const Scale& scale, double v, const QRectF& plot) const {
@@ -198,7 +202,8 @@ std::vector<QRectF> DayChart::bar_rects(std::size_t s) const {
     for (std::size_t i = 0; i < _rows.size(); ++i) {
         const double y = _y(scale, _values[s][i], plot);
         const double x = plot.left() + static_cast<double>(i) * slot + gap;
-        bars.emplace_back(QPointF(x, std::min(y, zero)), QPointF(x + slot - 2.0 * gap, std::max(y, zero)));
+        bars.emplace_back(QPointF(x, std::min(y, zero)),
+                          QPointF(x + slot - 2.0 * gap, std::max(y, zero)));
     }
     return bars;
 }
@@ -254,7 +259,8 @@ void DayChart::_paint_layer(QPainter& p) const {
     const double caption_y = PAD + caption_metrics.ascent();
     p.setPen(Theme::navy());
     if (!_caption.isEmpty()) {
-        const QString text = caption_metrics.elidedText(_caption, Qt::ElideRight, width() - 2 * PAD);
+        const QString text =
+            caption_metrics.elidedText(_caption, Qt::ElideRight, width() - 2 * PAD);
         p.drawText(QPointF(x, caption_y), text);
         x += caption_metrics.horizontalAdvance(text) + 16;
     }
@@ -262,7 +268,8 @@ void DayChart::_paint_layer(QPainter& p) const {
         if (series.label.isEmpty()) continue;
         const double w = caption_metrics.horizontalAdvance(series.label);
         if (x + 18 + w > width() - PAD) break;
-        p.fillRect(QRectF(x, caption_y - caption_metrics.ascent() / 2.0 - 5, 12, 10), series.colour);
+        p.fillRect(QRectF(x, caption_y - caption_metrics.ascent() / 2.0 - 5, 12, 10),
+                   series.colour);
         p.setPen(Theme::navy());
         p.drawText(QPointF(x + 16, caption_y), series.label);
         x += 16 + w + 16;
@@ -299,13 +306,16 @@ void DayChart::_paint_layer(QPainter& p) const {
 
     // Grid and the value axes.
     p.setPen(QPen(Theme::muted(), 1.0, Qt::DotLine));
-    for (double t : _left.ticks) p.drawLine(QPointF(plot.left(), _y(_left, t, plot)), QPointF(plot.right(), _y(_left, t, plot)));
+    for (double t : _left.ticks)
+        p.drawLine(QPointF(plot.left(), _y(_left, t, plot)),
+                   QPointF(plot.right(), _y(_left, t, plot)));
     p.setPen(Theme::navy());
     for (const Series& series : _series) {
         if (series.right_axis) continue;
         for (double t : _left.ticks) {
             const double y = _y(_left, t, plot);
-            p.drawText(QRectF(PAD, y - small_metrics.height() / 2.0, plot.left() - PAD - 6, small_metrics.height()),
+            p.drawText(QRectF(PAD, y - small_metrics.height() / 2.0, plot.left() - PAD - 6,
+                              small_metrics.height()),
                        Qt::AlignRight | Qt::AlignVCenter, _tick_text(series, t));
         }
         break;
@@ -314,8 +324,8 @@ void DayChart::_paint_layer(QPainter& p) const {
         if (!series.right_axis) continue;
         for (double t : _right.ticks) {
             const double y = _y(_right, t, plot);
-            p.drawText(QRectF(plot.right() + 6, y - small_metrics.height() / 2.0, width() - plot.right() - 6 - PAD,
-                              small_metrics.height()),
+            p.drawText(QRectF(plot.right() + 6, y - small_metrics.height() / 2.0,
+                              width() - plot.right() - 6 - PAD, small_metrics.height()),
                        Qt::AlignLeft | Qt::AlignVCenter, _tick_text(series, t));
         }
         break;
@@ -330,12 +340,15 @@ void DayChart::_paint_layer(QPainter& p) const {
 
     // Day labels along the bottom, as many as fit.
     const int labels = std::max(1, static_cast<int>(plot.width() / MIN_TICK_GAP));
-    const int every = std::max(1, static_cast<int>(std::ceil(static_cast<double>(_rows.size()) / labels)));
+    const int every =
+        std::max(1, static_cast<int>(std::ceil(static_cast<double>(_rows.size()) / labels)));
     for (int i = 0; i < size(); i += every) {
         const double cx = plot.left() + (i + 0.5) * slot;
-        const QString text = ui_text("stats.day_n", {{"n", int_of(_rows[static_cast<std::size_t>(i)], "day", 0)}});
+        const QString text =
+            ui_text("stats.day_n", {{"n", int_of(_rows[static_cast<std::size_t>(i)], "day", 0)}});
         const double w = small_metrics.horizontalAdvance(text);
-        const double left = std::clamp(cx - w / 2.0, plot.left(), std::max(plot.left(), plot.right() - w));
+        const double left =
+            std::clamp(cx - w / 2.0, plot.left(), std::max(plot.left(), plot.right() - w));
         p.drawText(QPointF(left, plot.bottom() + 3 + small_metrics.ascent()), text);
     }
 
@@ -347,7 +360,8 @@ void DayChart::_paint_layer(QPainter& p) const {
         const QColor down = Theme::bad();
         if (slot >= THIN_BAR) {
             const std::vector<QRectF> bars = bar_rects(s);
-            for (std::size_t i = 0; i < bars.size(); ++i) p.fillRect(bars[i], _values[s][i] < 0.0 ? down : up);
+            for (std::size_t i = 0; i < bars.size(); ++i)
+                p.fillRect(bars[i], _values[s][i] < 0.0 ? down : up);
             continue;
         }
         // Thinner than a few pixels: one pixel column per stroke, reaching the biggest gain
@@ -358,7 +372,8 @@ void DayChart::_paint_layer(QPainter& p) const {
         std::vector<double> high(static_cast<std::size_t>(columns), 0.0);
         std::vector<double> low(static_cast<std::size_t>(columns), 0.0);
         for (std::size_t i = 0; i < _rows.size(); ++i) {
-            const auto c = static_cast<std::size_t>(std::clamp(static_cast<int>((static_cast<double>(i) + 0.5) * slot), 0, columns - 1));
+            const auto c = static_cast<std::size_t>(std::clamp(
+                static_cast<int>((static_cast<double>(i) + 0.5) * slot), 0, columns - 1));
             high[c] = std::max(high[c], _values[s][i]);
             low[c] = std::min(low[c], _values[s][i]);
         }
@@ -367,8 +382,10 @@ void DayChart::_paint_layer(QPainter& p) const {
         QVector<QLineF> losses;
         for (int c = 0; c < columns; ++c) {
             const double x = plot.left() + c + 0.5;
-            if (high[static_cast<std::size_t>(c)] > 0.0) gains << QLineF(x, zero, x, _y(scale, high[static_cast<std::size_t>(c)], plot));
-            if (low[static_cast<std::size_t>(c)] < 0.0) losses << QLineF(x, zero, x, _y(scale, low[static_cast<std::size_t>(c)], plot));
+            if (high[static_cast<std::size_t>(c)] > 0.0)
+                gains << QLineF(x, zero, x, _y(scale, high[static_cast<std::size_t>(c)], plot));
+            if (low[static_cast<std::size_t>(c)] < 0.0)
+                losses << QLineF(x, zero, x, _y(scale, low[static_cast<std::size_t>(c)], plot));
         }
         QPen pen(up, 1.0);
         pen.setCosmetic(true);
@@ -385,18 +402,22 @@ void DayChart::_paint_layer(QPainter& p) const {
         // Where days are narrower than a pixel, each pixel column keeps its first, lowest,
         // highest and last point: the same picture from far fewer points to stroke.
         QPolygonF line;
-        line.reserve(static_cast<int>(std::min<std::size_t>(_rows.size(), static_cast<std::size_t>(plot.width() * 4) + 4)));
+        line.reserve(static_cast<int>(
+            std::min<std::size_t>(_rows.size(), static_cast<std::size_t>(plot.width() * 4) + 4)));
         int column = -1;
         QPointF first, low, high, last;
         auto flush = [&] {
             if (column < 0) return;
             line << first;
-            if (low.x() < high.x()) line << low << high;
-            else line << high << low;
+            if (low.x() < high.x())
+                line << low << high;
+            else
+                line << high << low;
             line << last;
         };
         for (std::size_t i = 0; i < _rows.size(); ++i) {
-            const QPointF point(plot.left() + (static_cast<double>(i) + 0.5) * slot, _y(scale, _values[s][i], plot));
+            const QPointF point(plot.left() + (static_cast<double>(i) + 0.5) * slot,
+                                _y(scale, _values[s][i], plot));
             if (slot >= 1.0) {
                 line << point;
                 continue;
@@ -408,7 +429,7 @@ void DayChart::_paint_layer(QPainter& p) const {
                 first = low = high = last = point;
                 continue;
             }
-            if (point.y() > low.y()) low = point;   // lower on screen
+            if (point.y() > low.y()) low = point;  // lower on screen
             if (point.y() < high.y()) high = point;
             last = point;
         }
@@ -436,7 +457,8 @@ void DayChart::_paint_layer(QPainter& p) const {
         auto flag = [&](int i, const QColor& colour, bool above) {
             const double cx = plot.left() + (i + 0.5) * slot;
             const double end = _y(scale, value(marked_series, i), plot);
-            const double tip = above ? std::max(plot.top() + 10.0, end - 2.0) : std::min(plot.bottom() - 10.0, end + 2.0);
+            const double tip = above ? std::max(plot.top() + 10.0, end - 2.0)
+                                     : std::min(plot.bottom() - 10.0, end + 2.0);
             const double base = above ? tip - 9.0 : tip + 9.0;
             QPolygonF arrow;
             arrow << QPointF(cx, tip) << QPointF(cx - 6, base) << QPointF(cx + 6, base);
@@ -486,13 +508,26 @@ void DayChart::keyPressEvent(QKeyEvent* event) {
     const int page = std::max(1, size() / 10);
     int next = _cursor;
     switch (event->key()) {
-        case Qt::Key_Left: next = _cursor < 0 ? size() - 1 : std::max(0, _cursor - 1); break;
-        case Qt::Key_Right: next = _cursor < 0 ? size() - 1 : std::min(size() - 1, _cursor + 1); break;
-        case Qt::Key_PageUp: next = std::max(0, (_cursor < 0 ? size() - 1 : _cursor) - page); break;
-        case Qt::Key_PageDown: next = std::min(size() - 1, (_cursor < 0 ? size() - 1 : _cursor) + page); break;
-        case Qt::Key_Home: next = 0; break;
-        case Qt::Key_End: next = size() - 1; break;
-        default: return QWidget::keyPressEvent(event);
+        case Qt::Key_Left:
+            next = _cursor < 0 ? size() - 1 : std::max(0, _cursor - 1);
+            break;
+        case Qt::Key_Right:
+            next = _cursor < 0 ? size() - 1 : std::min(size() - 1, _cursor + 1);
+            break;
+        case Qt::Key_PageUp:
+            next = std::max(0, (_cursor < 0 ? size() - 1 : _cursor) - page);
+            break;
+        case Qt::Key_PageDown:
+            next = std::min(size() - 1, (_cursor < 0 ? size() - 1 : _cursor) + page);
+            break;
+        case Qt::Key_Home:
+            next = 0;
+            break;
+        case Qt::Key_End:
+            next = size() - 1;
+            break;
+        default:
+            return QWidget::keyPressEvent(event);
     }
     set_cursor(next);
     emit pointed(next);

@@ -23,11 +23,11 @@ public:
     enum class Kind { BARS, LINE };
     // One row member drawn over the days.
     struct Series {
-        std::string member;    // "net", "bank", "stars", "served", "left"
+        std::string member;  // "net", "bank", "stars", "served", "left"
         Kind kind = Kind::BARS;
         QColor colour;
-        QString label;         // the legend's text
-        bool money = false;    // axis labels as money, else as numbers
+        QString label;       // the legend's text
+        bool money = false;  // axis labels as money, else as numbers
         int decimals = 0;
         bool right_axis = false;  // a second scale on the right
     };

@@ -64,7 +64,8 @@ void SpeedControl::set_factor(double factor) {
     std::size_t nearest = 1;
     if (std::isfinite(factor)) {
         for (std::size_t i = 0; i < factors().size(); ++i) {
-            if (std::abs(factors()[i] - factor) < std::abs(factors()[nearest] - factor)) nearest = i;
+            if (std::abs(factors()[i] - factor) < std::abs(factors()[nearest] - factor))
+                nearest = i;
         }
     }
     _buttons[nearest]->setChecked(true);

@@ -78,8 +78,8 @@ double patience_lost(ScreenHost& host, int frames, double dt) {
 }
 
 Json day(int64_t n, double net, double bank) {
-    return Json{{"day", n}, {"net", net}, {"bank", bank}, {"revenue", 100.0}, {"served", 10},
-                {"left", 1}, {"popularity_stars", 2.0}};
+    return Json{{"day", n},     {"net", net}, {"bank", bank},           {"revenue", 100.0},
+                {"served", 10}, {"left", 1},  {"popularity_stars", 2.0}};
 }
 
 }  // namespace
@@ -165,7 +165,8 @@ TEST_F(StatsTest, TheNextScreenStartsInRealTimeAndOddFactorsAreBounded) {
     host.clock().advance(0.25);
     EXPECT_DOUBLE_EQ(other->seconds, 0.25);
 
-    const std::pair<double, double> cases[] = {{NAN, 1.0}, {-3.0, 0.0}, {1e9, FrameClock::MAX_SCALE}, {2.0, 2.0}};
+    const std::pair<double, double> cases[] = {
+        {NAN, 1.0}, {-3.0, 0.0}, {1e9, FrameClock::MAX_SCALE}, {2.0, 2.0}};
     for (const auto& [asked, held] : cases) {
         host.clock().set_scale(asked);
         EXPECT_DOUBLE_EQ(host.clock().scale(), held) << asked;
@@ -213,7 +214,8 @@ TEST_F(StatsTest, ADamagedHistoryIsSetAsideAtStartUp) {
 // ---- Charts
 
 TEST_F(StatsTest, TheReportsBarsMatchTheLastThirtyRows) {
-    for (int n = 1; n <= 35; ++n) DayHistory::global().append(day(n, (n % 2 == 0 ? 1.0 : -1.0) * n, 100.0 + n), "summer");
+    for (int n = 1; n <= 35; ++n)
+        DayHistory::global().append(day(n, (n % 2 == 0 ? 1.0 : -1.0) * n, 100.0 + n), "summer");
     ReportOverlay report;
     report.resize(1280, 800);
     report.show();
@@ -272,13 +274,15 @@ TEST_F(StatsTest, TheStatsScreenReadsOutTheDayUnderTheCursor) {
     QApplication::sendEvent(net, &home);
     EXPECT_EQ(view->cursor(), 0);
     EXPECT_EQ(readout->text(), StatsView::readout_text(rows[0]));
-    EXPECT_TRUE(readout->text().contains(QString::fromStdString(money_text(rows[0]["net"].get<double>()))));
+    EXPECT_TRUE(
+        readout->text().contains(QString::fromStdString(money_text(rows[0]["net"].get<double>()))));
 
     // The pointer reads out the day under it.
     const QRectF plot = net->plot_rect();
     const double x = plot.left() + plot.width() * (10.5 / 60.0);
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, plot.center().y()), net->mapToGlobal(QPointF(x, plot.center().y())),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, plot.center().y()),
+                     net->mapToGlobal(QPointF(x, plot.center().y())), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(net, &move);
     EXPECT_EQ(view->cursor(), 10);
 
@@ -290,9 +294,11 @@ TEST_F(StatsTest, TheStatsScreenReadsOutTheDayUnderTheCursor) {
         if (rows[i]["net"].get<double>() < rows[worst]["net"].get<double>()) worst = i;
     }
     EXPECT_EQ(view->findChild<QLabel*>("StatsBest")->text(),
-              ui_text("stats.best", {{"n", rows[best]["day"]}, {"v", money_text(rows[best]["net"].get<double>())}}));
+              ui_text("stats.best", {{"n", rows[best]["day"]},
+                                     {"v", money_text(rows[best]["net"].get<double>())}}));
     EXPECT_EQ(view->findChild<QLabel*>("StatsWorst")->text(),
-              ui_text("stats.worst", {{"n", rows[worst]["day"]}, {"v", money_text(rows[worst]["net"].get<double>())}}));
+              ui_text("stats.worst", {{"n", rows[worst]["day"]},
+                                      {"v", money_text(rows[worst]["net"].get<double>())}}));
 }
 
 TEST_F(StatsTest, AnEmptyHistorySaysSoInTheCurrentLanguage) {
@@ -332,7 +338,8 @@ TEST_F(StatsTest, TheWindowCarriesTheIconAndNameOfItsDesktopEntry) {
     install_desktop_identity(test::source_dir());
     EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(DESKTOP_FILE_NAME));
     EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
-    const std::string entry = read_text(test::source_dir() / "packaging" / (std::string(DESKTOP_FILE_NAME) + ".desktop"));
+    const std::string entry =
+        read_text(test::source_dir() / "packaging" / (std::string(DESKTOP_FILE_NAME) + ".desktop"));
     EXPECT_NE(entry.find(std::string("\nIcon=") + DESKTOP_FILE_NAME + "\n"), std::string::npos);
 }
 

@@ -11,9 +11,9 @@ namespace isle {
 namespace {
 
 Json snapshot(int64_t day, double net, double bank = 500.0) {
-    return Json{{"day", day},        {"revenue", 120.0}, {"food_cost", 30.0}, {"rent", 40.0},
-                {"wages", 50.0},     {"net", net},       {"bank", bank},      {"popularity_stars", 2.5},
-                {"served", 9},       {"left", 2},        {"status", "ok"},    {"tax", 0.0}};
+    return Json{{"day", day},    {"revenue", 120.0}, {"food_cost", 30.0}, {"rent", 40.0},
+                {"wages", 50.0}, {"net", net},       {"bank", bank},      {"popularity_stars", 2.5},
+                {"served", 9},   {"left", 2},        {"status", "ok"},    {"tax", 0.0}};
 }
 
 }  // namespace
@@ -37,7 +37,8 @@ TEST(DayHistory, ARowCarriesTheDaysFiguresAndCostsByKind) {
 TEST(DayHistory, FiveClosedDaysAreFiveRowsThatSurviveAReload) {
     test::TempDir dir;
     DayHistory history(dir.path());
-    for (int day = 1; day <= 5; ++day) ASSERT_TRUE(history.append(snapshot(day, day * 10.0), "spring"));
+    for (int day = 1; day <= 5; ++day)
+        ASSERT_TRUE(history.append(snapshot(day, day * 10.0), "spring"));
 
     DayHistory reread(dir.path());
     ASSERT_EQ(reread.size(), 5u);
@@ -46,7 +47,8 @@ TEST(DayHistory, FiveClosedDaysAreFiveRowsThatSurviveAReload) {
     }
     // Nothing is left behind from the writes.
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        ++files;
     EXPECT_EQ(files, 1);
 }
 
