@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "player/backgrounds.h"
+#include "progression/day_history.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/character/background_button.h"
@@ -168,6 +169,7 @@ void CharacterView::_start_game() {
     state.venue_name = name.toStdString();
     Backgrounds::start_game(state, _selected);  // the id, the start capital, the popularity floor
     SaveManager::global().save(state.to_dict());  // replaces any earlier game
+    DayHistory::global().reset();                  // and its days with it
     go_to("Kitchen");
 }
 

@@ -112,6 +112,7 @@ const std::vector<Kitchen::NavEntry>& Kitchen::navigation() {
         {"BtnBank", "kitchen.bank", "BankView", "bank"},
         {"BtnCatering", "kitchen.catering", "CateringView", "catering"},
         {"BtnAwards", "kitchen.awards", "AwardsView", "awards"},
+        {"BtnStats", "kitchen.stats", "StatsView", "stats"},
         {"BtnReservations", "kitchen.reservations", "ReservationsView", "reservations"},
         {"BtnBack", "common.back", "MainMenu", "back"},
     };

@@ -18,6 +18,7 @@
 #include "guests/guest.h"
 #include "kitchen/equipment_data.h"
 #include "menu/dish_data.h"
+#include "progression/day_history.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "scenes/service/guest_card.h"
@@ -26,6 +27,7 @@
 #include "service/venue_state.h"
 #include "ui/audio.h"
 #include "ui/question.h"
+#include "ui/speed_control.h"
 #include "services/i18n.h"
 #include "ui/ui_kit.h"
 #include "staff/staff.h"
@@ -337,6 +339,11 @@ void BistroView::_build() {
     _btn_back = make_button("BtnBack", &BistroView::back);
     UiKit::global().unify_compact(
         {_btn_season, _btn_open, _btn_clean, _btn_new, _btn_close, _btn_back});
+    // The pace of the service: pause, 1×, 2×, 4×; Space pauses anywhere on the screen.
+    _speed = new SpeedControl(actions, this);
+    _speed->setObjectName("Speed");
+    action_flow->addWidget(_speed);
+    connect(_speed, &SpeedControl::factor_changed, this, &Screen::set_time_scale);
     layout->addWidget(actions);
 
     _scroll = new QScrollArea(_content);
@@ -391,6 +398,7 @@ void BistroView::_arrange_hud(int columns) {
 
 void BistroView::retranslate() {
     _title->setText(ui_text("bistro.title"));
+    _speed->retranslate();
     _btn_new->setText(ui_text("bistro.new_guest"));
     _btn_close->setText(ui_text("bistro.close_day"));
     _btn_back->setText(ui_text("common.back"));
@@ -752,6 +760,7 @@ void BistroView::close_day() {
     copy_back_after_close(_bistro, state);
     state.last_dish_sales = object_of(_snapshot, "dish_sales");
     _milestones = state.record_day(_snapshot);
+    DayHistory::global().append(_snapshot, _bistro.season_id);  // before the report draws its chart
     _save();
 
     const bool trouble = str_of(_snapshot, "status", "ok") == "bankrupt" ||
@@ -797,6 +806,7 @@ void BistroView::confirm_report() {
     // The game is over: the player starts again from the main menu.
     GameState::global().reset();
     SaveManager::global().delete_save();
+    DayHistory::global().reset();
     go_to(QStringLiteral("MainMenu"));
 }
 

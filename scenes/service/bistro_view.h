@@ -28,6 +28,7 @@ class GuestCard;
 class ReportOverlay;
 class ServeTicket;
 class ShotStates;
+class SpeedControl;
 
 class BistroView : public Screen {
     Q_OBJECT
@@ -124,6 +125,7 @@ private:
     std::vector<QLabel*> _hud_labels;
     QScrollArea* _scroll = nullptr;
     QWidget* _list = nullptr;
+    SpeedControl* _speed = nullptr;
     QWidget* _tables = nullptr;
     QLayout* _tables_flow = nullptr;
     QLabel* _tables_title = nullptr;

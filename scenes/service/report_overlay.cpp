@@ -13,9 +13,11 @@
 #include <QVBoxLayout>
 
 #include "menu/dish_data.h"
+#include "progression/day_history.h"
 #include "progression/milestones.h"
 #include "rating/reviews.h"
 #include "services/i18n.h"
+#include "ui/day_chart.h"
 #include "ui/ui_kit.h"
 #include "ui/juice.h"
 #include "ui/theme.h"
@@ -142,6 +144,14 @@ ReportOverlay::ReportOverlay(QWidget* parent) : QWidget(parent) {
                                                  ? QStringLiteral("subtitle")
                                                  : QString());
         body_layout->addWidget(label);
+        // The days before beside the day's money: right under the bank line.
+        if (name == QLatin1String("RBank")) {
+            _chart = new DayChart(body, "ReportChart");
+            _chart->setFixedHeight(CHART_HEIGHT);
+            _chart->setFocusPolicy(Qt::NoFocus);  // the report reads no day out; Tab skips it
+            _chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            body_layout->addWidget(_chart);
+        }
     }
     body_layout->addStretch(1);
     _scroll->setWidget(body);
@@ -323,6 +333,13 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
     }
     _set("RInspection", inspection);
     _tint("RInspection", grade_colour(grade));
+
+    const Json days = DayHistory::global().last(CHART_DAYS);
+    _chart->set_series({{"net", DayChart::Kind::BARS, Theme::good().darker(120), ui_text("report.chart_net"), true, 0},
+                        {"bank", DayChart::Kind::LINE, Theme::deep_teal(), ui_text("report.chart_bank"), true, 0, true}});
+    _chart->set_caption(ui_text("report.chart_title", {{"n", static_cast<int64_t>(days.size())}}));
+    _chart->set_rows(days);
+    _chart->setVisible(!days.empty());
 
     _ok->setText(ui_text(status == "bankrupt" ? "report.new_game" : "report.next_day"));
     _scroll->updateGeometry();

@@ -19,6 +19,8 @@ class QScrollArea;
 
 namespace isle {
 
+class DayChart;
+
 class ReportOverlay : public QWidget {
     Q_OBJECT
 
@@ -28,6 +30,9 @@ public:
     // How many reviews of the day's log the report quotes.
     static constexpr int REVIEWS_SHOWN = 3;
     static constexpr int PANEL_WIDTH = 960;  // at most, in pixels
+    // How many of the kept days the report's chart shows, and its height in pixels.
+    static constexpr std::size_t CHART_DAYS = 30;
+    static constexpr int CHART_HEIGHT = 200;
 
     explicit ReportOverlay(QWidget* parent = nullptr);
 
@@ -40,6 +45,8 @@ public:
     QLabel* row(const QString& name) const { return _rows.value(name, nullptr); }
     QLabel* headline() const { return row(QStringLiteral("RHeadline")); }
     QPushButton* ok_button() const { return _ok; }
+    // The last CHART_DAYS days of the history: net as bars, the bank as a line.
+    DayChart* chart() const { return _chart; }
 
     // The colour of a day's status and of an inspection grade.
     static QColor status_colour(const std::string& status);
@@ -66,6 +73,7 @@ private:
     QHash<QString, QLabel*> _rows;
     QScrollArea* _scroll = nullptr;
     QPushButton* _ok = nullptr;
+    DayChart* _chart = nullptr;
 };
 
 }  // namespace isle

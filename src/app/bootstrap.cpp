@@ -4,9 +4,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QLocale>
 #include <QStandardPaths>
 
+#include "progression/day_history.h"
 #include "save/game_state.h"
 #include "save/save_manager.h"
 #include "ui/audio.h"
@@ -28,7 +33,25 @@ void start_services(const std::filesystem::path& resources, const std::filesyste
     Audio::global().start(user_dir);
     GameState::global().reset();
     SaveManager::global().set_directory(user_dir);
+    DayHistory::global().set_directory(user_dir);
     Theme::apply();
+}
+
+void install_desktop_identity(const std::filesystem::path& resources) {
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_FILE_NAME));
+    QSvgRenderer renderer(QString::fromStdString((resources / "assets" / "svg" / "app_icon.svg").string()));
+    if (!renderer.isValid()) return;
+    // Drawn at the sizes window managers ask for, so no size is scaled from another.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    QGuiApplication::setWindowIcon(icon);
 }
 
 std::filesystem::path find_resources(const std::filesystem::path& executable_dir) {

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     isle::start_services(resources, user_dir);
+    isle::install_desktop_identity(resources);
 
     isle::ScreenHost host;
     host.resize(1280, 800);

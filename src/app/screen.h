@@ -26,12 +26,17 @@ public:
     virtual bool wants_frames() const { return false; }
     // Sets every text of the screen from its string-table keys.
     virtual void retranslate();
+    // Asks the host to run the game's time at `factor` × real time (0 pauses) while this screen
+    // is shown; every screen starts at 1.
+    void set_time_scale(double factor) { emit time_scale_wanted(factor); }
 
 signals:
     // Asks the host to replace this screen with the named one.
     void navigate(const QString& name);
     // Asks the host to run the frame clock again.
     void frames_wanted();
+    // Asks the host to scale the seconds of every frame by `factor`.
+    void time_scale_wanted(double factor);
 
 protected:
     void go_to(const QString& name) { emit navigate(name); }

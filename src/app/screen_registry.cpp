@@ -27,6 +27,7 @@
 #include "scenes/rivals/rivals_view.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/settings/settings_view.h"
+#include "scenes/stats/stats_view.h"
 #include "scenes/storage/storage.h"
 #include "scenes/supply/supply_view.h"
 #include "scenes/two_phase/two_phase.h"
@@ -91,6 +92,7 @@ void register_game_screens(ScreenRegistry& registry) {
     registry.add<ReservationsView>("ReservationsView");
     registry.add<RivalsView>("RivalsView");
     registry.add<MapView>("MapView");
+    registry.add<StatsView>("StatsView");
 #ifdef ISLE_HAVE_NET
     registry.add<CoopLobby>("CoopLobby");
 #endif

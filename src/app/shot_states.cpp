@@ -33,6 +33,8 @@
 #include "scenes/coop_lobby/coop_lobby.h"
 #endif
 #include "scenes/service/bistro_view.h"
+#include "scenes/stats/stats_view.h"
+#include "progression/day_history.h"
 #include "scenes/storage/storage.h"
 #include "scenes/supply/supply_view.h"
 #include "scenes/two_phase/two_phase.h"
@@ -128,6 +130,17 @@ void register_game_shot_states(ShotStates& states) {
     CateringView::add_shot_states(states);
     ReservationsView::add_shot_states(states);
     RivalsView::add_shot_states(states);
+    StatsView::add_shot_states(states);
+    // The day report over four weeks of kept days, so its chart has bars to show.
+    for (const ShotState* report : states.of("BistroView")) {
+        if (report->state != QLatin1String("report")) continue;
+        states.add("BistroView", "history", report->apply, [] {
+            Json rows = StatsView::sample_rows(29);
+            for (Json& row : rows) row["season"] = "summer";
+            DayHistory::global().replace(rows);
+        });
+        break;
+    }
 #ifdef ISLE_HAVE_NET
     CoopLobby::add_shot_states(states);
 #endif
@@ -188,6 +201,7 @@ std::unique_ptr<ScreenHost> ShotTour::stage(const Shot& shot, const ScreenRegist
     GameState::global() = GameState{};
     GameState::global().reset();
     SaveManager::global().delete_save();
+    DayHistory::global().reset();
     if (!Audio::global().is_enabled()) Audio::global().set_enabled(true);
     if (shot.state != nullptr && shot.state->prepare) shot.state->prepare();
 

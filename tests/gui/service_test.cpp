@@ -42,6 +42,7 @@
 #include "menu/dish_data.h"
 #include "ui/juice.h"
 #include "ui/juice_effect.h"
+#include "progression/day_history.h"
 #include "ui/question.h"
 #include "ui/theme.h"
 #include "world/offline_sim.h"
@@ -905,6 +906,25 @@ TEST_F(ServiceScreenTest, ASaveWhoseLastDayWentBankruptOpensOnItsReportNeverOnPl
     test::click(question->yes_button());
     EXPECT_FALSE(SaveManager::global().has_save());
     EXPECT_EQ(host->current_name(), "MainMenu");
+}
+
+TEST_F(ServiceScreenTest, EveryClosedDayIsKeptInTheHistoryAsItsReportShowedIt) {
+    GameState::global().money = 100000.0;  // five days without guests, far from bankruptcy
+    BistroView* view = enter();
+    DayHistory::global().reset();
+    std::vector<double> nets;
+    for (int day = 0; day < 5; ++day) {
+        view->findChild<QPushButton*>("BtnOpen")->click();
+        view->close_day();
+        nets.push_back(real_of(view->last_snapshot(), "net", 0.0));
+        view->report()->ok_button()->click();
+    }
+    const Json& rows = DayHistory::global().rows();
+    ASSERT_EQ(rows.size(), 5u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(int_of(rows[i], "day", 0), static_cast<int64_t>(i + 1));
+        EXPECT_NEAR(real_of(rows[i], "net", 0.0), nets[i], 1e-9);
+    }
 }
 
 // ---- Keyboard

@@ -1,0 +1,109 @@
+#pragma once
+// A chart of the venue's days drawn from history rows: bars and lines over the days, with
+// axes labelled as the current language writes numbers, optional season bands behind, the best
+// and the worst day marked, and a cursor on one day that the pointer or the arrow keys move.
+
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include "services/json.h"
+
+namespace isle {
+
+class DayChart : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Kind { BARS, LINE };
+    // One row member drawn over the days.
+    struct Series {
+        std::string member;  // "net", "bank", "stars", "served", "left"
+        Kind kind = Kind::BARS;
+        QColor colour;
+        QString label;       // the legend's text
+        bool money = false;  // axis labels as money, else as numbers
+        int decimals = 0;
+        bool right_axis = false;  // a second scale on the right
+    };
+
+    DayChart(QWidget* parent, const char* name);
+
+    // The rows to draw, oldest first; the cursor is cleared.
+    void set_rows(const Json& rows);
+    void set_series(std::vector<Series> series);
+    // Which days are marked: the best and worst of this member (none when empty).
+    void set_marked(std::string member);
+    void set_season_bands(bool shown);
+    void set_caption(const QString& caption);
+    void set_empty_text(const QString& text);
+    // What the chart says while it has no rows.
+    const QString& empty_text() const { return _empty_text; }
+
+    int size() const { return static_cast<int>(_rows.size()); }
+    const Json& rows() const { return _rows; }
+    // The day the cursor stands on (an index into the rows), -1 for none.
+    int cursor() const { return _cursor; }
+    void set_cursor(int index);
+
+    // ---- Geometry at the current size
+    QRectF plot_rect() const;
+    // The bars of series `s`, one per row (an empty rectangle for a zero).
+    std::vector<QRectF> bar_rects(std::size_t s = 0) const;
+    // The row under x, -1 outside the plot.
+    int index_at(double x) const;
+    // The value of series `s` on row `i`.
+    double value(std::size_t s, int i) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The player pointed at or stepped to the row `index`.
+    void pointed(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Scale {
+        double low = 0.0;
+        double high = 1.0;
+        std::vector<double> ticks;
+    };
+    void _rescale();
+    void _changed();
+    // Everything but the cursor and the focus ring: drawn once per change and size, so moving
+    // the cursor over two years of days costs one picture.
+    void _paint_layer(QPainter& p) const;
+    Scale _scale_of(bool right) const;
+    double _y(const Scale& scale, double v, const QRectF& plot) const;
+    QString _tick_text(const Series& series, double v) const;
+    int _left_margin() const;
+    int _right_margin() const;
+
+    Json _rows = Json::array();
+    std::vector<Series> _series;
+    std::vector<std::vector<double>> _values;  // per series, per row
+    Scale _left;
+    Scale _right;
+    std::string _marked;
+    bool _bands = false;
+    QString _caption;
+    QString _empty_text;
+    int _cursor = -1;
+    QPixmap _layer;
+    bool _layer_stale = true;
+};
+
+}  // namespace isle

@@ -1,0 +1,346 @@
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "app/bootstrap.h"
+#include "app/screen.h"
+#include "app/screen_host.h"
+#include "app/screen_registry.h"
+#include "gui_support.h"
+#include "progression/day_history.h"
+#include "save/game_state.h"
+#include "scenes/service/report_overlay.h"
+#include "scenes/stats/stats_view.h"
+#include "service/bistro.h"
+#include "service/serve_ticket.h"
+#include "services/game_data.h"
+#include "services/i18n.h"
+#include "services/text_file.h"
+#include "support/game_fixture.h"
+#include "ui/day_chart.h"
+#include "ui/screen_text.h"
+#include "ui/speed_control.h"
+#include "world/offline_sim.h"
+
+namespace isle {
+
+namespace {
+
+// A screen with the speed switch whose frames run one guest's patience, as a service does.
+class SpeedProbe : public Screen {
+public:
+    explicit SpeedProbe(QWidget* parent) : Screen(parent), ticket(nullptr, 6.0) {
+        setObjectName("SpeedProbe");
+        speed = new SpeedControl(this, this);
+        connect(speed, &SpeedControl::factor_changed, this, &Screen::set_time_scale);
+        auto* next = new QPushButton(this);
+        next->setObjectName("BtnNext");
+        connect(next, &QPushButton::clicked, this, [this] { go_to("Other"); });
+    }
+    void process(double dt) override { ticket.tick(dt); }
+    bool wants_frames() const override { return true; }
+
+    SpeedControl* speed = nullptr;
+    ServeTicket ticket;
+};
+
+class PlainProbe : public Screen {
+public:
+    explicit PlainProbe(QWidget* parent) : Screen(parent) { setObjectName("PlainProbe"); }
+    void process(double dt) override { seconds += dt; }
+    bool wants_frames() const override { return true; }
+    double seconds = 0.0;
+};
+
+ScreenRegistry speed_registry() {
+    ScreenRegistry registry;
+    registry.add("Probe", [](QWidget* p) -> Screen* { return new SpeedProbe(p); });
+    registry.add("Other", [](QWidget* p) -> Screen* { return new PlainProbe(p); });
+    return registry;
+}
+
+// Patience the probe's guest loses over `frames` frames of `dt` real seconds each.
+double patience_lost(ScreenHost& host, int frames, double dt) {
+    auto* probe = static_cast<SpeedProbe*>(host.current());
+    const double before = probe->ticket.patience_left;
+    for (int i = 0; i < frames; ++i) host.clock().advance(dt);
+    return before - probe->ticket.patience_left;
+}
+
+Json day(int64_t n, double net, double bank) {
+    return Json{{"day", n},     {"net", net}, {"bank", bank},           {"revenue", 100.0},
+                {"served", 10}, {"left", 1},  {"popularity_stars", 2.0}};
+}
+
+}  // namespace
+
+class StatsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::qt_app();
+        start_services(test::source_dir(), user.path());
+        I18n::global().set_language("en");
+    }
+    void TearDown() override { GameData::global().clear(); }
+
+    test::TempDir user;
+};
+
+// ---- Speed
+
+TEST_F(StatsTest, DoubleSpeedRunsPatienceTwiceAsFastAndPauseStopsIt) {
+    const ScreenRegistry registry = speed_registry();
+    ScreenHost host(nullptr, &registry);
+    host.show();
+    host.go_to("Probe");
+    host.clock().stop();  // the test runs the frames itself
+    auto* probe = static_cast<SpeedProbe*>(host.current());
+    ASSERT_DOUBLE_EQ(probe->speed->factor(), 1.0);
+
+    const double normal = patience_lost(host, 5, 0.1);
+    EXPECT_NEAR(normal, 0.5, 1e-9);  // 1× is real time
+    probe->speed->button(2.0)->click();
+    EXPECT_NEAR(patience_lost(host, 5, 0.1), 2.0 * normal, 1e-9);
+    probe->speed->button(4.0)->click();
+    EXPECT_NEAR(patience_lost(host, 5, 0.1), 4.0 * normal, 1e-9);
+
+    probe->speed->button(0.0)->click();
+    EXPECT_TRUE(probe->speed->paused());
+    EXPECT_DOUBLE_EQ(patience_lost(host, 5, 0.1), 0.0);
+    // Space goes on at the speed chosen before the pause.
+    probe->speed->toggle_pause();
+    EXPECT_DOUBLE_EQ(probe->speed->factor(), 4.0);
+    EXPECT_TRUE(probe->speed->button(4.0)->isChecked());
+    EXPECT_FALSE(probe->speed->button(0.0)->isChecked());
+}
+
+TEST_F(StatsTest, SpacePausesFromAnywhereOnTheScreenAndGoesOn) {
+    const ScreenRegistry registry = speed_registry();
+    ScreenHost host(nullptr, &registry);
+    host.show();
+    host.go_to("Probe");
+    auto* probe = static_cast<SpeedProbe*>(host.current());
+    QWidget* next = probe->findChild<QPushButton*>("BtnNext");
+    auto space = [](QWidget* target) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QApplication::sendEvent(target, &key);
+        }
+    };
+    space(next);
+    EXPECT_TRUE(probe->speed->paused());
+    EXPECT_EQ(host.current_name(), "Probe");  // the focused button was not pressed
+    space(probe->speed->button(2.0));
+    EXPECT_DOUBLE_EQ(probe->speed->factor(), 1.0);
+
+    // A window of its own is outside the screen: its Space is its own.
+    QPushButton elsewhere;
+    elsewhere.show();
+    space(&elsewhere);
+    EXPECT_DOUBLE_EQ(probe->speed->factor(), 1.0);
+}
+
+TEST_F(StatsTest, TheNextScreenStartsInRealTimeAndOddFactorsAreBounded) {
+    const ScreenRegistry registry = speed_registry();
+    ScreenHost host(nullptr, &registry);
+    host.show();
+    host.go_to("Probe");
+    host.clock().stop();
+    static_cast<SpeedProbe*>(host.current())->speed->button(0.0)->click();
+    EXPECT_DOUBLE_EQ(host.clock().scale(), 0.0);
+    host.go_to("Other");
+    EXPECT_DOUBLE_EQ(host.clock().scale(), 1.0);
+    host.clock().stop();
+    auto* other = static_cast<PlainProbe*>(host.current());
+    host.clock().advance(0.25);
+    EXPECT_DOUBLE_EQ(other->seconds, 0.25);
+
+    const std::pair<double, double> cases[] = {
+        {NAN, 1.0}, {-3.0, 0.0}, {1e9, FrameClock::MAX_SCALE}, {2.0, 2.0}};
+    for (const auto& [asked, held] : cases) {
+        host.clock().set_scale(asked);
+        EXPECT_DOUBLE_EQ(host.clock().scale(), held) << asked;
+    }
+    host.clock().set_scale(1.0);
+    other->seconds = 0.0;
+    host.clock().advance(NAN);
+    host.clock().advance(-1.0);
+    EXPECT_DOUBLE_EQ(other->seconds, 0.0);
+}
+
+// ---- History on disk
+
+TEST_F(StatsTest, FiveClosedDaysAreFiveRowsEqualToTheirReports) {
+    Bistro venue;
+    std::vector<Json> reports;
+    for (int i = 0; i < 5; ++i) {
+        Json snapshot = OfflineSim::run_day(venue, venue.rng);
+        DayHistory::global().append(snapshot, venue.season_id);
+        reports.push_back(snapshot);
+    }
+    const DayHistory reread(user.path());
+    ASSERT_EQ(reread.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const Json& row = reread.rows()[i];
+        const Json& report = reports[i];
+        EXPECT_EQ(row["day"], report["day"]);
+        EXPECT_NEAR(row["net"].get<double>(), report["net"].get<double>(), 1e-9);
+        EXPECT_NEAR(row["bank"].get<double>(), report["bank"].get<double>(), 1e-9);
+        EXPECT_NEAR(row["revenue"].get<double>(), report["revenue"].get<double>(), 1e-9);
+        EXPECT_EQ(row["served"], report["served"]);
+        EXPECT_EQ(row["left"], report["left"]);
+        EXPECT_NEAR(row["costs"]["rent"].get<double>(), report["rent"].get<double>(), 1e-9);
+        EXPECT_EQ(row["season"], venue.season_id);
+    }
+}
+
+TEST_F(StatsTest, ADamagedHistoryIsSetAsideAtStartUp) {
+    user.write("history.json", "{\"days\": [1, 2");
+    start_services(test::source_dir(), user.path());
+    EXPECT_TRUE(DayHistory::global().empty());
+    EXPECT_EQ(read_text(user.path() / "history.json.damaged"), "{\"days\": [1, 2");
+}
+
+// ---- Charts
+
+TEST_F(StatsTest, TheReportsBarsMatchTheLastThirtyRows) {
+    for (int n = 1; n <= 35; ++n)
+        DayHistory::global().append(day(n, (n % 2 == 0 ? 1.0 : -1.0) * n, 100.0 + n), "summer");
+    ReportOverlay report;
+    report.resize(1280, 800);
+    report.show();
+    report.render(day(35, -35.0, 135.0), {}, "Test");
+    DayChart* chart = report.chart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    ASSERT_EQ(chart->size(), 30);
+    EXPECT_EQ(chart->rows().front()["day"], 6);
+
+    const std::vector<QRectF> bars = chart->bar_rects(0);
+    ASSERT_EQ(bars.size(), 30u);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const int n = static_cast<int>(i) + 6;
+        SCOPED_TRACE(n);
+        EXPECT_GT(bars[i].height(), 0.0);
+        // Gains rise from the zero line and losses hang from it.
+        const double zero = n % 2 == 0 ? bars[i].bottom() : bars[i].top();
+        EXPECT_NEAR(zero, bars[0].bottom(), 1e-6);
+        // Heights follow the amounts: day n's bar is n/6 times day 6's.
+        EXPECT_NEAR(bars[i].height() / bars[0].height(), n / 6.0, 1e-6);
+        if (i > 0) {
+            EXPECT_GT(bars[i].left(), bars[i - 1].left());
+        }
+    }
+
+    // With no kept days there is nothing to chart.
+    DayHistory::global().reset();
+    report.render(day(1, 5.0, 505.0), {}, "Test");
+    EXPECT_FALSE(chart->isVisible());
+}
+
+TEST_F(StatsTest, TheStatsScreenReadsOutTheDayUnderTheCursor) {
+    DayHistory::global().replace(StatsView::sample_rows(60));
+    ScreenHost host;
+    host.resize(1280, 800);
+    host.show();
+    host.go_to("StatsView");
+    auto* view = qobject_cast<StatsView*>(host.current());
+    ASSERT_NE(view, nullptr);
+    for (DayChart* chart : view->charts()) EXPECT_EQ(chart->size(), 60);
+    auto* readout = view->findChild<QLabel*>("StatsReadout");
+    const Json& rows = DayHistory::global().rows();
+    EXPECT_EQ(view->cursor(), 59);  // it opens on the latest day
+    EXPECT_EQ(readout->text(), StatsView::readout_text(rows[59]));
+
+    // The arrows walk the days on whichever chart has the focus, and every chart follows.
+    DayChart* net = view->charts()[1];
+    net->setFocus();
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(net, &left);
+    QApplication::sendEvent(net, &left);
+    EXPECT_EQ(view->cursor(), 57);
+    for (DayChart* chart : view->charts()) EXPECT_EQ(chart->cursor(), 57);
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    QApplication::sendEvent(net, &home);
+    EXPECT_EQ(view->cursor(), 0);
+    EXPECT_EQ(readout->text(), StatsView::readout_text(rows[0]));
+    EXPECT_TRUE(
+        readout->text().contains(QString::fromStdString(money_text(rows[0]["net"].get<double>()))));
+
+    // The pointer reads out the day under it.
+    const QRectF plot = net->plot_rect();
+    const double x = plot.left() + plot.width() * (10.5 / 60.0);
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, plot.center().y()),
+                     net->mapToGlobal(QPointF(x, plot.center().y())), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(net, &move);
+    EXPECT_EQ(view->cursor(), 10);
+
+    // Best and worst days by the day's net.
+    int best = 0;
+    int worst = 0;
+    for (int i = 1; i < 60; ++i) {
+        if (rows[i]["net"].get<double>() > rows[best]["net"].get<double>()) best = i;
+        if (rows[i]["net"].get<double>() < rows[worst]["net"].get<double>()) worst = i;
+    }
+    EXPECT_EQ(view->findChild<QLabel*>("StatsBest")->text(),
+              ui_text("stats.best", {{"n", rows[best]["day"]},
+                                     {"v", money_text(rows[best]["net"].get<double>())}}));
+    EXPECT_EQ(view->findChild<QLabel*>("StatsWorst")->text(),
+              ui_text("stats.worst", {{"n", rows[worst]["day"]},
+                                      {"v", money_text(rows[worst]["net"].get<double>())}}));
+}
+
+TEST_F(StatsTest, AnEmptyHistorySaysSoInTheCurrentLanguage) {
+    DayHistory::global().reset();
+    I18n::global().set_language("de");
+    ScreenHost host;
+    host.resize(1280, 800);
+    host.show();
+    host.go_to("StatsView");
+    EXPECT_FALSE(host.current()->findChild<QLabel*>("StatsReadout")->isVisible());
+    for (DayChart* chart : qobject_cast<StatsView*>(host.current())->charts()) {
+        EXPECT_EQ(chart->size(), 0);
+        EXPECT_EQ(chart->empty_text(), QString::fromStdString(I18n::global().t("stats.empty")));
+        EXPECT_TRUE(chart->empty_text().startsWith(QStringLiteral("Noch keine")));
+    }
+    EXPECT_FALSE(host.current()->findChild<QLabel*>("StatsBest")->isVisible());
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(host.current(), &left);  // nothing to step through, nothing breaks
+    EXPECT_EQ(qobject_cast<StatsView*>(host.current())->cursor(), -1);
+}
+
+TEST_F(StatsTest, TheHubLeadsToTheHistory) {
+    GameState::global().welcome_seen = true;  // no welcome card over the hub
+    ScreenHost host;
+    host.resize(1280, 800);
+    host.show();
+    host.go_to("Kitchen");
+    auto* button = host.current()->findChild<QPushButton*>("BtnStats");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(host.current_name(), "StatsView");
+}
+
+// ---- Desktop
+
+TEST_F(StatsTest, TheWindowCarriesTheIconAndNameOfItsDesktopEntry) {
+    install_desktop_identity(test::source_dir());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromLatin1(DESKTOP_FILE_NAME));
+    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+    const std::string entry =
+        read_text(test::source_dir() / "packaging" / (std::string(DESKTOP_FILE_NAME) + ".desktop"));
+    EXPECT_NE(entry.find(std::string("\nIcon=") + DESKTOP_FILE_NAME + "\n"), std::string::npos);
+}
+
+}  // namespace isle
