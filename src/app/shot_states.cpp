@@ -138,6 +138,7 @@ void register_game_shot_states(ShotStates& states) {
             Json rows = StatsView::sample_rows(29);
             for (Json& row : rows) row["season"] = "summer";
             DayHistory::global().replace(rows);
+            GameState::global().day = 30;  // the staged day closes after the kept ones
         });
         break;
     }
