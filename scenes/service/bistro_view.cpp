@@ -264,6 +264,38 @@ void BistroView::add_shot_states(ShotStates& states) {
     states.add("BistroView", "report", [](Screen& screen) {
         if (auto* view = qobject_cast<BistroView*>(&screen)) stage_report(*view);
     });
+    // A card after paying and one after walking out, still showing how the visit ended.
+    states.add("BistroView", "outcomes", [](Screen& screen) {
+        auto* view = qobject_cast<BistroView*>(&screen);
+        if (view == nullptr) return;
+        stage_guests(*view);
+        if (GuestCard* ready = view->card_at_seat(0)) ready->action_button()->click();
+        for (const auto& ticket : view->bistro().tickets) {
+            if (ticket->phase != Phase::QUEUED) continue;
+            ticket->patience_left = 0.0;  // this one gives up at the door
+            break;
+        }
+        view->process(0.0);
+        let_effects_finish(*view);
+    });
+    // Leaving with the day open asks first.
+    states.add("BistroView", "leave_question", [](Screen& screen) {
+        auto* view = qobject_cast<BistroView*>(&screen);
+        if (view == nullptr) return;
+        stage_guests(*view);
+        view->back();
+    });
+    // Escape on a bankrupt day's report asks before the game starts over.
+    states.add("BistroView", "start_over_question", [](Screen& screen) {
+        auto* view = qobject_cast<BistroView*>(&screen);
+        if (view == nullptr) return;
+        reseed_for_shots(*view);
+        view->bistro().money = -5000.0;
+        view->close_day();
+        let_effects_finish(*view);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(view, &escape);
+    });
 }
 
 // ---- Entry

@@ -3,6 +3,7 @@
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 
@@ -86,13 +87,20 @@ void press(Screen& screen, const char* name) {
 // One line per state, beside the screen it belongs to.
 void register_game_shot_states(ShotStates& states) {
     // A stored game to continue, with its summary line.
-    states.add("MainMenu", "saved", {}, [] {
+    auto stored_game = [] {
         GameState& game = GameState::global();
         game.venue_name = I18n::global().t("character.name_default");
         game.day = 12;  // a sample game some way in
         game.money = 1234.5;
         game.popularity = 0.76;
         SaveManager::global().save(game.to_dict());
+    };
+    states.add("MainMenu", "saved", {}, stored_game);
+    // The questions asked before something is lost: a new game over the stored one, quitting.
+    states.add("MainMenu", "new_game_question", [](Screen& s) { press(s, "NewGame"); }, stored_game);
+    states.add("MainMenu", "quit_question", [](Screen& s) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&s, &escape);
     });
     states.add("SettingsView", "armed", [](Screen& s) {
         press(s, "SfxToggle");
