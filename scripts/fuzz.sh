@@ -21,7 +21,7 @@ cmake --build build-fuzz -j "$jobs" >/dev/null
 
 corpus=build-fuzz/corpus
 rm -rf "$corpus"
-mkdir -p "$corpus"/{save,dataset,leaves,strings}
+mkdir -p "$corpus"/{save,dataset,leaves,strings,packet}
 
 # Datasets: one byte naming the dataset by its place in the sorted names, then its text.
 i=0
@@ -58,8 +58,14 @@ cat >"$corpus/save/month.json" <<'JSON'
  "total_revenue": 9000, "days_played": 40, "achieved_milestones": []}}
 JSON
 
+# Packets: a command of each kind as a partner sends it.
+printf '{"v": 1, "t": "cmd", "d": {"cmd": "place_order", "args": {"supplier": "standard", "units": 20}}}' >"$corpus/packet/order.json"
+printf '{"v": 1, "t": "cmd", "d": {"cmd": "set_coop", "args": {"roles": ["cook"]}}}' >"$corpus/packet/coop.json"
+printf '{"v": 1, "t": "cmd", "d": {"cmd": "set_format", "args": {"format": "restaurant"}}}' >"$corpus/packet/format.json"
+printf '{"v": 1, "t": "cmd", "d": {"cmd": "run_campaign", "args": {"boost": 0.1, "days": 3}}}' >"$corpus/packet/campaign.json"
+
 status=0
-for target in save dataset leaves strings; do
+for target in save dataset leaves strings packet; do
     findings="build-fuzz/findings/$target"
     mkdir -p "$findings"
     echo "fuzz_$target: ${seconds} s"

@@ -14,6 +14,8 @@
 #include <QLayout>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSequentialAnimationGroup>
 
 #include <gtest/gtest.h>
@@ -1051,6 +1053,18 @@ TEST_F(DayReportTest, TheMoneyLinesOfEveryReportAddUpToItsNet) {
     for (const char* row_name : {"RFoodCost", "RDrinksCost", "RRent", "RWages", "RUtilities", "RRepairs",
                                  "RCleaning", "RWaste", "RLoan", "RTax", "RFine", "RHealthFine"})
         EXPECT_TRUE(booked.count(row_name)) << row_name << " never booked: the test misses a cost";
+}
+
+TEST_F(DayReportTest, EveryReportOpensAtItsFirstLine) {
+    report->resize(800, 500);  // short enough to scroll
+    report->render(parse_json(R"({"fine": 10, "health_fine": 5, "repairs": 3, "tax": 2, "loan": 1})"), {}, "");
+    test::flush_events();
+    auto* scroll = report->findChild<QScrollArea*>("ReportScroll");
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    report->render(Json::object(), {}, "");
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(DayReportTest, TheInspectionIsColouredByItsGrade) {
