@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -385,24 +386,36 @@ void BistroView::_build() {
     _scroll->setFrameShape(QFrame::NoFrame);
     _list = new QWidget(_scroll);
     _list->setObjectName("List");
-    // One slot per seat, so a seated guest's card stays where it is until the guest goes; the
-    // queue is a strip of its own below, in the order the guests came.
+    // The door first: the queue is one strip in the order the guests came, as tall as a card
+    // whatever it holds, so the tables below never move; it scrolls sideways when long. Then
+    // one slot per seat, so a seated guest's card stays where it is until the guest goes.
     auto* list_layout = new QVBoxLayout(_list);
     list_layout->setContentsMargins(0, 0, 0, 0);
     list_layout->setSpacing(UiKit::GRID_GUTTER / 2);
+    _queue_title = Theme::label(_list, "QueueTitle", "subtitle");
+    _queue_scroll = new QScrollArea(_list);
+    _queue_scroll->setObjectName("QueueScroll");
+    _queue_scroll->setWidgetResizable(true);
+    _queue_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _queue_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    _queue_scroll->setFrameShape(QFrame::NoFrame);
+    _queue = new QWidget(_queue_scroll);
+    _queue->setObjectName("Queue");
+    auto* queue_row = new QHBoxLayout(_queue);
+    queue_row->setContentsMargins(0, 0, 0, 0);
+    queue_row->setSpacing(UiKit::GRID_GUTTER);
+    queue_row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    _queue_flow = queue_row;
+    _queue_scroll->setWidget(_queue);
     _tables_title = Theme::label(_list, "TablesTitle", "subtitle");
     _tables = new QWidget(_list);
     _tables->setObjectName("Tables");
     _tables_flow = new FlowLayout(_tables, UiKit::GRID_GUTTER, true);
-    _queue_title = Theme::label(_list, "QueueTitle", "subtitle");
-    _queue = new QWidget(_list);
-    _queue->setObjectName("Queue");
-    _queue_flow = new FlowLayout(_queue, UiKit::GRID_GUTTER, true);
+    list_layout->addWidget(_queue_title);
+    list_layout->addWidget(_queue_scroll);
+    list_layout->addSpacing(UiKit::GRID_GUTTER / 2);
     list_layout->addWidget(_tables_title);
     list_layout->addWidget(_tables);
-    list_layout->addSpacing(UiKit::GRID_GUTTER / 2);
-    list_layout->addWidget(_queue_title);
-    list_layout->addWidget(_queue);
     list_layout->addStretch(1);
     _ensure_slots();
     _scroll->setWidget(_list);
@@ -474,6 +487,7 @@ void BistroView::_sync_cards() {
             _card_of.emplace(ticket.get(), card);
             card->refresh(_bistro.has_free_seat());
             if (ticket->phase == Phase::QUEUED) {
+                card->setMinimumSize(_seat_size);
                 _queue_flow->addWidget(card);
             } else {
                 _seat_card(card);
@@ -489,8 +503,14 @@ void BistroView::_sync_cards() {
             found->second->show();
         }
     }
-    const bool queue_shown = _queue_flow->count() > 0;
-    if (_queue_title->isVisible() != queue_shown && _list->isVisible()) _queue_title->setVisible(queue_shown);
+
+}
+
+void BistroView::_fit_queue_strip() {
+    const int bar = _queue_scroll->horizontalScrollBar()->sizeHint().height();
+    _queue_scroll->setFixedHeight(_seat_size.height() + bar);
+    for (GuestCard* card : _queue->findChildren<GuestCard*>(QString(), Qt::FindDirectChildrenOnly))
+        card->setMinimumSize(_seat_size);
 }
 
 void BistroView::_ensure_slots() {
@@ -522,7 +542,7 @@ void BistroView::_ensure_slots() {
         _tables_flow->removeWidget(_slots.back().frame);
         _slots.back().frame->deleteLater();
         _slots.pop_back();
-    }
+    }    _fit_queue_strip();
 }
 
 void BistroView::_put(Slot& slot, GuestCard* card) {
@@ -720,9 +740,10 @@ void BistroView::_refresh_cards() {
                                                           : slot.card->sizeHint().height();
         seat = seat.expandedTo(QSize(width, height));
     }
-    if (seat != _seat_size) {
+    if (seat != _seat_size || _queue_scroll->height() < seat.height()) {
         _seat_size = seat;
         for (Slot& slot : _slots) slot.frame->setMinimumSize(seat);
+        _fit_queue_strip();
     }
 }
 

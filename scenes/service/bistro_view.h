@@ -100,6 +100,7 @@ private:
         double outcome_left = 0.0;  // seconds a finished card still shows; 0 while in play
     };
     void _ensure_slots();
+    void _fit_queue_strip();
     void _seat_card(GuestCard* card);
     void _put(Slot& slot, GuestCard* card);
     void _release(Slot& slot);
@@ -129,6 +130,7 @@ private:
     QWidget* _tables = nullptr;
     QLayout* _tables_flow = nullptr;
     QLabel* _tables_title = nullptr;
+    QScrollArea* _queue_scroll = nullptr;
     QWidget* _queue = nullptr;
     QLayout* _queue_flow = nullptr;
     QLabel* _queue_title = nullptr;

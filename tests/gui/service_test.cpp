@@ -556,7 +556,7 @@ TEST_F(ServiceScreenTest, CardsShowTheOrderAndThePatienceTint) {
 
 // A full row of cards spans the list from edge to edge in equal columns, on a phone held
 // upright and on a wide screen alike.
-TEST_F(ServiceScreenTest, CardsFillTheirRowsInEqualColumns) {
+TEST_F(ServiceScreenTest, TheQueueIsOneStripInArrivalOrderAndTheSeatsFillTheirRowsInEqualColumns) {
     for (QSize size : {QSize(1080, 1920), QSize(2560, 1080)}) {
         SCOPED_TRACE(size.width());
         BistroView* view = enter(size);
@@ -571,18 +571,32 @@ TEST_F(ServiceScreenTest, CardsFillTheirRowsInEqualColumns) {
         const int width = cards[0]->width();
         EXPECT_GE(width, cards[0]->minimumWidth());
         EXPECT_GE(width, GuestCard::MIN_WIDTH);
+        for (size_t i = 1; i < cards.size(); ++i) {
+            EXPECT_EQ(cards[i]->width(), width);
+            EXPECT_EQ(cards[i]->y(), cards[0]->y());            // one strip
+            EXPECT_GT(cards[i]->x(), cards[i - 1]->x());        // in the order they came
+        }
+
+        QWidget* tables = view->findChild<QWidget*>("Tables");
+        ASSERT_NE(tables, nullptr);
+        std::vector<QWidget*> seats;
+        for (int i = 0; i < view->seat_slots(); ++i)
+            seats.push_back(tables->findChild<QWidget*>(QStringLiteral("Seat%1").arg(i)));
+        ASSERT_GE(seats.size(), 2u);
         int row_right = 0;
         int in_row = 0;
-        for (GuestCard* card : cards) {
-            EXPECT_EQ(card->width(), width);
-            if (card->y() != cards[0]->y()) continue;
-            row_right = std::max(row_right, card->geometry().right());
+        for (QWidget* seat : seats) {
+            ASSERT_NE(seat, nullptr);
+            EXPECT_EQ(seat->width(), seats[0]->width());
+            if (seat->y() != seats[0]->y()) continue;
+            row_right = std::max(row_right, seat->geometry().right());
             ++in_row;
         }
-        ASSERT_LT(in_row, 12);  // more than one row
         // Only the remainder of sharing the width among the columns is left over.
-        EXPECT_LE(row_right + 1, list->width());
-        EXPECT_LT(list->width() - (row_right + 1), in_row);
+        EXPECT_LE(row_right + 1, tables->width());
+        if (in_row < static_cast<int>(seats.size())) {
+            EXPECT_LT(tables->width() - (row_right + 1), in_row);
+        }
     }
 }
 
