@@ -326,13 +326,6 @@ void BarView::_tint_bar(const QColor& colour) {
 
 // ---- Window
 
-void BarView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        go_to(QStringLiteral("Kitchen"));
-        return;
-    }
-    Screen::keyPressEvent(event);
-}
 
 void BarView::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);

@@ -35,6 +35,7 @@ public:
     ~BarView() override;
 
     void retranslate() override;
+    QString escape_screen() const override { return QStringLiteral("Kitchen"); }
 
     // The player's actions, as the buttons run them
     void toggle(const std::string& ingredient);
@@ -54,7 +55,6 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

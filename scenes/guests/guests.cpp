@@ -179,13 +179,6 @@ void Guests::retranslate() {
 
 // ---- Window
 
-void Guests::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        go_to(QStringLiteral("Kitchen"));
-        return;
-    }
-    Screen::keyPressEvent(event);
-}
 
 void Guests::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);

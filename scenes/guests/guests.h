@@ -28,6 +28,7 @@ public:
     ~Guests() override;
 
     void retranslate() override;
+    QString escape_screen() const override { return QStringLiteral("Kitchen"); }
 
     // Generates another guest from the screen's own generator.
     void new_guest();
@@ -41,7 +42,6 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -388,13 +388,6 @@ void Plating::_refresh() {
 
 // ---- Window
 
-void Plating::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        go_to(QStringLiteral("Kitchen"));
-        return;
-    }
-    Screen::keyPressEvent(event);
-}
 
 void Plating::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);

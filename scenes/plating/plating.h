@@ -28,6 +28,7 @@ public:
     ~Plating() override;
 
     void retranslate() override;
+    QString escape_screen() const override { return QStringLiteral("Kitchen"); }
 
     // The player's actions, as the buttons run them
     void select(const std::string& dish_id);
@@ -48,7 +49,6 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "app/screen.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace isle {
@@ -13,6 +14,15 @@ Screen::~Screen() = default;
 void Screen::process(double) {}
 
 void Screen::retranslate() {}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+    const QString target = escape_screen();
+    if (event->key() == Qt::Key_Escape && !target.isEmpty()) {
+        go_to(target);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 QWidget* Screen::make_safe_area(const char* name) {
     auto* outer = new QVBoxLayout(this);

@@ -26,6 +26,8 @@ public:
     virtual bool wants_frames() const { return false; }
     // Sets every text of the screen from its string-table keys.
     virtual void retranslate();
+    // Where Escape leads; "" for a screen that handles Escape itself or not at all.
+    virtual QString escape_screen() const { return {}; }
     // Asks the host to run the game's time at `factor` × real time (0 pauses) while this screen
     // is shown; every screen starts at 1.
     void set_time_scale(double factor) { emit time_scale_wanted(factor); }
@@ -40,6 +42,7 @@ signals:
 
 protected:
     void go_to(const QString& name) { emit navigate(name); }
+    void keyPressEvent(QKeyEvent* event) override;
     void wake_frames() { emit frames_wanted(); }
     // Fills the screen with one named container for its controls, the widget whose margins
     // keep clear of the display's safe area.
