@@ -2,10 +2,14 @@
 # Builds the libFuzzer targets with clang, AddressSanitizer and UBSan (in build-fuzz) and runs
 # each for SECONDS (default 30), from seed corpora made of the shipped datasets, string tables
 # and a saved game. Findings go to build-fuzz/findings/<target>/; exits non-zero on the first.
+# The mutations start from a fixed seed (FUZZ_SEED, default 1), so a short run repeats the start of
+# a longer one made here and a CI run cannot fail on an input nobody has seen; FUZZ_SEED=0 lets
+# libFuzzer pick a fresh seed for exploring.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 jobs="${FUZZ_BUILD_JOBS:-4}"
+fuzz_seed="${FUZZ_SEED:-1}"
 
 # Machines without clang and its libFuzzer runtime skip the fuzzers; nothing else needs them.
 if ! command -v clang++ >/dev/null ||
@@ -69,7 +73,7 @@ for target in save dataset leaves strings packet; do
     findings="build-fuzz/findings/$target"
     mkdir -p "$findings"
     echo "fuzz_$target: ${seconds} s"
-    if ! build-fuzz/fuzz_"$target" -max_total_time="$seconds" -max_len=65536 -timeout=20 \
+    if ! build-fuzz/fuzz_"$target" -max_total_time="$seconds" -seed="$fuzz_seed" -max_len=65536 -timeout=20 \
             -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 \
             "$corpus/$target" 2>"build-fuzz/fuzz_$target.log"; then
         echo "fuzz_$target found a fault: see build-fuzz/fuzz_$target.log and $findings/"

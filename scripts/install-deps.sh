@@ -11,6 +11,7 @@ packages=(
   libinih-dev
   libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb
 )
 
