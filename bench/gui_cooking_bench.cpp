@@ -3,9 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
-#include "app/bootstrap.h"
+#include "support/gui_bench.h"
 #include "app/screen_host.h"
 #include "scenes/cooking_station/cook_card.h"
 #include "scenes/cooking_station/cooking_station.h"
@@ -68,13 +67,4 @@ BENCHMARK(BM_CookingStationFrameFullRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir user;
-    isle::start_services(ISLE_SOURCE_DIR, user.path().toStdString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return isle::bench::run_gui(argc, argv); }

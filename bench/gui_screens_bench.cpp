@@ -3,24 +3,16 @@
 // game does not register (yet) is skipped with a note.
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 #include <string>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
-#include "app/bootstrap.h"
+#include "support/gui_bench.h"
 #include "app/screen_host.h"
 #include "app/screen_registry.h"
 #include "save/game_state.h"
 
 namespace {
-
-// The offscreen platform says this once per window; it says nothing about the timings.
-void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QStringLiteral("propagateSizeHints"))) return;
-    std::cerr << qFormatLogMessage(type, context, message).toStdString() << "\n";
-}
 
 // The screens measured, one line each.
 const char* const SCREENS[] = {
@@ -63,18 +55,11 @@ void BM_OpenFromHub(benchmark::State& state, const char* screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quiet_offscreen);
-    QApplication app(argc, argv);
-    QTemporaryDir user;
-    isle::start_services(ISLE_SOURCE_DIR, user.path().toStdString());
-    for (const char* screen : SCREENS) {
-        benchmark::RegisterBenchmark((std::string("BM_OpenFromHub/") + screen).c_str(),
-                                     BM_OpenFromHub, screen)
-            ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return isle::bench::run_gui(argc, argv, [] {
+        for (const char* screen : SCREENS) {
+            benchmark::RegisterBenchmark((std::string("BM_OpenFromHub/") + screen).c_str(),
+                                         BM_OpenFromHub, screen)
+                ->Unit(benchmark::kMillisecond);
+        }
+    });
 }

@@ -8,9 +8,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
-#include "app/bootstrap.h"
+#include "support/gui_bench.h"
 #include "app/screen_host.h"
 #include "guests/guest.h"
 #include "scenes/service/bistro_view.h"
@@ -109,13 +108,4 @@ BENCHMARK(BM_ServiceFrameFullRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir user;
-    isle::start_services(ISLE_SOURCE_DIR, user.path().toStdString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return isle::bench::run_gui(argc, argv); }

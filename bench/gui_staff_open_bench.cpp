@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
-#include "app/bootstrap.h"
+#include "support/gui_bench.h"
 #include "app/screen_host.h"
 #include "save/game_state.h"
 #include "staff/applicant.h"
@@ -49,13 +48,4 @@ BENCHMARK(BM_OpenPostcardView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir user;
-    isle::start_services(ISLE_SOURCE_DIR, user.path().toStdString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return isle::bench::run_gui(argc, argv); }
