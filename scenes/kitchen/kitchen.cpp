@@ -326,6 +326,7 @@ bool Kitchen::try_place(const std::string& equipment_id, Cell cell) {
     }
     if (_grid.place(equipment_id, cell).empty()) return false;  // fits, as checked above
     state.money -= price;
+    _show_venue();  // the cash in the head line, as the status line says it
     _set_status("kitchen.placed_cost",
                 {{"item", name},
                  {"cost", money_text(price, 0)},
@@ -345,8 +346,7 @@ void Kitchen::_set_status(const std::string& key, const Json& args) {
     _layout();  // a longer result may wrap onto another line
 }
 
-void Kitchen::retranslate() {
-    _title->setText(ui_text("kitchen.title"));
+void Kitchen::_show_venue() {
     const GameState& game = GameState::global();
     const std::string name =
         game.venue_name.empty() ? I18n::global().t("character.name_default") : game.venue_name;
@@ -355,6 +355,11 @@ void Kitchen::retranslate() {
                                   {"day", game.day},
                                   {"money", money_text(game.money, 0)},
                                   {"stars", average_stars_text(game.popularity * 5.0, game.pop_count)}}));
+}
+
+void Kitchen::retranslate() {
+    _title->setText(ui_text("kitchen.title"));
+    _show_venue();
     _hint->setText(ui_text("kitchen.hint", {{"item", equipment_name(_selected)}}));
 
     const GameState& state = GameState::global();

@@ -67,6 +67,7 @@ private:
     void _dismiss_welcome();
     void _mark_selection();
     void _set_status(const std::string& key, const Json& args);
+    void _show_venue();
     void _layout();
     // Lays the buttons out in as many equal columns as `width` holds.
     // Lays `buttons` out in `box` in equal columns, as few as keep them within `height`;

@@ -46,6 +46,7 @@ const char* EN_TABLE = R"({
     "kitchen.blocked": "blocked",
     "kitchen.cant_afford": "cant {item} {cost}",
     "kitchen.placed_cost": "placed {item} {cost} {left}",
+    "kitchen.venue_line": "venue {money}",
     "kitchen.next_goal": "goal {name} {cur}/{thr}",
     "kitchen.all_goals": "all done",
     "equip.stove": "Stove", "equip.worktable": "Table", "equip.fridge": "Fridge", "kitchen.free": "free",
@@ -150,6 +151,7 @@ TEST_F(KitchenTest, APressOnTheFloorBuysTheSelectedItemAndSaves) {
     press_cell(3, 0);
     EXPECT_DOUBLE_EQ(GameState::global().money, 1000.25 - price);
     EXPECT_EQ(text("Status"), QString("placed New stove %1 %2").arg(price).arg(1000 - price));
+    EXPECT_EQ(text("VenueLine"), QString("venue %1").arg(1000 - price));  // the head line follows
     EXPECT_EQ(kitchen->grid().placement_at(Cell{4, 0}), kitchen->grid().placement_at(Cell{3, 0}));
 
     const Json expected = Json::parse(R"([{"equipment_id": "fridge_old", "x": 0, "y": 0},
