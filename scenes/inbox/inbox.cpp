@@ -88,6 +88,28 @@ QLabel* line(QWidget* parent, const QString& name, const QString& text, const QS
     return label;
 }
 
+// A card's layout with the applicant's picture and "name · role" at its head; `prefix` and `n`
+// name the pieces ("AppPicture3", "AppHead3").
+QVBoxLayout* applicant_card(QFrame* card, const Applicant& a, const QString& prefix, const QString& n) {
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(CARD_PADDING, CARD_PADDING, CARD_PADDING, CARD_PADDING);
+    layout->setSpacing(6);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(UiKit::GRID_GUTTER);
+    const QPixmap picture = role_picture(a.role_id);
+    if (!picture.isNull()) {
+        auto* image = new QLabel(card);
+        image->setObjectName(prefix + "Picture" + n);
+        image->setPixmap(picture);
+        image->setFixedSize(PICTURE_SIZE, PICTURE_SIZE);
+        top->addWidget(image, 0, Qt::AlignTop);
+    }
+    const QString head = QStringLiteral("%1 · %2").arg(QString::fromStdString(a.person_name), role_name(a));
+    top->addWidget(line(card, prefix + "Head" + n, head, "value"), 1);
+    layout->addLayout(top);
+    return layout;
+}
+
 // The same button of a remade list, or its nearest earlier sibling, or nothing.
 QWidget* successor(QWidget* root, const QString& name) {
     if (name.isEmpty()) return nullptr;
@@ -138,6 +160,15 @@ void Inbox::add_shot_states(ShotStates& states) {
             barista["fatigue"] = 0.15;
             GameState::global().staff = Json::array({cook, waiter, barista});
         });
+    // One applicant hired and one turned down, each card still where it stood.
+    states.add("Inbox", "answered", [](Screen& screen) {
+        auto* inbox = qobject_cast<Inbox*>(&screen);
+        if (inbox == nullptr) return;
+        inbox->random().reseed(SHOT_SEED);
+        inbox->refresh();
+        inbox->hire(1);
+        inbox->reject(0);
+    });
 }
 
 // ---- Entry
@@ -203,7 +234,10 @@ void Inbox::retranslate() {
 
 void Inbox::_fill_offer() {
     const size_t size = static_cast<size_t>(Applicant::inbox_size());
-    while (_offer.size() < size) _offer.push_back(Applicant::spawn(&_random));
+    while (_offer.size() < size) {
+        _offer.push_back(Applicant::spawn(&_random));
+        _serials.push_back(_next_serial++);
+    }
 }
 
 void Inbox::_save_roster() {
@@ -212,24 +246,36 @@ void Inbox::_save_roster() {
     SaveManager::global().save(state.to_dict());
 }
 
+void Inbox::_answer(int offer_index, bool hired) {
+    const auto at = static_cast<size_t>(offer_index);
+    Answered answered{_serials[at], _offer[at], hired};
+    // Kept in the order the applicants came in, as the cards are shown.
+    const auto place = std::find_if(_answered.begin(), _answered.end(),
+                                    [&](const Answered& a) { return a.serial > answered.serial; });
+    _answered.insert(place, std::move(answered));
+    _offer.erase(_offer.begin() + offer_index);
+    _serials.erase(_serials.begin() + offer_index);
+    _fill_offer();
+}
+
 void Inbox::hire(int offer_index) {
     if (offer_index < 0 || offer_index >= static_cast<int>(_offer.size())) return;
-    _staff.hire(_offer[offer_index]);
-    _offer.erase(_offer.begin() + offer_index);
-    _fill_offer();
+    _staff.hire(_offer[static_cast<size_t>(offer_index)]);
+    _answer(offer_index, true);
     _save_roster();
     _rebuild();
 }
 
 void Inbox::reject(int offer_index) {
     if (offer_index < 0 || offer_index >= static_cast<int>(_offer.size())) return;
-    _offer.erase(_offer.begin() + offer_index);
-    _fill_offer();
+    _answer(offer_index, false);
     _rebuild();
 }
 
 void Inbox::refresh() {
     _offer.clear();
+    _serials.clear();
+    _answered.clear();
     _fill_offer();
     _rebuild();
 }
@@ -271,23 +317,7 @@ QWidget* Inbox::_application_card(int index, QWidget* parent) {
     const Applicant& a = _offer[index];
     const QString n = QString::number(index);
     QFrame* card = panel(parent, "Application" + n);
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(CARD_PADDING, CARD_PADDING, CARD_PADDING, CARD_PADDING);
-    layout->setSpacing(6);
-
-    auto* top = new QHBoxLayout;
-    top->setSpacing(UiKit::GRID_GUTTER);
-    const QPixmap picture = role_picture(a.role_id);
-    if (!picture.isNull()) {
-        auto* image = new QLabel(card);
-        image->setObjectName("AppPicture" + n);
-        image->setPixmap(picture);
-        image->setFixedSize(PICTURE_SIZE, PICTURE_SIZE);
-        top->addWidget(image, 0, Qt::AlignTop);
-    }
-    const QString head = QStringLiteral("%1 · %2").arg(QString::fromStdString(a.person_name), role_name(a));
-    top->addWidget(line(card, "AppHead" + n, head, "value"), 1);
-    layout->addLayout(top);
+    QVBoxLayout* layout = applicant_card(card, a, "App", n);
 
     layout->addWidget(line(card, "AppLine" + n,
                            ui_text("inbox.applicant",
@@ -322,6 +352,17 @@ QWidget* Inbox::_application_card(int index, QWidget* parent) {
     UiKit::global().unify_compact({hire_button, reject_button});
     connect(hire_button, &QPushButton::clicked, this, [this, index] { hire(index); });
     connect(reject_button, &QPushButton::clicked, this, [this, index] { reject(index); });
+    return card;
+}
+
+QWidget* Inbox::_answered_card(const Answered& answered, QWidget* parent) {
+    const Applicant& a = answered.person;
+    const QString n = QString::number(answered.serial);
+    QFrame* card = panel(parent, "Answered" + n);
+    QVBoxLayout* layout = applicant_card(card, a, "Answered", n);
+    layout->addWidget(line(card, "AnsweredLine" + n,
+                           ui_text(answered.hired ? "inbox.hired" : "inbox.declined"), "hint"));
+    layout->addStretch(1);
     return card;
 }
 
@@ -401,8 +442,16 @@ void Inbox::_rebuild() {
     layout->addWidget(line(_sections, "ApplicationsHeader", ui_text("inbox.applications"), "subtitle"));
     _cards_box = new QWidget(_sections);
     _cards_box->setObjectName("Applications");
-    for (int i = 0; i < static_cast<int>(_offer.size()); ++i)
+    // In the order the applicants came in, answered ones where their card stood.
+    size_t next_answered = 0;
+    for (int i = 0; i < static_cast<int>(_offer.size()); ++i) {
+        while (next_answered < _answered.size() &&
+               _answered[next_answered].serial < _serials[static_cast<size_t>(i)])
+            _cards.push_back(_answered_card(_answered[next_answered++], _cards_box));
         _cards.push_back(_application_card(i, _cards_box));
+    }
+    while (next_answered < _answered.size())
+        _cards.push_back(_answered_card(_answered[next_answered++], _cards_box));
     _reflow_cards();
     layout->addWidget(_cards_box);
 
@@ -437,6 +486,8 @@ void Inbox::_reflow_cards() {
     const int gap = UiKit::GRID_GUTTER;
     // Room is kept for the scroll bar, so showing one never takes a column away.
     const int room = _scroll->width() - _scroll->verticalScrollBar()->sizeHint().width();
+    // The cards keep that width whether or not the bar shows, so a longer list moves none.
+    _cards_box->setFixedWidth(std::max(card_width, room));
     const int columns = std::clamp((room + gap) / (card_width + gap), 1, static_cast<int>(_cards.size()));
     if (columns == _columns && _cards_box->layout() != nullptr) return;
     _columns = columns;
@@ -445,7 +496,11 @@ void Inbox::_reflow_cards() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(gap);
     for (int i = 0; i < static_cast<int>(_cards.size()); ++i) grid->addWidget(_cards[i], i / columns, i % columns);
-    for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
+    // Equal columns whatever the cards in them, so answering one moves none of the others.
+    for (int c = 0; c < columns; ++c) {
+        grid->setColumnStretch(c, 1);
+        grid->setColumnMinimumWidth(c, card_width);
+    }
 }
 
 // ---- Window

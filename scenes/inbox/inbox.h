@@ -65,9 +65,23 @@ private:
     // The cards in as many equal columns as the list's width holds.
     void _reflow_cards();
 
+    // An applicant answered on this visit keeps a card where theirs was, saying how it ended,
+    // so the other cards never slide under the pointer.
+    struct Answered {
+        int serial = 0;
+        Applicant person;
+        bool hired = false;
+    };
+    // Takes the applicant out of the offer, keeps their place, and tops the offer up.
+    void _answer(int offer_index, bool hired);
+    QWidget* _answered_card(const Answered& answered, QWidget* parent);
+
     RandomSource _random;  // entropy-seeded on entry
     Staff _staff;
     std::vector<Applicant> _offer;
+    std::vector<int> _serials;  // beside _offer: the order the applicants came in
+    std::vector<Answered> _answered;
+    int _next_serial = 0;
 
     QWidget* _safe = nullptr;
     QLabel* _title = nullptr;

@@ -164,6 +164,39 @@ TEST_F(StaffScreensTest, TheOfferStaysFullAfterEveryPressAndIsNeverSaved) {
     EXPECT_FALSE(SaveManager::global().load_data().contains("offer"));
 }
 
+TEST_F(StaffScreensTest, AnAnsweredApplicantKeepsTheirPlaceSoNoCardSlidesUnderThePointer) {
+    auto* inbox = go<Inbox>("Inbox");
+    ASSERT_NE(inbox, nullptr);
+    auto place = [&](const QString& name) {
+        QWidget* card = find(name);
+        return card ? card->mapTo(host.get(), QPoint(0, 0)) : QPoint(-1, -1);
+    };
+    const QPoint first = place("Application0"), second = place("Application1"),
+                 third = place("Application2");
+    const std::string hired = inbox->offer()[1].person_name;
+    const std::string next = inbox->offer()[2].person_name;
+
+    press("BtnHire1");
+    // The hired applicant's card says so where it stood; the next one stays where it was.
+    EXPECT_EQ(place("Answered1"), second);
+    EXPECT_EQ(text_of("AnsweredHead1").toStdString().rfind(hired, 0), 0u);
+    EXPECT_EQ(text_of("AnsweredLine1"), QString::fromStdString(I18n::global().t("inbox.hired")));
+    EXPECT_EQ(place("Application0"), first);
+    EXPECT_EQ(place("Application1"), third);  // offer index 1 is now the next applicant
+    EXPECT_EQ(inbox->offer()[1].person_name, next);
+
+    press("BtnReject0");
+    EXPECT_EQ(place("Answered0"), first);
+    EXPECT_EQ(text_of("AnsweredLine0"), QString::fromStdString(I18n::global().t("inbox.declined")));
+    EXPECT_EQ(place("Application0"), third);
+
+    // New applications start the list afresh.
+    press("BtnRefresh");
+    EXPECT_EQ(find("Answered0"), nullptr);
+    EXPECT_EQ(find("Answered1"), nullptr);
+    EXPECT_EQ(place("Application1"), second);
+}
+
 TEST_F(StaffScreensTest, ACardShowsTheApplicantAndTheirTraitsByKind) {
     auto* inbox = go<Inbox>("Inbox");
     ASSERT_NE(inbox, nullptr);
