@@ -7,13 +7,11 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
@@ -31,10 +29,7 @@ namespace isle {
 namespace {
 
 constexpr int BADGE_SIZE = 40;  // pixels
-constexpr int LIST_MAX_WIDTH = 1100;
 constexpr int BAR_STEPS = 1000;
-
-QString button_text(QString text) { return text.replace('&', QStringLiteral("&&")); }
 
 // The theme's green, darkened until it reads at 4.5:1 on a panel.
 QColor good_text() { return Theme::blend(Theme::good(), Theme::navy(), 0.5); }
@@ -91,64 +86,25 @@ void AwardsView::add_shot_states(ShotStates& states) {
     states.add("AwardsView", "progress", {}, &AwardsView::stage_sample_game);
 }
 
-AwardsView::AwardsView(QWidget* parent) : Screen(parent) {
-    setObjectName("AwardsView");
-    _safe = make_safe_area("Safe");
-    auto* layout = new QVBoxLayout(_safe);
-    layout->setSpacing(UiKit::GRID_GUTTER);
-
-    auto* header = new QHBoxLayout;
-    header->setSpacing(UiKit::GRID_GUTTER);
-    _title = Theme::label(_safe, "Title", "title");
-    header->addWidget(_title, 1);
-    _postcard = Theme::button(_safe, "BtnPostcard");
-    _back = Theme::button(_safe, "BtnBack");
-    header->addWidget(_postcard, 0, Qt::AlignTop);
-    header->addWidget(_back, 0, Qt::AlignTop);
-    layout->addLayout(header);
-    UiKit::global().unify_compact({_postcard, _back});
+AwardsView::AwardsView(QWidget* parent) : BusinessScreen(parent, "AwardsView", "awards.title") {
+    _postcard = add_header_button("BtnPostcard");
     connect(_postcard, &QPushButton::clicked, this, [this] { go_to("PostcardView"); });
-    connect(_back, &QPushButton::clicked, this, [this] { go_to("Kitchen"); });
-
-    _scroll = new QScrollArea(_safe);
-    _scroll->setObjectName("ListScroll");
-    _scroll->setWidgetResizable(true);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    body->setObjectName("Body");
-    auto* body_layout = new QHBoxLayout(body);
-    body_layout->setContentsMargins(0, 0, 0, 0);
-    // The lines keep a readable length on a wide window, centred.
-    auto* column = new QWidget(body);
-    column->setObjectName("Column");
-    column->setMaximumWidth(LIST_MAX_WIDTH);
-    _list_layout = new QVBoxLayout(column);
-    _list_layout->setContentsMargins(0, 0, 0, 0);
-    body_layout->addStretch(1);
-    body_layout->addWidget(column, 100);
-    body_layout->addStretch(1);
-    _scroll->setWidget(body);
-    layout->addWidget(_scroll, 1);
-
     setFocusProxy(_postcard);
-    UiKit::global().apply_safe_area(_safe);
     retranslate();
 }
 
 void AwardsView::retranslate() {
-    _title->setText(ui_text("awards.title"));
+    BusinessScreen::retranslate();
     _postcard->setText(button_text(ui_text("awards.postcard")));
-    _back->setText(button_text(ui_text("common.back")));
     _rebuild_list();
 }
 
 void AwardsView::_rebuild_list() {
     if (_list != nullptr) {
-        _list_layout->removeWidget(_list);
+        column()->removeWidget(_list);
         delete _list;  // no button lives in the list, so nothing of it is on the stack
     }
-    _list = new QWidget(_list_layout->parentWidget());
+    _list = new QWidget(column()->parentWidget());
     _list->setObjectName("Milestones");
     auto* layout = new QVBoxLayout(_list);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -202,26 +158,7 @@ void AwardsView::_rebuild_list() {
         row_layout->addLayout(texts, 1);
         layout->addWidget(row);
     }
-    layout->addStretch(1);
-    _list_layout->addWidget(_list);
-}
-
-void AwardsView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        _back->click();
-        return;
-    }
-    Screen::keyPressEvent(event);
-}
-
-void AwardsView::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    UiKit::global().apply_safe_area(_safe);
-}
-
-void AwardsView::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    UiKit::global().apply_safe_area(_safe);
+    column()->insertWidget(0, _list);  // above the column's closing stretch
 }
 
 }  // namespace isle

@@ -2,18 +2,13 @@
 // The awards: every milestone of the dataset, achieved or with its progress, and the way to the
 // farewell postcard. Reads the game state and changes nothing.
 
-#include "app/screen.h"
-
-class QLabel;
-class QPushButton;
-class QScrollArea;
-class QVBoxLayout;
+#include "app/business_screen.h"
 
 namespace isle {
 
 class ShotStates;
 
-class AwardsView : public Screen {
+class AwardsView : public BusinessScreen {
     Q_OBJECT
 
 public:
@@ -30,20 +25,10 @@ public:
     // The statistics and awards of that game, shared with the postcard's state.
     static void stage_sample_game();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     void _rebuild_list();
 
-    QWidget* _safe = nullptr;
-    QLabel* _title = nullptr;
     QPushButton* _postcard = nullptr;
-    QPushButton* _back = nullptr;
-    QScrollArea* _scroll = nullptr;
-    QVBoxLayout* _list_layout = nullptr;
     QWidget* _list = nullptr;  // remade on every retranslate
 };
 

@@ -1,7 +1,6 @@
 #include "scenes/batch_pot/batch_pot.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -156,7 +155,7 @@ void BatchPot::take() {
     if (_batch && _batch->take(1)) refresh();
 }
 
-void BatchPot::back() { go_to(QStringLiteral("Kitchen")); }
+void BatchPot::back() { go_to(escape_screen()); }
 
 void BatchPot::refresh() {
     const int state = state_code(_batch);
@@ -198,14 +197,6 @@ void BatchPot::refresh() {
     if (_btn_cook->isEnabled() != can_cook) _btn_cook->setEnabled(can_cook);
     const bool can_take = ready && _batch->portions >= 1;
     if (_btn_take->isEnabled() != can_take) _btn_take->setEnabled(can_take);
-}
-
-void BatchPot::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        back();
-        return;
-    }
-    Screen::keyPressEvent(event);
 }
 
 void BatchPot::resizeEvent(QResizeEvent* event) {

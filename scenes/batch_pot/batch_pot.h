@@ -32,6 +32,7 @@ public:
         return _batch && _batch->state() != BatchCook::State::SPOILED;
     }
     void retranslate() override;
+    QString escape_screen() const override { return QStringLiteral("Kitchen"); }
 
     // The buttons' actions
     void cook();
@@ -47,7 +48,6 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

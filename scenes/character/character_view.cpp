@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,7 +132,7 @@ CharacterView::CharacterView(QWidget* parent) : Screen(parent) {
 
     UiKit::global().unify_buttons({_start, _back});
     connect(_start, &QPushButton::clicked, this, [this] { _start_game(); });
-    connect(_back, &QPushButton::clicked, this, [this] { go_to("MainMenu"); });
+    connect(_back, &QPushButton::clicked, this, [this] { go_to(escape_screen()); });
     // Typing the name is the first thing to do; Tab then walks the backgrounds and buttons.
     setFocusProxy(_name_edit);
 
@@ -171,14 +170,6 @@ void CharacterView::_start_game() {
     SaveManager::global().save(state.to_dict());  // replaces any earlier game
     DayHistory::global().reset();                  // and its days with it
     go_to("Kitchen");
-}
-
-void CharacterView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        _back->click();
-        return;
-    }
-    Screen::keyPressEvent(event);
 }
 
 }  // namespace isle

@@ -27,11 +27,9 @@ public:
     explicit CharacterView(QWidget* parent = nullptr);
 
     void retranslate() override;
+    QString escape_screen() const override { return QStringLiteral("MainMenu"); }
 
     const std::string& selected_background() const { return _selected; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void _select(const std::string& id);

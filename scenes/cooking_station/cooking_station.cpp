@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -195,7 +195,7 @@ void CookingStation::take_off(CookCard* card) {
     }
 }
 
-void CookingStation::back() { go_to(QStringLiteral("Kitchen")); }
+void CookingStation::back() { go_to(escape_screen()); }
 
 void CookingStation::_show_empty() {
     const bool empty = _cards.empty();
@@ -221,14 +221,6 @@ void CookingStation::_arrange(bool force) {
 bool CookingStation::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _scroll->viewport() && event->type() == QEvent::Resize) _arrange();
     return Screen::eventFilter(watched, event);
-}
-
-void CookingStation::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        back();
-        return;
-    }
-    Screen::keyPressEvent(event);
 }
 
 void CookingStation::resizeEvent(QResizeEvent* event) {

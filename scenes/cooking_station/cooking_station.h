@@ -31,6 +31,7 @@ public:
     // Items on the heat that can still change (a burnt one stays as it is).
     bool wants_frames() const override;
     void retranslate() override;
+    QString escape_screen() const override { return QStringLiteral("Kitchen"); }
 
     // Puts a started process for the item on the heat; false when every slot is taken.
     bool add_item(const std::string& item_id);
@@ -46,7 +47,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -199,7 +198,7 @@ Inbox::Inbox(QWidget* parent) : Screen(parent) {
     layout->addLayout(header);
     UiKit::global().unify_compact({_refresh, _back});
     connect(_refresh, &QPushButton::clicked, this, &Inbox::refresh);
-    connect(_back, &QPushButton::clicked, this, [this] { go_to("Kitchen"); });
+    connect(_back, &QPushButton::clicked, this, [this] { go_to(escape_screen()); });
 
     _scroll = new QScrollArea(_safe);
     _scroll->setObjectName("ListScroll");
@@ -504,14 +503,6 @@ void Inbox::_reflow_cards() {
 }
 
 // ---- Window
-
-void Inbox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        _back->click();
-        return;
-    }
-    Screen::keyPressEvent(event);
-}
 
 void Inbox::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);

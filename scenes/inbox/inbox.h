@@ -28,6 +28,7 @@ public:
     ~Inbox() override;
 
     void retranslate() override;
+    QString escape_screen() const override { return QStringLiteral("Kitchen"); }
 
     // The presses, as the buttons run them. An index out of range does nothing.
     void hire(int offer_index);
@@ -48,7 +49,6 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

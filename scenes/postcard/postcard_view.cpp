@@ -4,7 +4,6 @@
 
 #include <QBoxLayout>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -124,7 +123,7 @@ PostcardView::PostcardView(QWidget* parent) : Screen(parent) {
     _figures = Theme::label(card, "Figures", QString());
     _back = Theme::button(card, "BtnBack");
     UiKit::global().unify_buttons({_back});
-    connect(_back, &QPushButton::clicked, this, [this] { go_to("AwardsView"); });
+    connect(_back, &QPushButton::clicked, this, [this] { go_to(escape_screen()); });
     texts->addWidget(_header);
     texts->addWidget(_tagline);
     texts->addWidget(_figures);
@@ -163,14 +162,6 @@ void PostcardView::_arrange() {
     // The picture's shorter side follows the window, between a stamp and a half-card.
     const int side = std::clamp(std::min(width(), height()) * 2 / 5, PICTURE_MIN, PICTURE_MAX);
     _picture->setFixedSize(portrait ? QSize(side * 3 / 2, side) : QSize(side * 4 / 3, side));
-}
-
-void PostcardView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        _back->click();
-        return;
-    }
-    Screen::keyPressEvent(event);
 }
 
 void PostcardView::resizeEvent(QResizeEvent* event) {

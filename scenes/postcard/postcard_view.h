@@ -22,6 +22,7 @@ public:
     explicit PostcardView(QWidget* parent = nullptr);
 
     void retranslate() override;
+    QString escape_screen() const override { return QStringLiteral("AwardsView"); }
 
     // The figure lines in the order the card shows them; the signature dish only when the
     // last closed day sold a dish.
@@ -31,7 +32,6 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

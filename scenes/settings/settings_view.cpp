@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -87,7 +86,7 @@ SettingsView::SettingsView(QWidget* parent) : Screen(parent) {
     UiKit::global().unify_buttons({_sfx_toggle, _tutorial, _back});
     connect(_sfx_toggle, &QPushButton::clicked, this, [this] { _toggle_sfx(); });
     connect(_tutorial, &QPushButton::clicked, this, [this] { _replay_intro(); });
-    connect(_back, &QPushButton::clicked, this, [this] { go_to("MainMenu"); });
+    connect(_back, &QPushButton::clicked, this, [this] { go_to(escape_screen()); });
 
     setFocusProxy(_sfx_toggle);
     UiKit::global().apply_safe_area(_safe);
@@ -137,14 +136,6 @@ void SettingsView::showEvent(QShowEvent* event) {
 void SettingsView::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);
     UiKit::global().apply_safe_area(_safe);
-}
-
-void SettingsView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        _back->click();
-        return;
-    }
-    Screen::keyPressEvent(event);
 }
 
 }  // namespace isle

@@ -17,11 +17,11 @@ public:
     explicit SettingsView(QWidget* parent = nullptr);
 
     void retranslate() override;
+    QString escape_screen() const override { return QStringLiteral("MainMenu"); }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void _toggle_sfx();

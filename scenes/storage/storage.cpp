@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -138,7 +138,7 @@ void Storage::set_cold(size_t index, bool cold) {
     _refresh();
 }
 
-void Storage::back() { go_to(QStringLiteral("Kitchen")); }
+void Storage::back() { go_to(escape_screen()); }
 
 void Storage::_refresh() {
     for (size_t i = 0; i < _items.size(); ++i) {
@@ -178,14 +178,6 @@ void Storage::_arrange() {
 bool Storage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _scroll->viewport() && event->type() == QEvent::Resize) _arrange();
     return Screen::eventFilter(watched, event);
-}
-
-void Storage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        back();
-        return;
-    }
-    Screen::keyPressEvent(event);
 }
 
 void Storage::resizeEvent(QResizeEvent* event) {

@@ -33,6 +33,7 @@ public:
     // Products still losing freshness.
     bool wants_frames() const override;
     void retranslate() override;
+    QString escape_screen() const override { return QStringLiteral("Kitchen"); }
 
     // Moves the product at `index` into the cold store or out of it.
     void set_cold(size_t index, bool cold);
@@ -46,7 +47,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -5,7 +5,6 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -185,7 +184,7 @@ void TwoPhase::next_day() {
     _refresh();
 }
 
-void TwoPhase::back() { go_to(QStringLiteral("Kitchen")); }
+void TwoPhase::back() { go_to(escape_screen()); }
 
 void TwoPhase::_begin(Action action, double seconds) {
     _action = action;
@@ -266,14 +265,6 @@ void TwoPhase::_refresh() {
     enable(_btn_serve, !running && !prep_phase);
     enable(_btn_phase, !running);
     enable(_btn_next_day, !running);
-}
-
-void TwoPhase::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        back();
-        return;
-    }
-    Screen::keyPressEvent(event);
 }
 
 void TwoPhase::resizeEvent(QResizeEvent* event) {

@@ -32,6 +32,7 @@ public:
     void process(double dt) override;
     bool wants_frames() const override { return _action != Action::NONE; }
     void retranslate() override;
+    QString escape_screen() const override { return QStringLiteral("Kitchen"); }
 
     // The buttons' actions
     void prep();
@@ -50,7 +51,6 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -4,7 +4,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -34,13 +33,13 @@ BusinessScreen::BusinessScreen(QWidget* parent, const char* name, const char* ti
     layout->setSpacing(UiKit::GRID_GUTTER);
 
     // The title and the way back stay in view however far the column scrolls.
-    auto* header = new QHBoxLayout;
-    header->setSpacing(UiKit::GRID_GUTTER);
+    _header = new QHBoxLayout;
+    _header->setSpacing(UiKit::GRID_GUTTER);
     _title = Theme::label(_safe, "Title", "title");
     _back = Theme::button(_safe, "BtnBack");
-    header->addWidget(_title, 1);
-    header->addWidget(_back, 0, Qt::AlignTop);
-    layout->addLayout(header);
+    _header->addWidget(_title, 1);
+    _header->addWidget(_back, 0, Qt::AlignTop);
+    layout->addLayout(_header);
     UiKit::global().unify_compact({_back});
     connect(_back, &QPushButton::clicked, this, &BusinessScreen::back);
 
@@ -82,12 +81,20 @@ QFrame* BusinessScreen::add_panel(const char* name) {
     return panel;
 }
 
+QPushButton* BusinessScreen::add_header_button(const char* name) {
+    QPushButton* button = Theme::button(_safe, name);
+    _header->insertWidget(_header->indexOf(_back), button, 0, Qt::AlignTop);
+    setTabOrder(button, _back);  // Tab goes on the way the header reads
+    UiKit::global().unify_compact({button});
+    return button;
+}
+
 void BusinessScreen::retranslate() {
     _title->setText(ui_text(_title_key));
     _back->setText(button_text(ui_text("common.back")));
 }
 
-void BusinessScreen::back() { go_to("Kitchen"); }
+void BusinessScreen::back() { go_to(escape_screen()); }
 
 void BusinessScreen::commit() {
     SaveManager::global().save(GameState::global().to_dict());
@@ -97,14 +104,6 @@ void BusinessScreen::commit() {
 
 QString BusinessScreen::button_text(QString text) {
     return text.replace('&', QStringLiteral("&&"));
-}
-
-void BusinessScreen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        back();
-        return;
-    }
-    Screen::keyPressEvent(event);
 }
 
 void BusinessScreen::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
-// The frame the business screens share (bank, supplies, hotel, decor, formats...): a title and a
-// back button to the kitchen hub above one scrolling column of rounded panels, Escape as back,
-// and one way to keep an action: save the whole game at once, then set every text again.
+// The frame the business screens share (bank, supplies, hotel, decor, formats, awards...): a
+// title and a back button to the kitchen hub above one scrolling column of rounded panels, Escape
+// as back, and one way to keep an action: save the whole game at once, then set every text again.
 
 #include <QPushButton>
 
@@ -9,6 +9,7 @@
 #include "ui/wrap_button.h"
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -26,7 +27,8 @@ public:
 
     // Sets the title and the back button; screens set their own texts after calling it.
     void retranslate() override;
-    // Back to the kitchen hub.
+    QString escape_screen() const override { return QStringLiteral("Kitchen"); }
+    // Back where Escape leads, the kitchen hub.
     void back();
 
 protected:
@@ -34,6 +36,8 @@ protected:
     QFrame* add_panel(const char* name);
     // The column's own layout, for what stands outside a panel.
     QVBoxLayout* column() const { return _column; }
+    // A named compact button in the header, left of the way back.
+    QPushButton* add_header_button(const char* name);
 
     // A named button of the game's look whose text wraps rather than clips.
     static QPushButton* make_button(QWidget* parent, const char* name);
@@ -45,13 +49,13 @@ protected:
     // A button shows "&" as written rather than as a shortcut marker.
     static QString button_text(QString text);
 
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     const char* _title_key;
     QWidget* _safe = nullptr;
+    QHBoxLayout* _header = nullptr;
     QLabel* _title = nullptr;
     QPushButton* _back = nullptr;
     QScrollArea* _scroll = nullptr;
