@@ -16,7 +16,8 @@ namespace isle::sim {
 // Calls work(i) for every i in [0, count) on up to `jobs` threads and emit(i, result) on the
 // calling thread in order of i, each as soon as it and every one before it are done. A run that
 // throws is rethrown here at its turn, after the ones before it were emitted. `work` must write
-// nothing that another run reads.
+// nothing that another run reads. With one job, or one run, everything runs on the calling
+// thread, one run after the other.
 template <class Work, class Emit>
 void in_seed_order(int count, int jobs, const Work& work, const Emit& emit) {
     using Result = std::invoke_result_t<const Work&, int>;
@@ -28,7 +29,7 @@ void in_seed_order(int count, int jobs, const Work& work, const Emit& emit) {
 
     // The workers run at most this many results ahead of the printing, so one slow early run
     // holds back a bounded amount of output rather than all of it.
-    const int window = 4 * jobs;
+    const int window = 2 * jobs;
     struct Slot {
         std::optional<Result> result;
         std::exception_ptr failure;

@@ -98,6 +98,22 @@ void append_json(std::string& out, const Json& day) {
 
 void print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+// A seed's text, kept until the seeds before it are printed. When the seeds play one at a time
+// on this thread it is printed as it grows, so a long run holds no output back.
+struct SeedText {
+    bool at_once = false;
+    std::string text;
+
+    void flush() {
+        if (!at_once) return;
+        print(text);
+        text.clear();
+    }
+};
+
+// One seed at a time on the main thread: the runs play in order, and no text need wait.
+bool one_at_a_time(const Options& o) { return std::min(o.jobs, o.seeds) == 1; }
+
 // The shipped data, found as the game finds its resources: an installed tree beside the tool,
 // else the source tree it was built from (wherever the build directory is), else the
 // configured install prefix. "" when none holds a data directory.
@@ -228,24 +244,25 @@ struct RunSummary {
 void print_summary(std::string& out, const char* title, const char* bank_label, const RunSummary& r) {
     if (r.days == 0) return;
     append(out, "%s: %d days, mean net %.2f, worst net %.2f, profitable %.0f%%, %s %.2f, %s\n", title,
-                r.days, r.net_sum / r.days, r.worst_net, 100.0 * r.profitable / r.days, bank_label, r.bank,
-                r.bankrupt ? "bankrupt" : "not bankrupt");
+           r.days, r.net_sum / r.days, r.worst_net, 100.0 * r.profitable / r.days, bank_label, r.bank,
+           r.bankrupt ? "bankrupt" : "not bankrupt");
 }
 
 struct SeedRun {
     RunSummary summary;
-    std::string text;  // what the seed prints
+    SeedText out;  // what the seed prints
 };
 
 SeedRun run_seed(const Options& o, uint64_t seed, const std::optional<isle::GameState>& saved) {
     auto venue = make_venue(o, seed, saved);
     SeedRun run;
     RunSummary& r = run.summary;
-    std::string& out = run.text;
+    run.out.at_once = one_at_a_time(o);
+    std::string& out = run.out.text;
     if (!o.json) {
         append(out, "# seed %llu\n", static_cast<unsigned long long>(seed));
         append(out, "%5s %6s %5s %9s %9s %10s %5s  %s\n", "day", "served", "left", "revenue", "net", "bank",
-                    "stars", "status");
+               "stars", "status");
     }
     for (int i = 0; i < o.days; ++i) {
         if (o.restock) {
@@ -263,11 +280,12 @@ SeedRun run_seed(const Options& o, uint64_t seed, const std::optional<isle::Game
             append_json(out, s);
         } else {
             append(out, "%5lld %6lld %5lld %9.2f %9.2f %10.2f %5.2f  %s\n",
-                        static_cast<long long>(isle::int_of(s, "day", 0)),
-                        static_cast<long long>(isle::int_of(s, "served", 0)),
-                        static_cast<long long>(isle::int_of(s, "left", 0)), isle::real_of(s, "revenue", 0.0), net,
-                        isle::real_of(s, "bank", 0.0), isle::real_of(s, "popularity_stars", 0.0), status.c_str());
+                   static_cast<long long>(isle::int_of(s, "day", 0)),
+                   static_cast<long long>(isle::int_of(s, "served", 0)),
+                   static_cast<long long>(isle::int_of(s, "left", 0)), isle::real_of(s, "revenue", 0.0), net,
+                   isle::real_of(s, "bank", 0.0), isle::real_of(s, "popularity_stars", 0.0), status.c_str());
         }
+        run.out.flush();
         ++r.days;
         r.net_sum += net;
         r.worst_net = std::min(r.worst_net, net);
@@ -295,24 +313,27 @@ int run_policy(const Options& o, const std::optional<isle::GameState>& saved) {
     policy->set_prices();
     struct Played {
         isle::PolicyRun run;
-        std::string text;
+        SeedText out;
     };
     auto play = [&](int i) {
         const uint64_t seed = o.seed + static_cast<uint64_t>(i);
         Played p;
+        p.out.at_once = one_at_a_time(o);
         auto print_day = [&](const Json& day) {
-            if (o.json) append_json(p.text, day);
+            if (!o.json) return;
+            append_json(p.out.text, day);
+            p.out.flush();
         };
         p.run = isle::play_policy_run(*policy, *make_venue(o, seed, saved), o.days, seed, print_day);
         const isle::PolicyRun& r = p.run;
         if (!o.json)
-            append(p.text, "seed %llu: %d days, profitable %d, bank %.2f%s\n", static_cast<unsigned long long>(seed),
+            append(p.out.text, "seed %llu: %d days, profitable %d, bank %.2f%s\n", static_cast<unsigned long long>(seed),
                    r.days, r.profitable, r.bank, r.bankrupt ? ", bankrupt" : "");
         return p;
     };
     std::vector<isle::PolicyRun> runs;
     isle::sim::in_seed_order(o.seeds, o.jobs, play, [&](int, Played p) {
-        print(p.text);
+        print(p.out.text);
         runs.push_back(p.run);
     });
     if (o.json) return 0;  // the snapshots only, as without a policy
@@ -409,7 +430,7 @@ int main(int argc, char** argv) {
     auto play = [&](int i) { return run_seed(o, o.seed + static_cast<uint64_t>(i), saved); };
     // Summed in seed order, so the figures are the same on any number of threads.
     isle::sim::in_seed_order(o.seeds, o.jobs, play, [&](int, SeedRun run) {
-        print(run.text);
+        print(run.out.text);
         const RunSummary& r = run.summary;
         all.days += r.days;
         all.profitable += r.profitable;
