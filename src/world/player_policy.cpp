@@ -150,6 +150,21 @@ std::optional<PlayerPolicy> PlayerPolicy::load(const std::filesystem::path& file
     return policy;
 }
 
+void PlayerPolicy::set_prices() const {
+    GameState& state = GameState::global();
+    // On the menu board's grid and within its range, stepped from the catalogue's prices (the
+    // board is cleared first: a step starts from the price the board shows).
+    state.dish_prices = Json::object();
+    if (std::abs(price_factor - 1.0) > 1e-9) {
+        for (const std::string& id : DishData::all_ids()) {
+            const double base = DishData::base_price(id);
+            const int steps =
+                static_cast<int>(std::lround(base * (price_factor - 1.0) / DishData::PRICE_STEP));
+            state.dish_prices[id] = DishData::stepped_price(id, steps);
+        }
+    }
+}
+
 void PlayerPolicy::start(Bistro& venue, uint64_t seed) {
     _office.reseed(seed ^ 0x5eed0ff1ceULL);
     _demand.clear();
@@ -176,18 +191,6 @@ void PlayerPolicy::start(Bistro& venue, uint64_t seed) {
             }
         }
         venue.set_staff(roster);
-    }
-
-    // The menu board's prices, on its grid and within its range.
-    GameState& state = GameState::global();
-    state.dish_prices = Json::object();
-    if (std::abs(price_factor - 1.0) > 1e-9) {
-        for (const std::string& id : DishData::all_ids()) {
-            const double base = DishData::base_price(id);
-            const int steps =
-                static_cast<int>(std::lround(base * (price_factor - 1.0) / DishData::PRICE_STEP));
-            state.dish_prices[id] = DishData::stepped_price(id, steps);
-        }
     }
 
     if (loan > 0.0) venue.take_loan(std::min(loan, venue.bank_max_loan));

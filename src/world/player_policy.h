@@ -44,7 +44,11 @@ public:
     static std::optional<PlayerPolicy> from_json(const Json& record, std::string& error);
     static std::optional<PlayerPolicy> load(const std::filesystem::path& file, std::string& error);
 
-    // The first morning's hires, prices and loan. `seed` picks the applicants the office shows.
+    // The menu board's prices, the same for every venue this policy plays. The board lives on
+    // the game's state (GameState::global()), which every venue reads, so set it once before
+    // any venue opens, never while one plays: the runner plays its venues side by side.
+    void set_prices() const;
+    // The first morning's hires and loan. `seed` picks the applicants the office shows.
     void start(Bistro& venue, uint64_t seed);
     // One whole day: the morning's decisions, the service, the cleaning, the closing.
     Json play_day(Bistro& venue, RandomSource& rng);
@@ -76,6 +80,7 @@ struct PolicyFigures {
 };
 
 // Plays up to `days` days (fewer when the venue goes bankrupt); `on_day` sees every snapshot.
+// The policy's prices are set beforehand (set_prices); nothing shared is written here.
 PolicyRun play_policy_run(const PlayerPolicy& policy, Bistro& venue, int days, uint64_t seed,
                           const std::function<void(const Json&)>& on_day = {});
 PolicyFigures summarize(const std::vector<PolicyRun>& runs);

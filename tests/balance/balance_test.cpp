@@ -36,6 +36,7 @@ protected:
     // Every seed's run of a new game played by `p` for `days` days.
     static std::vector<PolicyRun> runs(const PlayerPolicy& p, int days) {
         std::vector<PolicyRun> out;
+        p.set_prices();
         for (int i = 0; i < SEEDS; ++i) {
             Bistro venue;
             venue.rng.reseed(FIRST_SEED + i);

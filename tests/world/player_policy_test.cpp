@@ -59,13 +59,26 @@ TEST_F(PlayerPolicyTest, PricesStayOnTheMenuBoardsGridAndRange) {
     std::string error;
     auto greedy = PlayerPolicy::from_json(parse_json(R"({"price_factor": 5.0})"), error);
     ASSERT_TRUE(greedy.has_value()) << error;
-    Bistro venue;
-    greedy->start(venue, 1);
+    greedy->set_prices();
     for (const std::string& id : DishData::all_ids())
         EXPECT_DOUBLE_EQ(DishData::price(id), DishData::highest_price(id)) << id;
 
+    // Set twice, every price still steps from the catalogue's, not from the board's.
+    auto modest = PlayerPolicy::from_json(parse_json(R"({"price_factor": 1.3})"), error);
+    ASSERT_TRUE(modest.has_value()) << error;
+    modest->set_prices();
+    std::vector<double> once;
+    for (const std::string& id : DishData::all_ids()) once.push_back(DishData::price(id));
+    modest->set_prices();
+    size_t i = 0, raised = 0;
+    for (const std::string& id : DishData::all_ids()) {
+        EXPECT_DOUBLE_EQ(DishData::price(id), once[i++]) << id;
+        if (DishData::price(id) > DishData::base_price(id)) ++raised;
+    }
+    EXPECT_GT(raised, 0u);
+
     auto plain = PlayerPolicy::from_json(parse_json("{}"), error);
-    plain->start(venue, 1);
+    plain->set_prices();
     EXPECT_FALSE(DishData::any_player_price());  // a later plain policy clears the old prices
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -29,6 +31,8 @@
 #include "world/player_policy.h"
 #include "world/season.h"
 
+#include "in_seed_order.h"
+
 // The table of fields a saved game carries into a venue.
 #include "service/venue_state.h"
 
@@ -40,6 +44,12 @@ namespace {
 constexpr int BAD_OPTIONS = 2;
 // Bounds of the whole-number options; far beyond any sensible run.
 constexpr int MOST = 1000000;
+constexpr int MOST_JOBS = 256;
+
+// One thread per core by default.
+int default_jobs() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MOST_JOBS);
+}
 
 struct Options {
     int days = 40;
@@ -58,7 +68,51 @@ struct Options {
     std::string data_dir;
     std::string from_save;  // "" for a fresh venue
     std::string policy;  // "" for the unplayed venue
+    int jobs = default_jobs();
 };
+
+// printf onto the end of `out`: each seed writes its own text, printed in seed order.
+__attribute__((format(printf, 2, 3))) void append(std::string& out, const char* format, ...) {
+    char small[256];
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    if (length > 0 && static_cast<size_t>(length) < sizeof small) {
+        out.append(small, static_cast<size_t>(length));
+    } else if (length > 0) {
+        const size_t at = out.size();
+        out.resize(at + static_cast<size_t>(length) + 1);
+        std::vsnprintf(out.data() + at, static_cast<size_t>(length) + 1, format, again);
+        out.resize(at + static_cast<size_t>(length));
+    }
+    va_end(again);
+}
+
+void append_json(std::string& out, const Json& day) {
+    out += day.dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += '\n';
+}
+
+void print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+// A seed's text, kept until the seeds before it are printed. When the seeds play one at a time
+// on this thread it is printed as it grows, so a long run holds no output back.
+struct SeedText {
+    bool at_once = false;
+    std::string text;
+
+    void flush() {
+        if (!at_once) return;
+        print(text);
+        text.clear();
+    }
+};
+
+// One seed at a time on the main thread: the runs play in order, and no text need wait.
+bool one_at_a_time(const Options& o) { return std::min(o.jobs, o.seeds) == 1; }
 
 // The shipped data, found as the game finds its resources: an installed tree beside the tool,
 // else the source tree it was built from (wherever the build directory is), else the
@@ -187,20 +241,28 @@ struct RunSummary {
     double bank = 0.0;
 };
 
-void print_summary(const char* title, const char* bank_label, const RunSummary& r) {
+void print_summary(std::string& out, const char* title, const char* bank_label, const RunSummary& r) {
     if (r.days == 0) return;
-    std::printf("%s: %d days, mean net %.2f, worst net %.2f, profitable %.0f%%, %s %.2f, %s\n", title,
-                r.days, r.net_sum / r.days, r.worst_net, 100.0 * r.profitable / r.days, bank_label, r.bank,
-                r.bankrupt ? "bankrupt" : "not bankrupt");
+    append(out, "%s: %d days, mean net %.2f, worst net %.2f, profitable %.0f%%, %s %.2f, %s\n", title,
+           r.days, r.net_sum / r.days, r.worst_net, 100.0 * r.profitable / r.days, bank_label, r.bank,
+           r.bankrupt ? "bankrupt" : "not bankrupt");
 }
 
-RunSummary run_seed(const Options& o, uint64_t seed, const std::optional<isle::GameState>& saved) {
+struct SeedRun {
+    RunSummary summary;
+    SeedText out;  // what the seed prints
+};
+
+SeedRun run_seed(const Options& o, uint64_t seed, const std::optional<isle::GameState>& saved) {
     auto venue = make_venue(o, seed, saved);
-    RunSummary r;
+    SeedRun run;
+    RunSummary& r = run.summary;
+    run.out.at_once = one_at_a_time(o);
+    std::string& out = run.out.text;
     if (!o.json) {
-        std::printf("# seed %llu\n", static_cast<unsigned long long>(seed));
-        std::printf("%5s %6s %5s %9s %9s %10s %5s  %s\n", "day", "served", "left", "revenue", "net", "bank",
-                    "stars", "status");
+        append(out, "# seed %llu\n", static_cast<unsigned long long>(seed));
+        append(out, "%5s %6s %5s %9s %9s %10s %5s  %s\n", "day", "served", "left", "revenue", "net", "bank",
+               "stars", "status");
     }
     for (int i = 0; i < o.days; ++i) {
         if (o.restock) {
@@ -215,14 +277,15 @@ RunSummary run_seed(const Options& o, uint64_t seed, const std::optional<isle::G
         double net = isle::real_of(s, "net", 0.0);
         std::string status = isle::str_of(s, "status", "");
         if (o.json) {
-            std::cout << s.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+            append_json(out, s);
         } else {
-            std::printf("%5lld %6lld %5lld %9.2f %9.2f %10.2f %5.2f  %s\n",
-                        static_cast<long long>(isle::int_of(s, "day", 0)),
-                        static_cast<long long>(isle::int_of(s, "served", 0)),
-                        static_cast<long long>(isle::int_of(s, "left", 0)), isle::real_of(s, "revenue", 0.0), net,
-                        isle::real_of(s, "bank", 0.0), isle::real_of(s, "popularity_stars", 0.0), status.c_str());
+            append(out, "%5lld %6lld %5lld %9.2f %9.2f %10.2f %5.2f  %s\n",
+                   static_cast<long long>(isle::int_of(s, "day", 0)),
+                   static_cast<long long>(isle::int_of(s, "served", 0)),
+                   static_cast<long long>(isle::int_of(s, "left", 0)), isle::real_of(s, "revenue", 0.0), net,
+                   isle::real_of(s, "bank", 0.0), isle::real_of(s, "popularity_stars", 0.0), status.c_str());
         }
+        run.out.flush();
         ++r.days;
         r.net_sum += net;
         r.worst_net = std::min(r.worst_net, net);
@@ -233,7 +296,8 @@ RunSummary run_seed(const Options& o, uint64_t seed, const std::optional<isle::G
             break;
         }
     }
-    return r;
+    if (!o.json) print_summary(out, "summary", "bank", r);
+    return run;
 }
 
 // Plays every seed as the policy file's player would and prints the figures over the seeds.
@@ -245,18 +309,33 @@ int run_policy(const Options& o, const std::optional<isle::GameState>& saved) {
         std::cerr << "island-bistro-sim: " << error << "\n";
         return BAD_OPTIONS;
     }
-    auto print_day = [&](const Json& day) {
-        if (o.json) std::cout << day.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+    // The same for every seed, and read by all of them: set before any venue opens.
+    policy->set_prices();
+    struct Played {
+        isle::PolicyRun run;
+        SeedText out;
+    };
+    auto play = [&](int i) {
+        const uint64_t seed = o.seed + static_cast<uint64_t>(i);
+        Played p;
+        p.out.at_once = one_at_a_time(o);
+        auto print_day = [&](const Json& day) {
+            if (!o.json) return;
+            append_json(p.out.text, day);
+            p.out.flush();
+        };
+        p.run = isle::play_policy_run(*policy, *make_venue(o, seed, saved), o.days, seed, print_day);
+        const isle::PolicyRun& r = p.run;
+        if (!o.json)
+            append(p.out.text, "seed %llu: %d days, profitable %d, bank %.2f%s\n", static_cast<unsigned long long>(seed),
+                   r.days, r.profitable, r.bank, r.bankrupt ? ", bankrupt" : "");
+        return p;
     };
     std::vector<isle::PolicyRun> runs;
-    for (int i = 0; i < o.seeds; ++i) {
-        uint64_t seed = o.seed + static_cast<uint64_t>(i);
-        runs.push_back(isle::play_policy_run(*policy, *make_venue(o, seed, saved), o.days, seed, print_day));
-        const isle::PolicyRun& r = runs.back();
-        if (!o.json)
-            std::printf("seed %llu: %d days, profitable %d, bank %.2f%s\n", static_cast<unsigned long long>(seed),
-                        r.days, r.profitable, r.bank, r.bankrupt ? ", bankrupt" : "");
-    }
+    isle::sim::in_seed_order(o.seeds, o.jobs, play, [&](int, Played p) {
+        print(p.out.text);
+        runs.push_back(p.run);
+    });
     if (o.json) return 0;  // the snapshots only, as without a policy
     const isle::PolicyFigures f = isle::summarize(runs);
     std::printf("policy %s: survived %d of %d (%.0f%%), median bank %.2f, 10th percentile bank %.2f, "
@@ -303,6 +382,8 @@ int main(int argc, char** argv) {
     app.add_option("--policy", o.policy, "play each day as the player policy in this JSON file does")
         ->check(CLI::ExistingFile);
     app.add_option("--data", o.data_dir, "data directory (default: the shipped data)")->check(CLI::ExistingDirectory);
+    app.add_option("--jobs", o.jobs, "threads playing the seeds side by side (default: one per core); the output is the same")
+        ->check(CLI::Range(1, MOST_JOBS));
 
     try {
         app.parse(argc, argv);
@@ -346,10 +427,11 @@ int main(int argc, char** argv) {
 
     RunSummary all;
     int bankrupt_runs = 0;
-    for (int i = 0; i < o.seeds; ++i) {
-        uint64_t seed = o.seed + static_cast<uint64_t>(i);
-        RunSummary r = run_seed(o, seed, saved);
-        if (!o.json) print_summary("summary", "bank", r);
+    auto play = [&](int i) { return run_seed(o, o.seed + static_cast<uint64_t>(i), saved); };
+    // Summed in seed order, so the figures are the same on any number of threads.
+    isle::sim::in_seed_order(o.seeds, o.jobs, play, [&](int, SeedRun run) {
+        print(run.out.text);
+        const RunSummary& r = run.summary;
         all.days += r.days;
         all.profitable += r.profitable;
         all.net_sum += r.net_sum;
@@ -357,9 +439,11 @@ int main(int argc, char** argv) {
         all.bank += r.bank / o.seeds;  // the mean final bank
         if (r.bankrupt) ++bankrupt_runs;
         all.bankrupt |= r.bankrupt;
-    }
+    });
     if (!o.json && o.seeds > 1) {
-        print_summary("all seeds", "mean bank", all);
+        std::string out;
+        print_summary(out, "all seeds", "mean bank", all);
+        print(out);
         std::printf("bankrupt runs: %d of %d\n", bankrupt_runs, o.seeds);
     }
     return 0;
