@@ -187,7 +187,6 @@ void BarView::_build() {
     mix_layout->addWidget(actions);
     mix_layout->addStretch(1);
 
-    UiKit::global().apply_safe_area(_content);
 }
 
 void BarView::_add_library_button() {
@@ -325,19 +324,6 @@ void BarView::_tint_bar(const QColor& colour) {
 }
 
 // ---- Window
-
-
-void BarView::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    _arrange(height() > width());
-    UiKit::global().apply_safe_area(_content);
-}
-
-void BarView::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    _arrange(height() > width());
-    UiKit::global().apply_safe_area(_content);
-}
 
 // ---- Screenshot tour
 

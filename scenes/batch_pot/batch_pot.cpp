@@ -127,7 +127,6 @@ void BatchPot::_build() {
     layout->addWidget(actions);
     layout->addStretch(1);
 
-    UiKit::global().apply_safe_area(_content);
 }
 
 void BatchPot::retranslate() {
@@ -197,16 +196,6 @@ void BatchPot::refresh() {
     if (_btn_cook->isEnabled() != can_cook) _btn_cook->setEnabled(can_cook);
     const bool can_take = ready && _batch->portions >= 1;
     if (_btn_take->isEnabled() != can_take) _btn_take->setEnabled(can_take);
-}
-
-void BatchPot::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    UiKit::global().apply_safe_area(_content);
-}
-
-void BatchPot::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    UiKit::global().apply_safe_area(_content);
 }
 
 }  // namespace isle

@@ -47,10 +47,6 @@ public:
     // "cooking" (a pot half done) and "ready" (portions handed out, freshness going).
     static void add_shot_states(ShotStates& states);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     void _build();
 

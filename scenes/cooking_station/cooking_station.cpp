@@ -134,7 +134,6 @@ void CookingStation::_build() {
     _scroll->viewport()->installEventFilter(this);  // the columns follow the room for cards
     layout->addWidget(_scroll, 1);
 
-    UiKit::global().apply_safe_area(_content);
     _show_empty();
 }
 
@@ -221,18 +220,6 @@ void CookingStation::_arrange(bool force) {
 bool CookingStation::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _scroll->viewport() && event->type() == QEvent::Resize) _arrange();
     return Screen::eventFilter(watched, event);
-}
-
-void CookingStation::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    UiKit::global().apply_safe_area(_content);
-    _arrange();
-}
-
-void CookingStation::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    UiKit::global().apply_safe_area(_content);
-    _arrange();
 }
 
 }  // namespace isle

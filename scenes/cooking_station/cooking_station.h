@@ -46,9 +46,8 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
+    void arrange() override { _arrange(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void _build();

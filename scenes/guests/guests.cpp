@@ -129,7 +129,6 @@ void Guests::_build() {
     body_layout->addStretch(1);
 
     UiKit::global().unify_buttons({_back, _new});
-    UiKit::global().apply_safe_area(_content);
 }
 
 void Guests::_arrange(bool portrait) {
@@ -178,19 +177,6 @@ void Guests::retranslate() {
 }
 
 // ---- Window
-
-
-void Guests::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    _arrange(height() > width());
-    UiKit::global().apply_safe_area(_content);
-}
-
-void Guests::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    _arrange(height() > width());
-    UiKit::global().apply_safe_area(_content);
-}
 
 // ---- Screenshot tour
 

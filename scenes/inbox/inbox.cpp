@@ -212,7 +212,6 @@ Inbox::Inbox(QWidget* parent) : Screen(parent) {
     _scroll->setWidget(body);
     layout->addWidget(_scroll, 1);
 
-    UiKit::global().apply_safe_area(_safe);
     retranslate();
 }
 
@@ -503,17 +502,5 @@ void Inbox::_reflow_cards() {
 }
 
 // ---- Window
-
-void Inbox::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    UiKit::global().apply_safe_area(_safe);
-    _reflow_cards();
-}
-
-void Inbox::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    UiKit::global().apply_safe_area(_safe);
-    _reflow_cards();
-}
 
 }  // namespace isle

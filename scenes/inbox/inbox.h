@@ -49,8 +49,7 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void arrange() override { _reflow_cards(); }
 
 private:
     // The offer topped up to the dataset's size with new applicants.

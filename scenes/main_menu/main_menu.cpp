@@ -109,11 +109,10 @@ MainMenu::MainMenu(QWidget* parent) : Screen(parent) {
     connect(_settings, &QPushButton::clicked, this, [this] { go_to("SettingsView"); });
     connect(_quit, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
 
-
     _continue->setEnabled(SaveManager::global().has_save());
     _coop->setVisible(ScreenRegistry::global().has("CoopLobby"));
     setFocusProxy(_new_game);
-    _fit();
+    arrange();
 }
 
 QString MainMenu::save_info_line() {
@@ -178,19 +177,8 @@ void MainMenu::keyPressEvent(QKeyEvent* event) {
     Screen::keyPressEvent(event);
 }
 
-void MainMenu::_fit() {
-    UiKit::global().apply_safe_area(_safe);
+void MainMenu::arrange() {
     if (_backdrop != nullptr) _backdrop->setGeometry(rect());
-}
-
-void MainMenu::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    _fit();
-}
-
-void MainMenu::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    _fit();
 }
 
 }  // namespace isle

@@ -24,14 +24,12 @@ public:
     static QString save_info_line();
 
 protected:
+    void arrange() override;  // the backdrop fills the window
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _continue_game();
     void _new_game_asked();
-    void _fit();
 
     QWidget* _safe = nullptr;
     SvgBackdrop* _backdrop = nullptr;  // nullptr when the game ships no menu picture

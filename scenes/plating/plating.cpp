@@ -144,7 +144,6 @@ void Plating::_build() {
     compact.push_back(_price_up);
     UiKit::global().unify_compact(compact);
     UiKit::global().unify_buttons({_serve, _special});
-    UiKit::global().apply_safe_area(_content);
 }
 
 QFrame* Plating::_build_plate() {
@@ -387,19 +386,6 @@ void Plating::_refresh() {
 }
 
 // ---- Window
-
-
-void Plating::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    _arrange(height() > width());
-    UiKit::global().apply_safe_area(_content);
-}
-
-void Plating::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    _arrange(height() > width());
-    UiKit::global().apply_safe_area(_content);
-}
 
 // ---- Screenshot tour
 

@@ -49,8 +49,7 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void arrange() override { _arrange(portrait()); }
 
 private:
     void _build();

@@ -142,7 +142,6 @@ PostcardView::PostcardView(QWidget* parent) : Screen(parent) {
     page_layout->addStretch(1);
 
     setFocusProxy(_back);
-    UiKit::global().apply_safe_area(_safe);
     retranslate();
 }
 
@@ -156,24 +155,12 @@ void PostcardView::retranslate() {
     _back->setText(button_text(ui_text("common.back")));
 }
 
-void PostcardView::_arrange() {
-    const bool portrait = height() > width();
+void PostcardView::arrange() {
+    const bool portrait = Screen::portrait();
     _card_layout->setDirection(portrait ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     // The picture's shorter side follows the window, between a stamp and a half-card.
     const int side = std::clamp(std::min(width(), height()) * 2 / 5, PICTURE_MIN, PICTURE_MAX);
     _picture->setFixedSize(portrait ? QSize(side * 3 / 2, side) : QSize(side * 4 / 3, side));
-}
-
-void PostcardView::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    _arrange();
-    UiKit::global().apply_safe_area(_safe);
-}
-
-void PostcardView::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    _arrange();
-    UiKit::global().apply_safe_area(_safe);
 }
 
 }  // namespace isle

@@ -31,13 +31,9 @@ public:
     // The screenshot tour's state "signed": the sample game of the awards' state.
     static void add_shot_states(ShotStates& states);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     // Picture beside the texts on a landscape window, above them on a portrait one.
-    void _arrange();
+    void arrange() override;
 
     QWidget* _safe = nullptr;
     QBoxLayout* _card_layout = nullptr;

@@ -89,7 +89,6 @@ SettingsView::SettingsView(QWidget* parent) : Screen(parent) {
     connect(_back, &QPushButton::clicked, this, [this] { go_to(escape_screen()); });
 
     setFocusProxy(_sfx_toggle);
-    UiKit::global().apply_safe_area(_safe);
 }
 
 void SettingsView::retranslate() {
@@ -126,16 +125,6 @@ void SettingsView::_replay_intro() {
     Audio::global().play("confirm");
     _intro_armed = true;
     retranslate();
-}
-
-void SettingsView::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    UiKit::global().apply_safe_area(_safe);
-}
-
-void SettingsView::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    UiKit::global().apply_safe_area(_safe);
 }
 
 }  // namespace isle

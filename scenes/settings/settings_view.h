@@ -19,10 +19,6 @@ public:
     void retranslate() override;
     QString escape_screen() const override { return QStringLiteral("MainMenu"); }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void _toggle_sfx();
     void _replay_intro();

@@ -109,7 +109,6 @@ void Storage::_build() {
     UiKit::global().unify_buttons({_btn_back});
     layout->addWidget(_btn_back, 0, Qt::AlignLeft);
 
-    UiKit::global().apply_safe_area(_content);
     _arrange();
 }
 
@@ -178,16 +177,6 @@ void Storage::_arrange() {
 bool Storage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _scroll->viewport() && event->type() == QEvent::Resize) _arrange();
     return Screen::eventFilter(watched, event);
-}
-
-void Storage::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    UiKit::global().apply_safe_area(_content);
-}
-
-void Storage::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    UiKit::global().apply_safe_area(_content);
 }
 
 }  // namespace isle

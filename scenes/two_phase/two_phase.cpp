@@ -141,7 +141,6 @@ void TwoPhase::_build() {
     layout->addWidget(actions);
     layout->addStretch(1);
 
-    UiKit::global().apply_safe_area(_content);
 }
 
 void TwoPhase::retranslate() {
@@ -265,16 +264,6 @@ void TwoPhase::_refresh() {
     enable(_btn_serve, !running && !prep_phase);
     enable(_btn_phase, !running);
     enable(_btn_next_day, !running);
-}
-
-void TwoPhase::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    UiKit::global().apply_safe_area(_content);
-}
-
-void TwoPhase::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    UiKit::global().apply_safe_area(_content);
 }
 
 }  // namespace isle

@@ -50,10 +50,6 @@ public:
     // "served": three plates out of the container and the result line saying so.
     static void add_shot_states(ShotStates& states);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     void _build();
     void _begin(Action action, double seconds);

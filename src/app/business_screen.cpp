@@ -66,7 +66,6 @@ BusinessScreen::BusinessScreen(QWidget* parent, const char* name, const char* ti
     layout->addWidget(_scroll, 1);
 
     setFocusProxy(_back);
-    UiKit::global().apply_safe_area(_safe);
 }
 
 QFrame* BusinessScreen::add_panel(const char* name) {
@@ -104,16 +103,6 @@ void BusinessScreen::commit() {
 
 QString BusinessScreen::button_text(QString text) {
     return text.replace('&', QStringLiteral("&&"));
-}
-
-void BusinessScreen::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    UiKit::global().apply_safe_area(_safe);
-}
-
-void BusinessScreen::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    UiKit::global().apply_safe_area(_safe);
 }
 
 }  // namespace isle

@@ -49,8 +49,6 @@ protected:
     // A button shows "&" as written rather than as a shortcut marker.
     static QString button_text(QString text);
 
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     const char* _title_key;

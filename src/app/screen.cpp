@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "ui/ui_kit.h"
+
 namespace isle {
 
 Screen::Screen(QWidget* parent)
@@ -31,7 +33,23 @@ QWidget* Screen::make_safe_area(const char* name) {
     auto* area = new QWidget(this);
     area->setObjectName(name);
     outer->addWidget(area);
+    _safe_area = area;  // its layout, made by the screen, gets the margins when shown
     return area;
+}
+
+void Screen::_fit_safe_area() {
+    if (_safe_area != nullptr) UiKit::global().apply_safe_area(_safe_area);
+    arrange();
+}
+
+void Screen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _fit_safe_area();
+}
+
+void Screen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    _fit_safe_area();
 }
 
 }  // namespace isle

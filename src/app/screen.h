@@ -43,13 +43,23 @@ signals:
 protected:
     void go_to(const QString& name) { emit navigate(name); }
     void keyPressEvent(QKeyEvent* event) override;
+    // Keep the safe area's margins and call arrange() whenever the screen is shown or resized.
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Lays the screen out for its size, after the safe area's margins are set; a screen whose
+    // layout follows the window (portrait, columns) does it here.
+    virtual void arrange() {}
+    bool portrait() const { return height() > width(); }
     void wake_frames() { emit frames_wanted(); }
     // Fills the screen with one named container for its controls, the widget whose margins
     // keep clear of the display's safe area.
     QWidget* make_safe_area(const char* name);
 
 private:
+    void _fit_safe_area();
+
     I18n::ScopedSubscription _language_subscription;
+    QWidget* _safe_area = nullptr;
 };
 
 }  // namespace isle
