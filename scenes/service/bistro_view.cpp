@@ -172,7 +172,7 @@ std::pair<std::string, Json> warning_of(const Bistro& b) {
 // As many columns of figures as the window holds at a width where the longer lines (the day's
 // takings in German or Russian) wrap at most once; never fewer than two.
 constexpr int HUD_COLUMN_MIN = 360;  // pixels
-constexpr int HUD_SPACING = UiKit::GRID_GUTTER * 2;
+constexpr int HUD_SPACING = UiKit::GRID_GUTTER + UiKit::GRID_GUTTER / 2;
 constexpr int HUD_COLUMN_MAX = 6;  // every figure on one row
 constexpr int HUD_PADDING_Y = 8;
 constexpr int TABLES_SPACING = 12;  // between seats, across and down
@@ -389,7 +389,8 @@ void BistroView::_build() {
 
     auto* actions = new QWidget(_content);
     actions->setObjectName("Actions");
-    auto* action_flow = new FlowLayout(actions, UiKit::GRID_GUTTER);
+    // Close together, so the six of them share one row at a laptop's width in every language.
+    auto* action_flow = new FlowLayout(actions, UiKit::GRID_GUTTER / 2);
     auto make_button = [&](const char* name, void (BistroView::*action)()) {
         auto* button = new QPushButton(actions);
         button->setObjectName(name);
@@ -432,7 +433,7 @@ void BistroView::_build() {
     _queue->setObjectName("Queue");
     auto* queue_row = new QHBoxLayout(_queue);
     queue_row->setContentsMargins(0, 0, 0, 0);
-    queue_row->setSpacing(UiKit::GRID_GUTTER);
+    queue_row->setSpacing(TABLES_SPACING);  // in line with the seats below
     queue_row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     _queue_flow = queue_row;
     _queue_scroll->setWidget(_queue);

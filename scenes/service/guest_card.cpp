@@ -107,7 +107,7 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
 
     auto* top = new QHBoxLayout;
     top->setSpacing(SPACING);
-    // The guest, and beside them the ordered dish once there is one.
+    // The guest beside the lines; the ordered dish, once there is one, below the guest.
     _avatar = new QLabel(this);
     _avatar->setObjectName("Avatar");
     _avatar->setAlignment(Qt::AlignCenter);
@@ -124,7 +124,6 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
     _dish_art->setSizePolicy(keep_art);
     _dish_art->hide();
     top->addWidget(_avatar, 0, Qt::AlignTop);
-    top->addWidget(_dish_art, 0, Qt::AlignBottom);
 
     auto* lines = new QVBoxLayout;
     lines->setSpacing(LINE_SPACING);
@@ -140,9 +139,11 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
     top->addLayout(lines, 1);
     layout->addLayout(top);
 
-    // The bars one above the other beside the button, which keeps the compact button size.
+    // The dish, then the bars one above the other beside the button, which keeps the compact
+    // button size.
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(SPACING);
+    bottom->addWidget(_dish_art, 0, Qt::AlignVCenter);
     auto* bars = new QVBoxLayout;
     bars->setSpacing(4);
     _patience = new TintBar(this);
@@ -203,8 +204,9 @@ void GuestCard::_fit_width() {
     // so the bars beside it never move when its text changes.
     const int button = std::max(UiKit::global().compact_button_size().width(), widest + 44);
     _button->setFixedWidth(button);
-    const int pictures = _avatar->sizeHint().width() + SPACING + DISH_ART_SIZE;
-    const int inner = std::max({MIN_WIDTH, pictures + SPACING + TEXT_MIN_WIDTH, BAR_MIN_WIDTH + SPACING + button});
+    const int lines = _avatar->sizeHint().width() + SPACING + TEXT_MIN_WIDTH;
+    const int bottom = DISH_ART_SIZE + SPACING + BAR_MIN_WIDTH + SPACING + button;
+    const int inner = std::max({MIN_WIDTH, lines, bottom});
     // The list may widen a card to fill its row; it never makes one narrower.
     _needed_width = inner + 2 * MARGIN;
     setMinimumWidth(_needed_width);

@@ -1,7 +1,7 @@
 #pragma once
-// One guest's card on the service screen: the guest's picture and the ordered dish's beside the
-// name, order and phase lines; below them the patience and cooking bars beside the one button
-// that moves the visit on. The screen decides what a press does.
+// One guest's card on the service screen: the guest's picture beside the name, order and phase
+// lines; below them the ordered dish's picture and the patience and cooking bars beside the one
+// button that moves the visit on. The screen decides what a press does.
 
 #include <memory>
 
@@ -47,8 +47,8 @@ public:
     static constexpr int MARGIN_Y = 8;     // top and bottom
     static constexpr int SPACING = 6;
     static constexpr int AVATAR_HEIGHT = 64;  // at least 64
-    static constexpr int DISH_ART_SIZE = 40;   // the ordered dish beside the guest
-    static constexpr int TEXT_MIN_WIDTH = 200;  // the lines beside the pictures
+    static constexpr int DISH_ART_SIZE = 40;   // the ordered dish below the guest
+    static constexpr int TEXT_MIN_WIDTH = 260;  // the lines beside the guest: a name and type on one line
     static constexpr int BAR_MIN_WIDTH = 40;    // the bars beside the button
     static constexpr int LINE_SPACING = 2;
     static constexpr int PATIENCE_HEIGHT = 14;
