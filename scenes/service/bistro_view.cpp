@@ -149,6 +149,12 @@ private:
     int _width = -1;
 };
 
+// The height a card needs at `width`, its lines wrapped there.
+int card_height(const GuestCard& card, int width) {
+    const int wrapped = card.hasHeightForWidth() ? card.heightForWidth(width) : -1;
+    return std::max(wrapped, card.minimumSizeHint().height());
+}
+
 // The highest-priority warning of the venue and its arguments, "" for none.
 std::pair<std::string, Json> warning_of(const Bistro& b) {
     if (b.closed_today) return {"bistro.closed_today", Json::object()};
@@ -369,7 +375,10 @@ void BistroView::_build() {
     }
     // The figures a size below the text of the cards: three columns of them hold the longer
     // lines of every language on one line at a laptop's width.
-    for (size_t i = 2; i < _hud_labels.size(); ++i) _hud_labels[i]->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    for (size_t i = 2; i < _hud_labels.size(); ++i) {
+        _hud_labels[i]->setStyleSheet(QStringLiteral("font-size: 16px;"));
+        _hud_labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a row's lines start level
+    }
     Theme::set_role(_hud_labels[0], "value");  // the money line leads
     // The title, the cash and the day are short; kept on one line they never wrap under the
     // warning beside them.
@@ -587,8 +596,7 @@ void BistroView::_ensure_slots() {
         if (_seat_size.isEmpty()) {
             GuestCard probe(std::make_shared<ServeTicket>(nullptr, 1.0));
             probe.ensurePolished();
-            const int width = probe.needed_width();
-            _seat_size = QSize(width, probe.heightForWidth(width));
+            _seat_size = QSize(probe.needed_width(), card_height(probe, probe.needed_width()));
         }
         slot.frame->setMinimumSize(_seat_size);
         _tables_flow->addWidget(slot.frame);
@@ -804,8 +812,7 @@ void BistroView::_fit_seats() {
     // Before the tables are laid out their width means nothing; the first real width comes
     // through the layout's call back.
     for (const GuestCard* card : _tables->isVisible() ? cards : decltype(cards)()) {
-        const int height = card->hasHeightForWidth() ? card->heightForWidth(width) : card->sizeHint().height();
-        seat.setHeight(std::max(seat.height(), height));
+        seat.setHeight(std::max(seat.height(), card_height(*card, width)));
     }
     if (seat != _seat_size || _queue_scroll->height() < seat.height()) {
         _seat_size = seat;

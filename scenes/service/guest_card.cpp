@@ -56,7 +56,7 @@ constexpr const char* BUTTON_KEYS[] = {"bistro.seat", "bistro.order", "bistro.co
 QLabel* wrapped_label(QWidget* parent, const char* name, const QString& role = {}) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     if (!role.isEmpty()) Theme::set_role(label, role);
     return label;
