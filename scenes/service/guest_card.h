@@ -47,9 +47,10 @@ public:
     static constexpr int MARGIN_Y = 8;     // top and bottom
     static constexpr int SPACING = 6;
     static constexpr int AVATAR_HEIGHT = 64;  // at least 64
-    static constexpr int DISH_ART_SIZE = 40;   // the ordered dish below the guest
-    static constexpr int TEXT_MIN_WIDTH = 260;  // the lines beside the guest: a name and type on one line
-    static constexpr int BAR_MIN_WIDTH = 40;    // the bars beside the button
+    static constexpr int DISH_ART_SIZE = 40;  // the ordered dish below the guest
+    // The lines beside the guest: room for a name and type on one line.
+    static constexpr int TEXT_MIN_WIDTH = 260;
+    static constexpr int BAR_MIN_WIDTH = 40;  // the bars beside the button
     static constexpr int LINE_SPACING = 2;
     static constexpr int PATIENCE_HEIGHT = 14;
     static constexpr int COOK_HEIGHT = 12;

@@ -39,7 +39,8 @@ QRect placed(const QWidget* widget, const QWidget* host) {
 }
 
 QString describe(const QWidget* widget) {
-    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                       widget->objectName());
 }
 
 struct Fit {
@@ -74,7 +75,8 @@ protected:
             if (auto* view = qobject_cast<BistroView*>(&screen)) view->bistro().seats = seats;
             apply(screen);
         };
-        return ShotTour::stage(Shot{QStringLiteral("BistroView"), &state, language, size}, ScreenRegistry::global());
+        return ShotTour::stage(Shot{QStringLiteral("BistroView"), &state, language, size},
+                               ScreenRegistry::global());
     }
 
     test::QtReady qt_ready;
@@ -85,20 +87,22 @@ TEST_F(ServiceLayoutTest, EveryTableIsInViewWithoutScrollingAndNothingOverlaps) 
     const Fit fits[] = {{QSize(1280, 800), 6}, {QSize(1366, 768), 6}, {QSize(1920, 1080), 12}};
     for (const Fit& fit : fits) {
         for (const char* language : {"en", "de", "ru", "uk"}) {
-            const std::string where = std::string(language) + " " + std::to_string(fit.size.width()) + "x" +
+            const std::string where = std::string(language) + " " +
+                                      std::to_string(fit.size.width()) + "x" +
                                       std::to_string(fit.size.height());
             auto host = stage(QString::fromLatin1(language), fit.size, fit.seats);
             ASSERT_NE(host, nullptr) << where;
             auto* view = qobject_cast<BistroView*>(host->current());
             ASSERT_NE(view, nullptr) << where;
             ASSERT_EQ(view->seat_slots(), fit.seats) << where;
-            const QRect window = host->rect().adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE);
+            const QRect window =
+                host->rect().adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE);
 
             auto* scroll = view->findChild<QScrollArea*>(QStringLiteral("ListScroll"));
             ASSERT_NE(scroll, nullptr) << where;
             EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << where << ": the list scrolls";
-            const QRect seen =
-                placed(scroll->viewport(), host.get()).adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE);
+            const QRect seen = placed(scroll->viewport(), host.get())
+                                   .adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE);
 
             // The parts of the screen from top to bottom, each wholly in the window and below
             // the one before.
@@ -111,11 +115,13 @@ TEST_F(ServiceLayoutTest, EveryTableIsInViewWithoutScrollingAndNothingOverlaps) 
             for (size_t i = 0; i < parts.size(); ++i) {
                 const QRect rect = placed(parts[i], host.get());
                 if (i + 1 < parts.size()) {
-                    EXPECT_TRUE(window.contains(rect)) << where << ": " << describe(parts[i]).toStdString();
+                    EXPECT_TRUE(window.contains(rect))
+                        << where << ": " << describe(parts[i]).toStdString();
                 }
                 if (i > 0) {
                     EXPECT_LE(placed(parts[i - 1], host.get()).bottom(), rect.top())
-                        << where << ": " << describe(parts[i]).toStdString() << " overlaps the part above";
+                        << where << ": " << describe(parts[i]).toStdString()
+                        << " overlaps the part above";
                 }
             }
 
@@ -126,9 +132,10 @@ TEST_F(ServiceLayoutTest, EveryTableIsInViewWithoutScrollingAndNothingOverlaps) 
                 ASSERT_NE(seat, nullptr) << where << ": seat " << i;
                 const QRect rect = placed(seat, host.get());
                 EXPECT_TRUE(seen.contains(rect) && window.contains(rect))
-                    << where << ": seat " << i << " at (" << rect.x() << ", " << rect.y() << ") " << rect.width()
-                    << " x " << rect.height() << " needs scrolling";
-                for (const QRect& other : seats) EXPECT_FALSE(other.intersects(rect)) << where << ": seat " << i;
+                    << where << ": seat " << i << " at (" << rect.x() << ", " << rect.y() << ") "
+                    << rect.width() << " x " << rect.height() << " needs scrolling";
+                for (const QRect& other : seats)
+                    EXPECT_FALSE(other.intersects(rect)) << where << ": seat " << i;
                 seats.push_back(rect);
             }
 
@@ -136,11 +143,12 @@ TEST_F(ServiceLayoutTest, EveryTableIsInViewWithoutScrollingAndNothingOverlaps) 
             for (QWidget* part : parts) {
                 for (auto* label : part->findChildren<QLabel*>()) {
                     if (!label->isVisible() || label->text().isEmpty()) continue;
-                    const int needed = label->hasHeightForWidth() ? label->heightForWidth(label->width())
-                                                                  : label->sizeHint().height();
+                    const int needed = label->hasHeightForWidth()
+                                           ? label->heightForWidth(label->width())
+                                           : label->sizeHint().height();
                     EXPECT_LE(needed, label->height() + TOLERANCE)
-                        << where << ": " << describe(label).toStdString() << " \"" << label->text().toStdString()
-                        << "\" is cut";
+                        << where << ": " << describe(label).toStdString() << " \""
+                        << label->text().toStdString() << "\" is cut";
                     if (!label->wordWrap()) {
                         EXPECT_LE(label->sizeHint().width(), label->width() + TOLERANCE)
                             << where << ": " << describe(label).toStdString() << " is cut";
