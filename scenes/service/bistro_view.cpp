@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -379,6 +380,11 @@ void BistroView::_build() {
         _hud_labels[i]->setStyleSheet(QStringLiteral("font-size: 16px;"));
         _hud_labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a row's lines start level
     }
+    // The served count and the takings grow through the day; each holds the room of two lines
+    // from the start, so the head does not grow, and move the tables, when one of them wraps.
+    QFont figures = _hud_labels[2]->font();
+    figures.setPixelSize(16);
+    for (int i : {3, 4}) _hud_labels[i]->setMinimumHeight(2 * QFontMetrics(figures).lineSpacing());
     Theme::set_role(_hud_labels[0], "value");  // the money line leads
     // The title, the cash and the day are short; kept on one line they never wrap under the
     // warning beside them.

@@ -166,4 +166,31 @@ TEST_F(ServiceLayoutTest, EveryTableIsInViewWithoutScrollingAndNothingOverlaps) 
     }
 }
 
+// Late in a busy day the figures are longest: the head holds the room they take, so the tables
+// stay where the player's pointer found them.
+TEST_F(ServiceLayoutTest, LongerFiguresLateInTheDayMoveNoTable) {
+    for (const char* language : {"en", "de", "ru", "uk"}) {
+        SCOPED_TRACE(language);
+        auto host = stage(QString::fromLatin1(language), QSize(1366, 768), 6);
+        ASSERT_NE(host, nullptr);
+        auto* view = qobject_cast<BistroView*>(host->current());
+        ASSERT_NE(view, nullptr);
+        auto* last = view->findChild<QWidget*>(QStringLiteral("Seat5"));
+        ASSERT_NE(last, nullptr);
+        const QRect before = placed(last, host.get());
+
+        Bistro& b = view->bistro();
+        b.money = -123456.78;
+        b.served = 1234;
+        b.left_angry = 567;
+        b.ledger.add_income("food", 98765.43);
+        b.ledger.add_cost("stock", 222222.22);
+        view->process(0.0);
+        ShotTour::settle(host.get());
+        const QRect after = placed(last, host.get());
+        EXPECT_EQ(after.x(), before.x());
+        EXPECT_EQ(after.y(), before.y());
+    }
+}
+
 }  // namespace isle
