@@ -374,8 +374,8 @@ void BistroView::_build() {
         label->setWordWrap(true);
         _hud_labels.push_back(label);
     }
-    // The figures a size below the text of the cards: three columns of them hold the longer
-    // lines of every language on one line at a laptop's width.
+    // The figures a size below the text of the cards, so three columns of them fit a laptop's
+    // width with the longer lines of any language wrapping at most once.
     for (size_t i = 2; i < _hud_labels.size(); ++i) {
         _hud_labels[i]->setStyleSheet(QStringLiteral("font-size: 16px;"));
         _hud_labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a row's lines start level
