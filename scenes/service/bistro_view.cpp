@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <unordered_set>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QLabel>
@@ -75,7 +78,16 @@ public:
     void setGeometry(const QRect& rect) override {
         QLayout::setGeometry(rect);
         _arrange(rect, true);
+        if (rect.width() != _width) {
+            _width = rect.width();
+            if (width_changed) width_changed();
+        }
     }
+
+    // The width every item gets in a row `room` pixels wide (justified), its own otherwise.
+    int column_width(int room) const { return _column_width(room - contentsMargins().left() - contentsMargins().right()); }
+    // Told after the layout was given a new width.
+    std::function<void()> width_changed;
 
 private:
     static QSize _size_of(const QLayoutItem* item, int width = -1) {
@@ -135,7 +147,14 @@ private:
 
     QList<QLayoutItem*> _items;
     bool _justify = false;
+    int _width = -1;
 };
+
+// The height a card needs at `width`, its lines wrapped there.
+int card_height(const GuestCard& card, int width) {
+    const int wrapped = card.hasHeightForWidth() ? card.heightForWidth(width) : -1;
+    return std::max(wrapped, card.minimumSizeHint().height());
+}
 
 // The highest-priority warning of the venue and its arguments, "" for none.
 std::pair<std::string, Json> warning_of(const Bistro& b) {
@@ -157,14 +176,18 @@ std::pair<std::string, Json> warning_of(const Bistro& b) {
     return {"", Json::object()};
 }
 
-// As many columns of figures as the window holds at a width that keeps the longer lines
-// (the day's takings in German or Russian) on one line; never fewer than two.
-constexpr int HUD_COLUMN_MIN = 460;  // pixels
-constexpr int HUD_SPACING = UiKit::GRID_GUTTER * 2;
+// As many columns of figures as the window holds at a width where the longer lines (the day's
+// takings in German or Russian) wrap at most once; never fewer than two.
+constexpr int HUD_COLUMN_MIN = 360;  // pixels
+constexpr int HUD_SPACING = UiKit::GRID_GUTTER + UiKit::GRID_GUTTER / 2;
+constexpr int HUD_COLUMN_MAX = 6;  // every figure on one row
+constexpr int HUD_PADDING_Y = 8;
+constexpr int TABLES_SPACING = 12;  // between seats, across and down
+constexpr int HUD_ROW_SPACING = 4;
 
 int hud_columns(int window_width) {
     const int inner = window_width - 4 * UiKit::PANEL_PADDING;  // safe margins and panel padding
-    return std::clamp((inner + HUD_SPACING) / (HUD_COLUMN_MIN + HUD_SPACING), 2, 4);
+    return std::clamp((inner + HUD_SPACING) / (HUD_COLUMN_MIN + HUD_SPACING), 2, HUD_COLUMN_MAX);
 }
 
 constexpr const char* HUD_LABELS[] = {"Money",    "DayLabel",     "SeasonLabel", "Stats",
@@ -325,37 +348,64 @@ BistroView::~BistroView() = default;
 void BistroView::_build() {
     _content = make_safe_area("Content");
     auto* layout = new QVBoxLayout(_content);
-    layout->setSpacing(UiKit::GRID_GUTTER);
+    layout->setSpacing(UiKit::GRID_GUTTER / 2);
 
+    // The head: the title, the cash and the day beside the warning and the speed switch, then
+    // the other figures in as many columns as the width holds; the day's buttons below it.
     auto* hud = new QFrame(_content);
     hud->setObjectName("Hud");
     Theme::set_role(hud, "panel");
-    _hud_grid = new QGridLayout(hud);
-    _hud_grid->setContentsMargins(UiKit::PANEL_PADDING, 16, UiKit::PANEL_PADDING, 16);
+    auto* hud_layout = new QVBoxLayout(hud);
+    hud_layout->setContentsMargins(UiKit::PANEL_PADDING, HUD_PADDING_Y, UiKit::PANEL_PADDING, HUD_PADDING_Y);
+    hud_layout->setSpacing(HUD_ROW_SPACING);
+    _hud_head = new QHBoxLayout;
+    _hud_head->setSpacing(HUD_SPACING);
+    hud_layout->addLayout(_hud_head);
+    _hud_grid = new QGridLayout;
     _hud_grid->setHorizontalSpacing(HUD_SPACING);
-    _hud_grid->setVerticalSpacing(6);
+    _hud_grid->setVerticalSpacing(HUD_ROW_SPACING);
+    hud_layout->addLayout(_hud_grid);
     _title = new QLabel(hud);
     _title->setObjectName("Title");
     Theme::set_role(_title, "title");
-    _title->setWordWrap(true);
     for (const char* name : HUD_LABELS) {
         auto* label = new QLabel(hud);
         label->setObjectName(name);
         label->setWordWrap(true);
         _hud_labels.push_back(label);
     }
+    // The figures a size below the text of the cards, so three columns of them fit a laptop's
+    // width with the longer lines of any language wrapping at most once.
+    for (size_t i = 2; i < _hud_labels.size(); ++i) {
+        _hud_labels[i]->setStyleSheet(QStringLiteral("font-size: 16px;"));
+        _hud_labels[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a row's lines start level
+    }
+    // The served count and the takings grow through the day; each holds the room of two lines
+    // from the start, so the head does not grow, and move the tables, when one of them wraps.
+    QFont figures = _hud_labels[2]->font();
+    figures.setPixelSize(16);
+    for (int i : {3, 4}) _hud_labels[i]->setMinimumHeight(2 * QFontMetrics(figures).lineSpacing());
     Theme::set_role(_hud_labels[0], "value");  // the money line leads
+    // The title, the cash and the day are short; kept on one line they never wrap under the
+    // warning beside them.
+    _hud_labels[0]->setWordWrap(false);
+    _hud_labels[1]->setWordWrap(false);
     auto* warn = new QLabel(hud);
     warn->setObjectName("OvertimeWarn");
     warn->setWordWrap(true);
     warn->setStyleSheet(Theme::status_text_style(Theme::bad()));
     _hud_labels.push_back(warn);
+    // The pace of the service: pause, 1×, 2×, 4×; Space pauses anywhere on the screen.
+    _speed = new SpeedControl(hud, this);
+    _speed->setObjectName("Speed");
+    connect(_speed, &SpeedControl::factor_changed, this, &Screen::set_time_scale);
     _arrange_hud(4);
     layout->addWidget(hud);
 
     auto* actions = new QWidget(_content);
     actions->setObjectName("Actions");
-    auto* action_flow = new FlowLayout(actions, UiKit::GRID_GUTTER);
+    // Close together, so the six of them share one row at a laptop's width in every language.
+    auto* action_flow = new FlowLayout(actions, UiKit::GRID_GUTTER / 2);
     auto make_button = [&](const char* name, void (BistroView::*action)()) {
         auto* button = new QPushButton(actions);
         button->setObjectName(name);
@@ -372,11 +422,6 @@ void BistroView::_build() {
     _btn_back = make_button("BtnBack", &BistroView::back);
     UiKit::global().unify_compact(
         {_btn_season, _btn_open, _btn_clean, _btn_new, _btn_close, _btn_back});
-    // The pace of the service: pause, 1×, 2×, 4×; Space pauses anywhere on the screen.
-    _speed = new SpeedControl(actions, this);
-    _speed->setObjectName("Speed");
-    action_flow->addWidget(_speed);
-    connect(_speed, &SpeedControl::factor_changed, this, &Screen::set_time_scale);
     layout->addWidget(actions);
 
     _scroll = new QScrollArea(_content);
@@ -391,7 +436,7 @@ void BistroView::_build() {
     // one slot per seat, so a seated guest's card stays where it is until the guest goes.
     auto* list_layout = new QVBoxLayout(_list);
     list_layout->setContentsMargins(0, 0, 0, 0);
-    list_layout->setSpacing(UiKit::GRID_GUTTER / 2);
+    list_layout->setSpacing(4);
     _queue_title = Theme::label(_list, "QueueTitle", "subtitle");
     _queue_scroll = new QScrollArea(_list);
     _queue_scroll->setObjectName("QueueScroll");
@@ -403,17 +448,20 @@ void BistroView::_build() {
     _queue->setObjectName("Queue");
     auto* queue_row = new QHBoxLayout(_queue);
     queue_row->setContentsMargins(0, 0, 0, 0);
-    queue_row->setSpacing(UiKit::GRID_GUTTER);
+    queue_row->setSpacing(TABLES_SPACING);  // in line with the seats below
     queue_row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     _queue_flow = queue_row;
     _queue_scroll->setWidget(_queue);
     _tables_title = Theme::label(_list, "TablesTitle", "subtitle");
     _tables = new QWidget(_list);
     _tables->setObjectName("Tables");
-    _tables_flow = new FlowLayout(_tables, UiKit::GRID_GUTTER, true);
+    auto* tables_flow = new FlowLayout(_tables, TABLES_SPACING, true);
+    // A new width gives the seats new columns; the seats and the queue follow at once.
+    tables_flow->width_changed = [this] { _fit_seats(); };
+    _tables_flow = tables_flow;
     list_layout->addWidget(_queue_title);
     list_layout->addWidget(_queue_scroll);
-    list_layout->addSpacing(UiKit::GRID_GUTTER / 2);
+    list_layout->addSpacing(4);
     list_layout->addWidget(_tables_title);
     list_layout->addWidget(_tables);
     list_layout->addStretch(1);
@@ -426,19 +474,31 @@ void BistroView::_build() {
     UiKit::global().apply_safe_area(_content);
 }
 
-// Four columns of figures on a wide window, down to two on a narrow one; the warning takes a
-// row of its own.
+// Up to six columns of figures on a wide window, down to two on a narrow one. The warning shares
+// the head's row where the window is wide enough to give it room, else it takes a row below
+// the figures.
 void BistroView::_arrange_hud(int columns) {
     if (columns == _hud_columns) return;
     _hud_columns = columns;
-    _hud_grid->removeWidget(_title);
+    QLabel* warn = _hud_labels.back();
+    while (QLayoutItem* item = _hud_head->takeAt(0)) delete item;
     for (QLabel* label : _hud_labels) _hud_grid->removeWidget(label);
-    _hud_grid->addWidget(_title, 0, 0, 1, columns);
-    const int figures = static_cast<int>(_hud_labels.size()) - 1;
+    const bool warn_in_head = columns >= 3;
+    _hud_head->addWidget(_title, 0, Qt::AlignVCenter);
+    _hud_head->addWidget(_hud_labels[0], 0, Qt::AlignVCenter);
+    _hud_head->addWidget(_hud_labels[1], 0, Qt::AlignVCenter);
+    if (warn_in_head) {
+        _hud_head->addWidget(warn, 1, Qt::AlignVCenter);
+    } else {
+        _hud_head->addStretch(1);
+    }
+    _hud_head->addWidget(_speed, 0, Qt::AlignVCenter);
+    const int first = 2;  // the cash and the day are in the head
+    const int figures = static_cast<int>(_hud_labels.size()) - 1 - first;
     for (int i = 0; i < figures; ++i)
-        _hud_grid->addWidget(_hud_labels[i], 1 + i / columns, i % columns);
-    _hud_grid->addWidget(_hud_labels.back(), 1 + (figures + columns - 1) / columns, 0, 1, columns);
-    for (int c = 0; c < 4; ++c) _hud_grid->setColumnStretch(c, c < columns ? 1 : 0);
+        _hud_grid->addWidget(_hud_labels[first + i], i / columns, i % columns);
+    if (!warn_in_head) _hud_grid->addWidget(warn, (figures + columns - 1) / columns, 0, 1, columns);
+    for (int c = 0; c < HUD_COLUMN_MAX; ++c) _hud_grid->setColumnStretch(c, c < columns ? 1 : 0);
 }
 
 void BistroView::retranslate() {
@@ -487,7 +547,7 @@ void BistroView::_sync_cards() {
             _card_of.emplace(ticket.get(), card);
             card->refresh(_bistro.has_free_seat());
             if (ticket->phase == Phase::QUEUED) {
-                card->setMinimumSize(_seat_size);
+                _fit_queue_card(card);
                 _queue_flow->addWidget(card);
             } else {
                 _seat_card(card);
@@ -510,7 +570,18 @@ void BistroView::_fit_queue_strip() {
     const int bar = _queue_scroll->horizontalScrollBar()->sizeHint().height();
     _queue_scroll->setFixedHeight(_seat_size.height() + bar);
     for (GuestCard* card : _queue->findChildren<GuestCard*>(QString(), Qt::FindDirectChildrenOnly))
-        card->setMinimumSize(_seat_size);
+        _fit_queue_card(card);
+}
+
+// A card at the door is as large as a seat, so the strip lines up with the tables below and a
+// guest's card keeps its size when seated.
+void BistroView::_fit_queue_card(GuestCard* card) const {
+    card->setFixedWidth(_column_width());
+    card->setMinimumHeight(_seat_size.height());
+}
+
+int BistroView::_column_width() const {
+    return std::max(_seat_size.width(), static_cast<const FlowLayout*>(_tables_flow)->column_width(_tables->width()));
 }
 
 void BistroView::_ensure_slots() {
@@ -530,8 +601,8 @@ void BistroView::_ensure_slots() {
         // As large as a card, so a seat takes the same room with a guest or without.
         if (_seat_size.isEmpty()) {
             GuestCard probe(std::make_shared<ServeTicket>(nullptr, 1.0));
-            _seat_size = probe.minimumSizeHint().expandedTo(probe.sizeHint());
-            _seat_size.setWidth(std::max(_seat_size.width(), probe.minimumWidth()));
+            probe.ensurePolished();
+            _seat_size = QSize(probe.needed_width(), card_height(probe, probe.needed_width()));
         }
         slot.frame->setMinimumSize(_seat_size);
         _tables_flow->addWidget(slot.frame);
@@ -542,7 +613,8 @@ void BistroView::_ensure_slots() {
         _tables_flow->removeWidget(_slots.back().frame);
         _slots.back().frame->deleteLater();
         _slots.pop_back();
-    }    _fit_queue_strip();
+    }
+    _fit_queue_strip();
 }
 
 void BistroView::_put(Slot& slot, GuestCard* card) {
@@ -730,15 +802,23 @@ void BistroView::_refresh_hud() {
 void BistroView::_refresh_cards() {
     const bool seat_free = _bistro.has_free_seat();
     for (GuestCard* card : _cards) card->refresh(seat_free);
+    _fit_seats();
+}
+
+void BistroView::_fit_seats() {
     // Seats only ever grow during a day: a card whose lines get shorter, or a seat its guest
-    // has left, keeps the seat's size, so nothing around it moves under the pointer.
+    // has left, keeps the seat's size, so nothing around it moves under the pointer. A card's
+    // height is taken at the width its column really has, so no room is held for lines that
+    // wrap only in a narrower column.
     QSize seat = _seat_size;
-    for (const Slot& slot : _slots) {
-        if (slot.card == nullptr) continue;
-        const int width = std::max({seat.width(), slot.card->minimumWidth(), slot.card->minimumSizeHint().width()});
-        const int height = slot.card->hasHeightForWidth() ? slot.card->heightForWidth(width)
-                                                          : slot.card->sizeHint().height();
-        seat = seat.expandedTo(QSize(width, height));
+    const auto cards = _list->findChildren<GuestCard*>();
+    for (const GuestCard* card : cards)
+        seat.setWidth(std::max(seat.width(), card->needed_width()));
+    const int width = std::max(seat.width(), _column_width());
+    // Before the tables are laid out their width means nothing; the first real width comes
+    // through the layout's call back.
+    for (const GuestCard* card : _tables->isVisible() ? cards : decltype(cards)()) {
+        seat.setHeight(std::max(seat.height(), card_height(*card, width)));
     }
     if (seat != _seat_size || _queue_scroll->height() < seat.height()) {
         _seat_size = seat;

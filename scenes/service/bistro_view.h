@@ -17,6 +17,7 @@
 
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -101,6 +102,9 @@ private:
     };
     void _ensure_slots();
     void _fit_queue_strip();
+    void _fit_queue_card(GuestCard* card) const;
+    void _fit_seats();
+    int _column_width() const;  // of a seat, as the tables are laid out now
     void _seat_card(GuestCard* card);
     void _put(Slot& slot, GuestCard* card);
     void _release(Slot& slot);
@@ -121,6 +125,7 @@ private:
     std::unordered_map<const ServeTicket*, GuestCard*> _card_of;
 
     QWidget* _content = nullptr;
+    QHBoxLayout* _hud_head = nullptr;
     QGridLayout* _hud_grid = nullptr;
     int _hud_columns = 0;
     std::vector<QLabel*> _hud_labels;

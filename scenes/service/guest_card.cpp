@@ -56,7 +56,7 @@ constexpr const char* BUTTON_KEYS[] = {"bistro.seat", "bistro.order", "bistro.co
 QLabel* wrapped_label(QWidget* parent, const char* name, const QString& role = {}) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     if (!role.isEmpty()) Theme::set_role(label, role);
     return label;
@@ -98,49 +98,59 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
     : QFrame(parent), _ticket(std::move(ticket)) {
     setObjectName("GuestCard");
     Theme::set_role(this, "panel");
+    // Compact: the pictures and the lines side by side, the bars and the button in one row
+    // below, so a card takes about two text lines more than its picture and a row of tables
+    // stays short enough for the queue and two rows of seats to share a laptop's screen.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(MARGIN, MARGIN, MARGIN, MARGIN);
-    layout->setSpacing(6);
+    layout->setContentsMargins(MARGIN, MARGIN_Y, MARGIN, MARGIN_Y);
+    layout->setSpacing(SPACING);
 
-    // The guest, and beside them the ordered dish once there is one.
-    auto* pictures = new QHBoxLayout;
-    pictures->setSpacing(6);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(SPACING);
+    // The guest beside the lines; the ordered dish, once there is one, below the guest.
     _avatar = new QLabel(this);
     _avatar->setObjectName("Avatar");
     _avatar->setAlignment(Qt::AlignCenter);
-    _avatar->setMinimumHeight(AVATAR_HEIGHT);
     _avatar->setPixmap(svg_pixmap(GuestArt::texture_for(_ticket->guest.get()), AVATAR_HEIGHT));
+    _avatar->setMinimumHeight(AVATAR_HEIGHT);
+    _avatar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     _dish_art = new QLabel(this);
     _dish_art->setObjectName("DishArt");
     _dish_art->setAlignment(Qt::AlignCenter);
     _dish_art->setFixedSize(DISH_ART_SIZE, DISH_ART_SIZE);
-    // The avatar keeps its place whether or not a dish is shown.
+    // The lines keep their place whether or not a dish is shown.
     QSizePolicy keep_art = _dish_art->sizePolicy();
     keep_art.setRetainSizeWhenHidden(true);
     _dish_art->setSizePolicy(keep_art);
     _dish_art->hide();
-    pictures->addStretch(1);
-    pictures->addWidget(_avatar);
-    pictures->addWidget(_dish_art, 0, Qt::AlignBottom);
-    pictures->addStretch(1);
-    layout->addLayout(pictures);
+    top->addWidget(_avatar, 0, Qt::AlignTop);
 
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(LINE_SPACING);
     _name = wrapped_label(this, "NameLine");
     _order = wrapped_label(this, "OrderLine", "hint");
     _phase = wrapped_label(this, "PhaseLine", "hint");
     // Each line holds its room before it has a text, so the card does not grow when it does.
-    for (QLabel* line : {_name, _order}) line->setMinimumHeight(line->fontMetrics().height());
-    // The phase line has room for two lines from the start: the outcome of a visit takes them.
-    _phase->setMinimumHeight(2 * _phase->fontMetrics().lineSpacing());
-    layout->addWidget(_name);
-    layout->addWidget(_order);
-    layout->addWidget(_phase);
+    for (QLabel* line : {_name, _order, _phase}) line->setMinimumHeight(line->fontMetrics().height());
+    lines->addWidget(_name);
+    lines->addWidget(_order);
+    lines->addWidget(_phase);
+    lines->addStretch(1);
+    top->addLayout(lines, 1);
+    layout->addLayout(top);
 
+    // The dish, then the bars one above the other beside the button, which keeps the compact
+    // button size.
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(SPACING);
+    bottom->addWidget(_dish_art, 0, Qt::AlignVCenter);
+    auto* bars = new QVBoxLayout;
+    bars->setSpacing(4);
     _patience = new TintBar(this);
     _patience->setObjectName("PatienceBar");
     _patience->setRange(0, 100);
     _patience->setFixedHeight(PATIENCE_HEIGHT);
-    layout->addWidget(_patience);
+    _patience->setMinimumWidth(BAR_MIN_WIDTH);
     QSizePolicy keep_bar = _patience->sizePolicy();
     keep_bar.setRetainSizeWhenHidden(true);
     _patience->setSizePolicy(keep_bar);
@@ -150,13 +160,18 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
     _cook->setRange(0, 100);
     _cook->setValue(0);
     _cook->setFixedHeight(COOK_HEIGHT);
+    _cook->setMinimumWidth(BAR_MIN_WIDTH);
     _cook->set_tint(Theme::amber());
     // The card keeps its height whether or not the dish is on the stove.
     QSizePolicy keep = _cook->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     _cook->setSizePolicy(keep);
     _cook->hide();
-    layout->addWidget(_cook);
+    bars->addStretch(1);
+    bars->addWidget(_patience);
+    bars->addWidget(_cook);
+    bars->addStretch(1);
+    bottom->addLayout(bars, 1);
 
     _button = new QPushButton(this);
     _button->setObjectName("BtnAction");
@@ -165,8 +180,9 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
     QSizePolicy keep_button = _button->sizePolicy();
     keep_button.setRetainSizeWhenHidden(true);
     _button->setSizePolicy(keep_button);
-    layout->addStretch(1);  // the button stays at the foot of a card stretched to its row
-    layout->addWidget(_button, 0, Qt::AlignHCenter);
+    bottom->addWidget(_button);
+    layout->addStretch(1);  // the bottom row stays at the foot of a card stretched to its row
+    layout->addLayout(bottom);
 
     connect(_button, &QPushButton::clicked, this, [this] { emit action_requested(this); });
     retranslate_tips();
@@ -184,10 +200,16 @@ void GuestCard::_fit_width() {
     const QFontMetrics metrics(_button->font());
     int widest = 0;
     for (const char* key : BUTTON_KEYS) widest = std::max(widest, metrics.horizontalAdvance(ui_text(key)));
-    // The button's own padding and border come on top of its text.
+    // The button's own padding and border come on top of its text; one width for every phase,
+    // so the bars beside it never move when its text changes.
     const int button = std::max(UiKit::global().compact_button_size().width(), widest + 44);
+    _button->setFixedWidth(button);
+    const int lines = _avatar->sizeHint().width() + SPACING + TEXT_MIN_WIDTH;
+    const int bottom = DISH_ART_SIZE + SPACING + BAR_MIN_WIDTH + SPACING + button;
+    const int inner = std::max({MIN_WIDTH, lines, bottom});
     // The list may widen a card to fill its row; it never makes one narrower.
-    setMinimumWidth(std::max(MIN_WIDTH, button) + 2 * MARGIN);
+    _needed_width = inner + 2 * MARGIN;
+    setMinimumWidth(_needed_width);
 }
 
 QColor GuestCard::patience_tint(double ratio) {
@@ -201,6 +223,10 @@ void GuestCard::retranslate_tips() {
 
 void GuestCard::show_outcome(const QString& line) {
     _finished = true;
+    // The outcome takes the order's line as well as the phase's: two lines, in the room the
+    // card already has.
+    _phase->setMinimumHeight(_order->height() + _phase->height() + LINE_SPACING);
+    _order->hide();
     _phase->setText(line);
     _button->hide();
     _patience->hide();

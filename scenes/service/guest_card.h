@@ -1,7 +1,7 @@
 #pragma once
-// One guest's card on the service screen: the guest's picture and the ordered dish's, name,
-// order, phase, the patience and cooking bars and the one button that moves the visit on. The
-// screen decides what a press does.
+// One guest's card on the service screen: the guest's picture beside the name, order and phase
+// lines; below them the ordered dish's picture and the patience and cooking bars beside the one
+// button that moves the visit on. The screen decides what a press does.
 
 #include <memory>
 
@@ -43,9 +43,15 @@ class GuestCard : public QFrame {
 
 public:
     static constexpr int MIN_WIDTH = 200;  // inside the margins
-    static constexpr int MARGIN = 12;
-    static constexpr int AVATAR_HEIGHT = 72;  // at least 64
-    static constexpr int DISH_ART_SIZE = 48;   // the ordered dish beside the guest
+    static constexpr int MARGIN = 8;       // left and right
+    static constexpr int MARGIN_Y = 8;     // top and bottom
+    static constexpr int SPACING = 6;
+    static constexpr int AVATAR_HEIGHT = 64;  // at least 64
+    static constexpr int DISH_ART_SIZE = 40;  // the ordered dish below the guest
+    // The lines beside the guest: room for a name and type on one line.
+    static constexpr int TEXT_MIN_WIDTH = 260;
+    static constexpr int BAR_MIN_WIDTH = 40;  // the bars beside the button
+    static constexpr int LINE_SPACING = 2;
     static constexpr int PATIENCE_HEIGHT = 14;
     static constexpr int COOK_HEIGHT = 12;
 
@@ -59,9 +65,11 @@ public:
     // Forgets the shown texts, so the next refresh sets every one of them again.
     void reset_cache();
     // The visit is over: the card shows how it ended (paid, or why the guest left) in place of
-    // its phase, keeps its size, and no longer changes.
+    // its order and phase, keeps its size, and no longer changes.
     void show_outcome(const QString& line);
     bool finished() const { return _finished; }
+    // The least width the card's pictures, lines and button need in the current language.
+    int needed_width() const { return _needed_width; }
 
     QPushButton* action_button() const { return _button; }
     // The ordered dish's picture; hidden before the order and for a dish without one.
@@ -94,6 +102,7 @@ private:
     TintBar* _cook = nullptr;
     QPushButton* _button = nullptr;
     bool _finished = false;
+    int _needed_width = 0;
 };
 
 }  // namespace isle
