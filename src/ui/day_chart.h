@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <QColor>
-#include <QPixmap>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -85,7 +85,10 @@ private:
     void _changed();
     // Everything but the cursor and the focus ring: drawn once per change and size, so moving
     // the cursor over two years of days costs one picture.
-    void _paint_layer(QPainter& p) const;
+    void _paint_layer(QImage& image) const;
+    // Bars of series `s` a pixel column each, written straight into the plot's `pixels`.
+    void _paint_thin_bars(QImage& image, std::size_t s, const QRectF& plot,
+                          const QRect& pixels) const;
     Scale _scale_of(bool right) const;
     double _y(const Scale& scale, double v, const QRectF& plot) const;
     QString _tick_text(const Series& series, double v) const;
@@ -95,6 +98,7 @@ private:
     Json _rows = Json::array();
     std::vector<Series> _series;
     std::vector<std::vector<double>> _values;  // per series, per row
+    std::vector<std::string> _seasons;         // per row
     Scale _left;
     Scale _right;
     std::string _marked;
@@ -102,7 +106,7 @@ private:
     QString _caption;
     QString _empty_text;
     int _cursor = -1;
-    QPixmap _layer;
+    QImage _layer;
     bool _layer_stale = true;
 };
 
