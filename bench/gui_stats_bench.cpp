@@ -67,6 +67,15 @@ void stats_frames(benchmark::State& state, Change change) {
         QPainter painter(&frame);
         view->render(&painter);
     }
+    // ISLE_BENCH_PNG=DIR keeps the last frame of each run, to look at what was timed.
+    const QString keep = qEnvironmentVariable("ISLE_BENCH_PNG");
+    if (!keep.isEmpty()) {
+        static const char* kinds[] = {"cursor", "resize", "language"};
+        frame.save(QStringLiteral("%1/%2_%3x%4.png")
+                       .arg(keep, QLatin1String(kinds[static_cast<int>(change)]))
+                       .arg(width)
+                       .arg(height));
+    }
     isle::I18n::global().set_language("en");
 }
 

@@ -61,11 +61,9 @@ QRgb over(QRgb colour, QRgb pixel) {
 }
 
 // Rows `top` to `bottom` (inclusive, either order) of pixel column x in `colour`.
-void fill_column(QImage& image, int x, int top, int bottom, QRgb colour) {
+void fill_column(uchar* bits, std::ptrdiff_t line, int x, int top, int bottom, QRgb colour) {
     if (top > bottom) std::swap(top, bottom);
     const QRgb premultiplied = qPremultiply(colour);
-    uchar* bits = image.bits();
-    const auto line = static_cast<std::ptrdiff_t>(image.bytesPerLine());
     for (int y = top; y <= bottom; ++y) {
         auto* pixel = reinterpret_cast<QRgb*>(bits + y * line) + x;
         *pixel = over(premultiplied, *pixel);
@@ -187,8 +185,14 @@ void DayChart::set_rows(const Json& rows) {
 }
 
 void DayChart::set_series(std::vector<Series> series) {
+    // A new language brings new labels over the same members: the values stay as they are.
+    const bool same_members =
+        std::equal(series.begin(), series.end(), _series.begin(), _series.end(),
+                   [](const Series& a, const Series& b) {
+                       return a.member == b.member && a.right_axis == b.right_axis;
+                   });
     _series = std::move(series);
-    _rescale();
+    if (!same_members) _rescale();
     _changed();
 }
 
@@ -214,6 +218,7 @@ void DayChart::set_empty_text(const QString& text) {
 
 void DayChart::_changed() {
     _layer_stale = true;
+    _margins = {-1, -1};
     update();
 }
 
@@ -296,12 +301,19 @@ int DayChart::_right_margin() const {
 }
 
 QRectF DayChart::plot_rect() const {
+    // The axis labels are measured once for each change of rows, series, font or language: the
+    // cursor asks for the plot every frame.
+    const std::string& language = I18n::global().current_language();
+    if (_margins_language != language || _margins.first < 0) {
+        _margins = {_left_margin(), _right_margin()};
+        _margins_language = language;
+    }
     const QFontMetrics caption(font());
     const QFontMetrics small(small_font(font()));
     const double top = PAD + caption.height() + 6;
     const double bottom = height() - PAD - small.height() - 4;
-    const double left = _left_margin();
-    const double right = width() - _right_margin();
+    const double left = _margins.first;
+    const double right = width() - _margins.second;
     return QRectF(QPointF(left, top),
                   QPointF(std::max(left + 1.0, right), std::max(top + 1.0, bottom)));
 }
@@ -630,10 +642,12 @@ void DayChart::_paint_thin_bars(QImage& image, std::size_t s, const QRectF& plot
     const int zero = row_of(0.0);
     const QRgb up = _series[s].colour.rgba();
     const QRgb down = Theme::bad().rgba();
+    uchar* bits = image.bits();
+    const auto line = static_cast<std::ptrdiff_t>(image.bytesPerLine());
     for (std::size_t c = 0; c < columns; ++c) {
         const int x = pixels.left() + static_cast<int>(c);
-        if (high[c] > 0.0) fill_column(image, x, row_of(high[c]), zero, up);
-        if (low[c] < 0.0) fill_column(image, x, zero, row_of(low[c]), down);
+        if (high[c] > 0.0) fill_column(bits, line, x, row_of(high[c]), zero, up);
+        if (low[c] < 0.0) fill_column(bits, line, x, zero, row_of(low[c]), down);
     }
 }
 
@@ -664,8 +678,10 @@ void DayChart::resizeEvent(QResizeEvent* event) {
 void DayChart::changeEvent(QEvent* event) {
     // A new font or palette draws the picture afresh.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
-        event->type() == QEvent::StyleChange)
+        event->type() == QEvent::StyleChange) {
         _layer_stale = true;
+        _margins = {-1, -1};
+    }
     QWidget::changeEvent(event);
 }
 

@@ -4,6 +4,7 @@
 // and the worst day marked, and a cursor on one day that the pointer or the arrow keys move.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -107,6 +108,10 @@ private:
     QString _empty_text;
     int _cursor = -1;
     QImage _layer;
+    // Left and right margins for the axis labels (-1: to measure) and the language they were
+    // measured in.
+    mutable std::pair<int, int> _margins{-1, -1};
+    mutable std::string _margins_language;
     bool _layer_stale = true;
 };
 
