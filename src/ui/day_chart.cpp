@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include <QFontMetrics>
@@ -60,16 +61,6 @@ QRgb over(QRgb colour, QRgb pixel) {
                  static_cast<int>(mix(alpha, qAlpha(pixel))));
 }
 
-// Rows `top` to `bottom` (inclusive, either order) of pixel column x in `colour`.
-void fill_column(uchar* bits, std::ptrdiff_t line, int x, int top, int bottom, QRgb colour) {
-    if (top > bottom) std::swap(top, bottom);
-    const QRgb premultiplied = qPremultiply(colour);
-    for (int y = top; y <= bottom; ++y) {
-        auto* pixel = reinterpret_cast<QRgb*>(bits + y * line) + x;
-        *pixel = over(premultiplied, *pixel);
-    }
-}
-
 // A line of `width` pixels through `points` (in the image's pixels) with round joins and ends,
 // antialiased: the union of one rounded stroke per segment, each pixel covered as much as the
 // nearest of them covers it.
@@ -92,7 +83,7 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
                            .intersected(image.rect());
     if (area.isEmpty()) return;
     const auto stride = static_cast<std::size_t>(area.width());
-    std::vector<float> coverage(stride * static_cast<std::size_t>(area.height()), 0.0f);
+    std::vector<std::uint8_t> coverage(stride * static_cast<std::size_t>(area.height()), 0);
     // The columns touched on each row, so only those are laid over the image.
     std::vector<int> first(static_cast<std::size_t>(area.height()), area.right() + 1);
     std::vector<int> last(static_cast<std::size_t>(area.height()), area.left() - 1);
@@ -107,6 +98,7 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
         const double dx = b.x() - a.x();
         const double dy = b.y() - a.y();
         const double length2 = dx * dx + dy * dy;
+        const double inverse = length2 > 0.0 ? 1.0 / length2 : 0.0;
         const int y0 =
             std::max(area.top(), static_cast<int>(std::floor(std::min(a.y(), b.y()) - outer)));
         const int y1 =
@@ -128,22 +120,20 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
                 std::min(area.right(), static_cast<int>(std::ceil(std::max(xa, xb) + outer)));
             if (x0 > x1) continue;
             const auto r = static_cast<std::size_t>(y - area.top());
-            float* row = coverage.data() + r * stride;
+            std::uint8_t* row = coverage.data() + r * stride;
             first[r] = std::min(first[r], x0);
             last[r] = std::max(last[r], x1);
             for (int x = x0; x <= x1; ++x) {
                 const double px = x + 0.5;
                 const double t =
-                    length2 > 0.0
-                        ? std::clamp(((px - a.x()) * dx + (py - a.y()) * dy) / length2, 0.0, 1.0)
-                        : 0.0;
+                    std::clamp(((px - a.x()) * dx + (py - a.y()) * dy) * inverse, 0.0, 1.0);
                 const double ex = px - (a.x() + t * dx);
                 const double ey = py - (a.y() + t * dy);
                 const double d2 = ex * ex + ey * ey;
                 if (d2 >= outer2) continue;
-                const float cover =
-                    d2 <= inner2 ? 1.0f : static_cast<float>(std::min(1.0, outer - std::sqrt(d2)));
-                float& held = row[x - area.left()];
+                const auto cover = static_cast<std::uint8_t>(
+                    d2 <= inner2 ? 255 : std::lround(std::min(1.0, outer - std::sqrt(d2)) * 255));
+                std::uint8_t& held = row[x - area.left()];
                 held = std::max(held, cover);
             }
         }
@@ -153,15 +143,53 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
     const auto line = static_cast<std::ptrdiff_t>(image.bytesPerLine());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto r = static_cast<std::size_t>(y - area.top());
-        const float* row = coverage.data() + r * stride;
+        const std::uint8_t* row = coverage.data() + r * stride;
         auto* pixels = reinterpret_cast<QRgb*>(bits + y * line);
         for (int x = first[r]; x <= last[r]; ++x) {
-            const float cover = row[x - area.left()];
-            if (cover <= 0.0f) continue;
-            const int alpha = static_cast<int>(std::lround(qAlpha(rgba) * cover));
+            const int cover = row[x - area.left()];
+            if (cover == 0) continue;
+            const int alpha = (qAlpha(rgba) * cover + 127) / 255;
             pixels[x] = over(qPremultiply(qRgba(qRed(rgba), qGreen(rgba), qBlue(rgba), alpha)),
                              pixels[x]);
         }
+    }
+}
+
+// The chart's rounded panel over the whole image. Its corners and edges are painted once on a
+// small tile and the image is put together from the tile's rows, stretched in the middle.
+void paint_panel(QImage& image) {
+    const double dpr = image.devicePixelRatio();
+    const auto paint = [](QImage& target) {
+        target.fill(Qt::transparent);
+        QPainter p(&target);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(Theme::deep_teal(), 1.0));
+        p.setBrush(Theme::shell());
+        p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(target.size()) / target.devicePixelRatio())
+                              .adjusted(1, 1, -1, -1),
+                          10, 10);
+    };
+    constexpr int TILE = 2 * 12 + 1;  // corners of 10 pixels and the border, and a middle
+    const int tile_pixels = static_cast<int>(TILE * dpr);
+    if (dpr != std::floor(dpr) || image.width() < tile_pixels || image.height() < tile_pixels) {
+        paint(image);  // a scale that does not fall on whole pixels, or a tiny chart
+        return;
+    }
+    QImage tile(tile_pixels, tile_pixels, QImage::Format_ARGB32_Premultiplied);
+    tile.setDevicePixelRatio(dpr);
+    paint(tile);
+    const int middle = tile_pixels / 2;
+    const int right = tile_pixels - middle - 1;  // columns (and rows) after the middle
+    const auto stretch = static_cast<std::size_t>(image.width() - tile_pixels + 1);
+    for (int y = 0; y < image.height(); ++y) {
+        const int from = y < middle                       ? y
+                         : y >= image.height() - right ? y - (image.height() - tile_pixels)
+                                                          : middle;
+        const auto* source = reinterpret_cast<const QRgb*>(tile.constScanLine(from));
+        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::copy_n(source, middle, target);
+        std::fill_n(target + middle, stretch, source[middle]);
+        std::copy_n(source + middle + 1, right, target + middle + static_cast<int>(stretch));
     }
 }
 
@@ -358,7 +386,6 @@ void DayChart::paintEvent(QPaintEvent*) {
     if (_layer_stale || _layer.size() != pixels || _layer.devicePixelRatio() != dpr) {
         _layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         _layer.setDevicePixelRatio(dpr);
-        _layer.fill(Qt::transparent);
         _paint_layer(_layer);
         _layer_stale = false;
     }
@@ -384,12 +411,9 @@ void DayChart::_paint_layer(QImage& image) const {
     // them; a few dozen such fills per chart cost far more than the pixels themselves. So the
     // tall, plain parts (the season bands and bars a pixel wide) are written into the image
     // directly, one pixel row or column at a time, and the painter draws the rest.
+    paint_panel(image);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF panel = QRectF(rect()).adjusted(1, 1, -1, -1);
-    p.setPen(QPen(Theme::deep_teal(), 1.0));
-    p.setBrush(Theme::shell());
-    p.drawRoundedRect(panel, 10, 10);
 
     // Caption and legend on one line at the top.
     const QFontMetrics caption_metrics(font());
@@ -639,15 +663,29 @@ void DayChart::_paint_thin_bars(QImage& image, std::size_t s, const QRectF& plot
         return std::clamp(static_cast<int>(std::lround(_y(scale, v, plot) * dpr)), pixels.top(),
                           pixels.bottom());
     };
+    // The rows each column covers, then the image filled row by row: one pass along the
+    // memory instead of a jump to the next row for every pixel.
     const int zero = row_of(0.0);
-    const QRgb up = _series[s].colour.rgba();
-    const QRgb down = Theme::bad().rgba();
-    uchar* bits = image.bits();
-    const auto line = static_cast<std::ptrdiff_t>(image.bytesPerLine());
+    std::vector<int> gain_top(columns, zero + 1);  // an empty stretch: no gain
+    std::vector<int> loss_bottom(columns, zero - 1);
+    int top = zero;
+    int bottom = zero;
     for (std::size_t c = 0; c < columns; ++c) {
-        const int x = pixels.left() + static_cast<int>(c);
-        if (high[c] > 0.0) fill_column(bits, line, x, row_of(high[c]), zero, up);
-        if (low[c] < 0.0) fill_column(bits, line, x, zero, row_of(low[c]), down);
+        if (high[c] > 0.0) gain_top[c] = row_of(high[c]);
+        if (low[c] < 0.0) loss_bottom[c] = row_of(low[c]);
+        top = std::min(top, gain_top[c]);
+        bottom = std::max(bottom, loss_bottom[c]);
+    }
+    const QRgb up = qPremultiply(_series[s].colour.rgba());
+    const QRgb down = qPremultiply(Theme::bad().rgba());
+    for (int y = top; y <= bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + pixels.left();
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (y <= zero && y >= gain_top[c])
+                row[c] = over(up, row[c]);
+            else if (y >= zero && y <= loss_bottom[c])
+                row[c] = over(down, row[c]);
+        }
     }
 }
 
