@@ -65,7 +65,7 @@ QRgb over(QRgb colour, QRgb pixel) {
 // antialiased: the union of one rounded stroke per segment, each pixel covered as much as the
 // nearest of them covers it.
 void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double width,
-                     const QColor& colour) {
+                     const QColor& colour, std::vector<std::uint8_t>& coverage) {
     if (points.empty() || !(width > 0.0)) return;
     const double radius = width / 2.0;
     const double reach = radius + 1.0;  // the soft edge included
@@ -83,7 +83,7 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
                            .intersected(image.rect());
     if (area.isEmpty()) return;
     const auto stride = static_cast<std::size_t>(area.width());
-    std::vector<std::uint8_t> coverage(stride * static_cast<std::size_t>(area.height()), 0);
+    coverage.assign(stride * static_cast<std::size_t>(area.height()), 0);
     // The columns touched on each row, so only those are laid over the image.
     std::vector<int> first(static_cast<std::size_t>(area.height()), area.right() + 1);
     std::vector<int> last(static_cast<std::size_t>(area.height()), area.left() - 1);
@@ -123,18 +123,28 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
             std::uint8_t* row = coverage.data() + r * stride;
             first[r] = std::min(first[r], x0);
             last[r] = std::max(last[r], x1);
-            for (int x = x0; x <= x1; ++x) {
-                const double px = x + 0.5;
-                const double t =
-                    std::clamp(((px - a.x()) * dx + (py - a.y()) * dy) * inverse, 0.0, 1.0);
-                const double ex = px - (a.x() + t * dx);
-                const double ey = py - (a.y() + t * dy);
-                const double d2 = ex * ex + ey * ey;
-                if (d2 >= outer2) continue;
-                const auto cover = static_cast<std::uint8_t>(
-                    d2 <= inner2 ? 255 : std::lround(std::min(1.0, outer - std::sqrt(d2)) * 255));
+            // Measured from the segment's start, in floats: this loop is most of a chart's
+            // drawing time.
+            const auto fdx = static_cast<float>(dx);
+            const auto fdy = static_cast<float>(dy);
+            const auto finverse = static_cast<float>(inverse);
+            const auto qy = static_cast<float>(py - a.y());
+            const auto fouter = static_cast<float>(outer);
+            const auto fouter2 = static_cast<float>(outer2);
+            const auto finner2 = static_cast<float>(inner2);
+            auto qx = static_cast<float>(x0 + 0.5 - a.x());
+            for (int x = x0; x <= x1; ++x, qx += 1.0f) {
+                const float t = std::clamp((qx * fdx + qy * fdy) * finverse, 0.0f, 1.0f);
+                const float ex = qx - t * fdx;
+                const float ey = qy - t * fdy;
+                const float d2 = ex * ex + ey * ey;
+                if (d2 >= fouter2) continue;
+                const int cover =
+                    d2 <= finner2
+                        ? 255
+                        : static_cast<int>(std::min(1.0f, fouter - std::sqrt(d2)) * 255.0f + 0.5f);
                 std::uint8_t& held = row[x - area.left()];
-                held = std::max(held, cover);
+                held = std::max(held, static_cast<std::uint8_t>(cover));
             }
         }
     }
@@ -383,8 +393,17 @@ QSize DayChart::minimumSizeHint() const { return QSize(240, 120); }
 void DayChart::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(QWidget::size()) * dpr).toSize();
+    if (pixels.isEmpty()) return;
     if (_layer_stale || _layer.size() != pixels || _layer.devicePixelRatio() != dpr) {
-        _layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        // The pixels live in a buffer that only grows, so dragging the window's edge does not
+        // hand fresh memory to the system and back on every frame.
+        const auto needed = static_cast<std::size_t>(std::max(0, pixels.width())) *
+                            static_cast<std::size_t>(std::max(0, pixels.height()));
+        _layer = QImage();
+        if (_layer_pixels.size() < needed) _layer_pixels.resize(needed);
+        _layer = QImage(reinterpret_cast<uchar*>(_layer_pixels.data()), pixels.width(),
+                        pixels.height(), pixels.width() * static_cast<int>(sizeof(QRgb)),
+                        QImage::Format_ARGB32_Premultiplied);
         _layer.setDevicePixelRatio(dpr);
         _paint_layer(_layer);
         _layer_stale = false;
@@ -604,7 +623,7 @@ void DayChart::_paint_layer(QImage& image) const {
             last = point;
         }
         if (slot * dpr < 1.0) flush();
-        stroke_polyline(image, line, 2.5 * dpr, _series[s].colour);
+        stroke_polyline(image, line, 2.5 * dpr, _series[s].colour, _coverage);
     }
     p.begin(&image);
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -3,6 +3,7 @@
 // axes labelled as the current language writes numbers, optional season bands behind, the best
 // and the worst day marked, and a cursor on one day that the pointer or the arrow keys move.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,7 +108,9 @@ private:
     QString _caption;
     QString _empty_text;
     int _cursor = -1;
+    std::vector<QRgb> _layer_pixels;  // _layer's memory
     QImage _layer;
+    mutable std::vector<std::uint8_t> _coverage;  // scratch for drawing lines
     // Left and right margins for the axis labels (-1: to measure) and the language they were
     // measured in.
     mutable std::pair<int, int> _margins{-1, -1};
