@@ -477,6 +477,7 @@ void DayChart::_paint_layer(QImage& image) const {
     // Season bands behind everything: one row of the plot painted, then copied to every row.
     if (_bands && !pixels.isEmpty()) {
         QImage strip = image.copy(pixels.left(), pixels.center().y(), pixels.width(), 1);
+        strip.setDevicePixelRatio(1.0);  // drawn in the image's own pixels
         QPainter band_painter(&strip);
         band_painter.setRenderHint(QPainter::Antialiasing, true);
         std::size_t start = 0;
