@@ -66,7 +66,7 @@ QRgb over(QRgb colour, QRgb pixel) {
 // nearest of them covers it.
 void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double width,
                      const QColor& colour, std::vector<std::uint8_t>& coverage) {
-    if (points.empty() || !(width > 0.0)) return;
+    if (points.size() < 2 || !(width > 0.0)) return;  // a line needs two points
     const double radius = width / 2.0;
     const double reach = radius + 1.0;  // the soft edge included
     double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
@@ -91,10 +91,9 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
     const double inner = std::max(0.0, radius - 0.5);  // nor less than fully within this
     const double outer2 = outer * outer;
     const double inner2 = inner * inner;
-    const std::size_t segments = points.size() > 1 ? points.size() - 1 : 1;
-    for (std::size_t i = 0; i < segments; ++i) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const QPointF a = points[i];
-        const QPointF b = points.size() > 1 ? points[i + 1] : points[i];
+        const QPointF b = points[i + 1];
         const double dx = b.x() - a.x();
         const double dy = b.y() - a.y();
         const double length2 = dx * dx + dy * dy;
