@@ -1,7 +1,9 @@
-// Drawing the history screen with two full years of days (730 rows) at the default window and
-// at the widest one: one frame of the whole screen drawn with the cursor on a new day each time,
-// as the arrow keys and the pointer move it. The target is under 8 ms a frame. The frame is
-// drawn into an image of the window's size, so the platform's copy to the screen is not timed.
+// Drawing the history screen with two full years of days (730 rows), one frame at a time, for
+// each kind of frame on its own so a slow one shows: the first frame after the window changed
+// size, the first frame after the language changed, and a frame where only the cursor moved to
+// another day (as the arrow keys and the pointer move it). The target is under 8 ms a frame.
+// A frame is what the window does after the change: its layouts settle and it repaints what the
+// change touched into its backing store, as a player's window would.
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -15,6 +17,7 @@
 #include "app/screen_host.h"
 #include "progression/day_history.h"
 #include "scenes/stats/stats_view.h"
+#include "services/i18n.h"
 #include "ui/day_chart.h"
 
 namespace {
@@ -24,14 +27,17 @@ void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QS
     std::cerr << qFormatLogMessage(type, context, message).toStdString() << "\n";
 }
 
-// `fresh`: every frame draws the charts' pictures anew too, as after a resize or a language
-// switch; otherwise only the cursor moves over the kept pictures.
-void stats_frames(benchmark::State& state, bool fresh) {
+enum class Change { CURSOR, RESIZE, LANGUAGE };
+
+void stats_frames(benchmark::State& state, Change change) {
+    isle::I18n::global().set_language("en");
     isle::DayHistory::global().replace(
         isle::StatsView::sample_rows(static_cast<int>(isle::DayHistory::MAX_DAYS)));
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
     isle::ScreenHost host;
     host.clock().stop();
-    host.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    host.resize(width, height);
     host.show();
     host.go_to("StatsView");
     QApplication::processEvents();
@@ -40,35 +46,65 @@ void stats_frames(benchmark::State& state, bool fresh) {
         state.SkipWithError("no stats screen");
         return;
     }
-    QImage frame(host.size(), QImage::Format_ARGB32_Premultiplied);
-    int day = 0;
+    static const char* languages[] = {"de", "ru", "uk", "en"};
+    int step = 0;
     for (auto _ : state) {
-        view->point_at(day);
-        day = (day + 37) % static_cast<int>(isle::DayHistory::MAX_DAYS);
-        if (fresh) {
-            for (isle::DayChart* chart : view->charts()) chart->set_season_bands(true);
+        ++step;
+        switch (change) {
+            case Change::CURSOR:
+                view->point_at((step * 37) % static_cast<int>(isle::DayHistory::MAX_DAYS));
+                break;
+            case Change::RESIZE:
+                // A window dragged a little wider or narrower each frame, never the same twice
+                // in a row.
+                host.resize(width - 12 * (step % 5), height - 8 * (step % 3));
+                break;
+            case Change::LANGUAGE:
+                // Choosing a language also stores the choice on disk; that write is no part
+                // of drawing, so it is left out, and the screen's new texts are set again
+                // within the timing.
+                state.PauseTiming();
+                isle::I18n::global().set_language(languages[step % 4]);
+                state.ResumeTiming();
+                view->retranslate();
+                break;
         }
-        QApplication::processEvents();  // the read-out's new text lays out
-        QPainter painter(&frame);
-        view->render(&painter);
+        QApplication::processEvents();
     }
+    // ISLE_BENCH_PNG=DIR keeps a picture of the screen after each run, to look at what was
+    // timed.
+    const QString keep = qEnvironmentVariable("ISLE_BENCH_PNG");
+    if (!keep.isEmpty()) {
+        QImage frame(host.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&frame);
+        host.render(&painter);
+        painter.end();
+        static const char* kinds[] = {"cursor", "resize", "language"};
+        frame.save(QStringLiteral("%1/%2_%3x%4.png")
+                       .arg(keep, QLatin1String(kinds[static_cast<int>(change)]))
+                       .arg(width)
+                       .arg(height));
+    }
+    isle::I18n::global().set_language("en");
 }
 
-void BM_StatsFrame(benchmark::State& state) { stats_frames(state, false); }
-void BM_StatsFrameFresh(benchmark::State& state) { stats_frames(state, true); }
+void BM_StatsCursorFrame(benchmark::State& state) { stats_frames(state, Change::CURSOR); }
+void BM_StatsResizeFrame(benchmark::State& state) { stats_frames(state, Change::RESIZE); }
+void BM_StatsLanguageFrame(benchmark::State& state) { stats_frames(state, Change::LANGUAGE); }
+
+void sizes(benchmark::internal::Benchmark* bench) {
+    bench->Args({1280, 800})
+        ->Args({1920, 1080})
+        ->Args({2560, 1080})
+        ->Args({1080, 1920})
+        ->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 
-BENCHMARK(BM_StatsFrame)
-    ->Args({1280, 800})
-    ->Args({1920, 1080})
-    ->Args({2560, 1080})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StatsFrameFresh)
-    ->Args({1280, 800})
-    ->Args({1920, 1080})
-    ->Args({2560, 1080})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatsCursorFrame)->Apply(sizes);
+BENCHMARK(BM_StatsResizeFrame)->Apply(sizes);
+BENCHMARK(BM_StatsLanguageFrame)->Apply(sizes);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

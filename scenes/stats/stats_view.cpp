@@ -80,6 +80,7 @@ StatsView::StatsView(QWidget* parent) : Screen(parent) {
     setFocusProxy(_charts[0]);
     UiKit::global().apply_safe_area(_safe);
     _rows = DayHistory::global().rows();
+    for (DayChart* chart : _charts) chart->set_rows(_rows);
     retranslate();
 }
 
@@ -100,7 +101,7 @@ void StatsView::retranslate() {
 }
 
 void StatsView::_fill() {
-    for (DayChart* chart : _charts) chart->set_rows(_rows);
+    // The texts of the extremes and the cursor's day; the charts keep their rows.
     const int best = extreme_day(_rows, true);
     const int worst = extreme_day(_rows, false);
     auto line = [this](int i, const char* key) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -48,6 +50,158 @@ QFont small_font(const QFont& base) {
     return font;
 }
 
+// One premultiplied colour laid over a pixel.
+QRgb over(QRgb colour, QRgb pixel) {
+    const uint alpha = qAlpha(colour);
+    if (alpha == 255) return colour;
+    const auto mix = [&](uint top, uint under) { return top + (under * (255 - alpha) + 127) / 255; };
+    return qRgba(static_cast<int>(mix(qRed(colour), qRed(pixel))),
+                 static_cast<int>(mix(qGreen(colour), qGreen(pixel))),
+                 static_cast<int>(mix(qBlue(colour), qBlue(pixel))),
+                 static_cast<int>(mix(alpha, qAlpha(pixel))));
+}
+
+// A line of `width` pixels through `points` (in the image's pixels) with round joins and ends,
+// antialiased: the union of one rounded stroke per segment, each pixel covered as much as the
+// nearest of them covers it.
+void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double width,
+                     const QColor& colour, std::vector<std::uint8_t>& coverage) {
+    if (points.size() < 2 || !(width > 0.0)) return;  // a line needs two points
+    const double radius = width / 2.0;
+    const double reach = radius + 1.0;  // the soft edge included
+    double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (const QPointF& point : points) {
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+        top = std::min(top, point.y());
+        bottom = std::max(bottom, point.y());
+    }
+    const QRect area = QRect(QPoint(static_cast<int>(std::floor(left - reach)),
+                                    static_cast<int>(std::floor(top - reach))),
+                             QPoint(static_cast<int>(std::ceil(right + reach)),
+                                    static_cast<int>(std::ceil(bottom + reach))))
+                           .intersected(image.rect());
+    if (area.isEmpty()) return;
+    const auto stride = static_cast<std::size_t>(area.width());
+    coverage.assign(stride * static_cast<std::size_t>(area.height()), 0);
+    // The columns touched on each row, so only those are laid over the image.
+    std::vector<int> first(static_cast<std::size_t>(area.height()), area.right() + 1);
+    std::vector<int> last(static_cast<std::size_t>(area.height()), area.left() - 1);
+    const double outer = radius + 0.5;  // a pixel whose centre is this far is not touched
+    const double inner = std::max(0.0, radius - 0.5);  // nor less than fully within this
+    const double outer2 = outer * outer;
+    const double inner2 = inner * inner;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const QPointF a = points[i];
+        const QPointF b = points[i + 1];
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        const double length2 = dx * dx + dy * dy;
+        const double inverse = length2 > 0.0 ? 1.0 / length2 : 0.0;
+        const int y0 =
+            std::max(area.top(), static_cast<int>(std::floor(std::min(a.y(), b.y()) - outer)));
+        const int y1 =
+            std::min(area.bottom(), static_cast<int>(std::ceil(std::max(a.y(), b.y()) + outer)));
+        for (int y = y0; y <= y1; ++y) {
+            const double py = y + 0.5;
+            // The stretch of the segment within reach of this row bounds the columns.
+            double t0 = 0.0;
+            double t1 = 1.0;
+            if (std::abs(dy) > 1e-9) {
+                t0 = std::clamp((py - outer - a.y()) / dy, 0.0, 1.0);
+                t1 = std::clamp((py + outer - a.y()) / dy, 0.0, 1.0);
+            }
+            const double xa = a.x() + t0 * dx;
+            const double xb = a.x() + t1 * dx;
+            const int x0 =
+                std::max(area.left(), static_cast<int>(std::floor(std::min(xa, xb) - outer)));
+            const int x1 =
+                std::min(area.right(), static_cast<int>(std::ceil(std::max(xa, xb) + outer)));
+            if (x0 > x1) continue;
+            const auto r = static_cast<std::size_t>(y - area.top());
+            std::uint8_t* row = coverage.data() + r * stride;
+            first[r] = std::min(first[r], x0);
+            last[r] = std::max(last[r], x1);
+            // Measured from the segment's start, in floats: this loop is most of a chart's
+            // drawing time.
+            const auto fdx = static_cast<float>(dx);
+            const auto fdy = static_cast<float>(dy);
+            const auto finverse = static_cast<float>(inverse);
+            const auto qy = static_cast<float>(py - a.y());
+            const auto fouter = static_cast<float>(outer);
+            const auto fouter2 = static_cast<float>(outer2);
+            const auto finner2 = static_cast<float>(inner2);
+            auto qx = static_cast<float>(x0 + 0.5 - a.x());
+            for (int x = x0; x <= x1; ++x, qx += 1.0f) {
+                const float t = std::clamp((qx * fdx + qy * fdy) * finverse, 0.0f, 1.0f);
+                const float ex = qx - t * fdx;
+                const float ey = qy - t * fdy;
+                const float d2 = ex * ex + ey * ey;
+                if (d2 >= fouter2) continue;
+                const int cover =
+                    d2 <= finner2
+                        ? 255
+                        : static_cast<int>(std::min(1.0f, fouter - std::sqrt(d2)) * 255.0f + 0.5f);
+                std::uint8_t& held = row[x - area.left()];
+                held = std::max(held, static_cast<std::uint8_t>(cover));
+            }
+        }
+    }
+    const QRgb rgba = colour.rgba();
+    uchar* bits = image.bits();
+    const auto line = static_cast<std::ptrdiff_t>(image.bytesPerLine());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto r = static_cast<std::size_t>(y - area.top());
+        const std::uint8_t* row = coverage.data() + r * stride;
+        auto* pixels = reinterpret_cast<QRgb*>(bits + y * line);
+        for (int x = first[r]; x <= last[r]; ++x) {
+            const int cover = row[x - area.left()];
+            if (cover == 0) continue;
+            const int alpha = (qAlpha(rgba) * cover + 127) / 255;
+            pixels[x] = over(qPremultiply(qRgba(qRed(rgba), qGreen(rgba), qBlue(rgba), alpha)),
+                             pixels[x]);
+        }
+    }
+}
+
+// The chart's rounded panel over the whole image. Its corners and edges are painted once on a
+// small tile and the image is put together from the tile's rows, stretched in the middle.
+void paint_panel(QImage& image) {
+    const double dpr = image.devicePixelRatio();
+    const auto paint = [](QImage& target) {
+        target.fill(Qt::transparent);
+        QPainter p(&target);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(Theme::deep_teal(), 1.0));
+        p.setBrush(Theme::shell());
+        p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(target.size()) / target.devicePixelRatio())
+                              .adjusted(1, 1, -1, -1),
+                          10, 10);
+    };
+    constexpr int TILE = 2 * 12 + 1;  // corners of 10 pixels and the border, and a middle
+    const int tile_pixels = static_cast<int>(TILE * dpr);
+    if (dpr != std::floor(dpr) || image.width() < tile_pixels || image.height() < tile_pixels) {
+        paint(image);  // a scale that does not fall on whole pixels, or a tiny chart
+        return;
+    }
+    QImage tile(tile_pixels, tile_pixels, QImage::Format_ARGB32_Premultiplied);
+    tile.setDevicePixelRatio(dpr);
+    paint(tile);
+    const int middle = tile_pixels / 2;
+    const int right = tile_pixels - middle - 1;  // columns (and rows) after the middle
+    const auto stretch = static_cast<std::size_t>(image.width() - tile_pixels + 1);
+    for (int y = 0; y < image.height(); ++y) {
+        const int from = y < middle                       ? y
+                         : y >= image.height() - right ? y - (image.height() - tile_pixels)
+                                                          : middle;
+        const auto* source = reinterpret_cast<const QRgb*>(tile.constScanLine(from));
+        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::copy_n(source, middle, target);
+        std::fill_n(target + middle, stretch, source[middle]);
+        std::copy_n(source + middle + 1, right, target + middle + static_cast<int>(stretch));
+    }
+}
+
 }  // namespace
 
 DayChart::DayChart(QWidget* parent, const char* name) : QWidget(parent) {
@@ -60,13 +214,22 @@ DayChart::DayChart(QWidget* parent, const char* name) : QWidget(parent) {
 void DayChart::set_rows(const Json& rows) {
     _rows = rows.is_array() ? rows : Json::array();
     _cursor = -1;
+    _seasons.clear();
+    _seasons.reserve(_rows.size());
+    for (const Json& row : _rows) _seasons.push_back(str_of(row, "season", ""));
     _rescale();
     _changed();
 }
 
 void DayChart::set_series(std::vector<Series> series) {
+    // A new language brings new labels over the same members: the values stay as they are.
+    const bool same_members =
+        std::equal(series.begin(), series.end(), _series.begin(), _series.end(),
+                   [](const Series& a, const Series& b) {
+                       return a.member == b.member && a.right_axis == b.right_axis;
+                   });
     _series = std::move(series);
-    _rescale();
+    if (!same_members) _rescale();
     _changed();
 }
 
@@ -92,6 +255,7 @@ void DayChart::set_empty_text(const QString& text) {
 
 void DayChart::_changed() {
     _layer_stale = true;
+    _margins = {-1, -1};
     update();
 }
 
@@ -174,12 +338,19 @@ int DayChart::_right_margin() const {
 }
 
 QRectF DayChart::plot_rect() const {
+    // The axis labels are measured once for each change of rows, series, font or language: the
+    // cursor asks for the plot every frame.
+    const std::string& language = I18n::global().current_language();
+    if (_margins_language != language || _margins.first < 0) {
+        _margins = {_left_margin(), _right_margin()};
+        _margins_language = language;
+    }
     const QFontMetrics caption(font());
     const QFontMetrics small(small_font(font()));
     const double top = PAD + caption.height() + 6;
     const double bottom = height() - PAD - small.height() - 4;
-    const double left = _left_margin();
-    const double right = width() - _right_margin();
+    const double left = _margins.first;
+    const double right = width() - _margins.second;
     return QRectF(QPointF(left, top),
                   QPointF(std::max(left + 1.0, right), std::max(top + 1.0, bottom)));
 }
@@ -221,16 +392,23 @@ QSize DayChart::minimumSizeHint() const { return QSize(240, 120); }
 void DayChart::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(QWidget::size()) * dpr).toSize();
+    if (pixels.isEmpty()) return;
     if (_layer_stale || _layer.size() != pixels || _layer.devicePixelRatio() != dpr) {
-        _layer = QPixmap(pixels);
+        // The pixels live in a buffer that only grows, so dragging the window's edge does not
+        // hand fresh memory to the system and back on every frame.
+        const auto needed = static_cast<std::size_t>(std::max(0, pixels.width())) *
+                            static_cast<std::size_t>(std::max(0, pixels.height()));
+        _layer = QImage();
+        if (_layer_pixels.size() < needed) _layer_pixels.resize(needed);
+        _layer = QImage(reinterpret_cast<uchar*>(_layer_pixels.data()), pixels.width(),
+                        pixels.height(), pixels.width() * static_cast<int>(sizeof(QRgb)),
+                        QImage::Format_ARGB32_Premultiplied);
         _layer.setDevicePixelRatio(dpr);
-        _layer.fill(Qt::transparent);
-        QPainter layer(&_layer);
-        _paint_layer(layer);
+        _paint_layer(_layer);
         _layer_stale = false;
     }
     QPainter p(this);
-    p.drawPixmap(0, 0, _layer);
+    p.drawImage(0, 0, _layer);
     p.setRenderHint(QPainter::Antialiasing, true);
     if (hasFocus()) {
         p.setPen(QPen(Theme::coral(), 3.0));
@@ -246,12 +424,14 @@ void DayChart::paintEvent(QPaintEvent*) {
     }
 }
 
-void DayChart::_paint_layer(QPainter& p) const {
+void DayChart::_paint_layer(QImage& image) const {
+    // The painter hands every fill that covers many rows to a pool of threads and waits for
+    // them; a few dozen such fills per chart cost far more than the pixels themselves. So the
+    // tall, plain parts (the season bands and bars a pixel wide) are written into the image
+    // directly, one pixel row or column at a time, and the painter draws the rest.
+    paint_panel(image);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF panel = QRectF(rect()).adjusted(1, 1, -1, -1);
-    p.setPen(QPen(Theme::deep_teal(), 1.0));
-    p.setBrush(Theme::shell());
-    p.drawRoundedRect(panel, 10, 10);
 
     // Caption and legend on one line at the top.
     const QFontMetrics caption_metrics(font());
@@ -282,24 +462,55 @@ void DayChart::_paint_layer(QPainter& p) const {
         return;
     }
     const double slot = plot.width() / static_cast<double>(_rows.size());
+    p.end();
 
-    // Season bands behind everything, named where they are wide enough.
+    const double dpr = image.devicePixelRatio();
+    // The plot in the image's own pixels.
+    const QRect pixels =
+        QRect(QPoint(static_cast<int>(std::lround(plot.left() * dpr)),
+                     static_cast<int>(std::lround(plot.top() * dpr))),
+              QPoint(static_cast<int>(std::lround(plot.right() * dpr)) - 1,
+                     static_cast<int>(std::lround(plot.bottom() * dpr)) - 1))
+            .intersected(image.rect());
+
+    // Season bands behind everything: one row of the plot painted, then copied to every row.
+    if (_bands && !pixels.isEmpty()) {
+        QImage strip = image.copy(pixels.left(), pixels.center().y(), pixels.width(), 1);
+        strip.setDevicePixelRatio(1.0);  // drawn in the image's own pixels
+        QPainter band_painter(&strip);
+        band_painter.setRenderHint(QPainter::Antialiasing, true);
+        std::size_t start = 0;
+        for (std::size_t i = 1; i <= _seasons.size(); ++i) {
+            if (i < _seasons.size() && _seasons[i] == _seasons[start]) continue;
+            const double left = (plot.left() + static_cast<double>(start) * slot) * dpr;
+            band_painter.fillRect(QRectF(left - pixels.left(), 0.0,
+                                         static_cast<double>(i - start) * slot * dpr, 1.0),
+                                  band_colour(_seasons[start]));
+            start = i;
+        }
+        band_painter.end();
+        const auto bytes = static_cast<std::size_t>(pixels.width()) * sizeof(QRgb);
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            std::memcpy(image.scanLine(y) + pixels.left() * static_cast<int>(sizeof(QRgb)),
+                        strip.constScanLine(0), bytes);
+    }
+
+    p.begin(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
     const QFont small = small_font(font());
     const QFontMetrics small_metrics(small);
     p.setFont(small);
     if (_bands) {
+        p.setPen(Theme::navy());
         std::size_t start = 0;
-        for (std::size_t i = 1; i <= _rows.size(); ++i) {
-            const std::string season = str_of(_rows[start], "season", "");
-            if (i < _rows.size() && str_of(_rows[i], "season", "") == season) continue;
+        for (std::size_t i = 1; i <= _seasons.size(); ++i) {
+            if (i < _seasons.size() && _seasons[i] == _seasons[start]) continue;
             const QRectF band(plot.left() + static_cast<double>(start) * slot, plot.top(),
                               static_cast<double>(i - start) * slot, plot.height());
-            p.fillRect(band, band_colour(season));
-            const QString name = season.empty() ? QString() : ui_text(Season::name_key(season));
-            if (!name.isEmpty() && small_metrics.horizontalAdvance(name) + 6 < band.width()) {
-                p.setPen(Theme::navy());
+            const QString name =
+                _seasons[start].empty() ? QString() : ui_text(Season::name_key(_seasons[start]));
+            if (!name.isEmpty() && small_metrics.horizontalAdvance(name) + 6 < band.width())
                 p.drawText(band.adjusted(3, 2, -3, 0), Qt::AlignLeft | Qt::AlignTop, name);
-            }
             start = i;
         }
     }
@@ -354,72 +565,50 @@ void DayChart::_paint_layer(QPainter& p) const {
 
     // The series: bars first so lines stay readable over them.
     p.setRenderHint(QPainter::Antialiasing, false);
+    bool thin_bars = false;
     for (std::size_t s = 0; s < _series.size(); ++s) {
         if (_series[s].kind != Kind::BARS) continue;
-        const QColor up = _series[s].colour;
-        const QColor down = Theme::bad();
-        if (slot >= THIN_BAR) {
-            const std::vector<QRectF> bars = bar_rects(s);
-            for (std::size_t i = 0; i < bars.size(); ++i)
-                p.fillRect(bars[i], _values[s][i] < 0.0 ? down : up);
+        if (slot < THIN_BAR) {
+            thin_bars = true;
             continue;
         }
-        // Thinner than a few pixels: one pixel column per stroke, reaching the biggest gain
-        // and the deepest loss of the days that fall in it; a line per column is far cheaper
-        // for the painter than a rectangle per day.
-        const Scale& scale = _series[s].right_axis ? _right : _left;
-        const int columns = std::max(1, static_cast<int>(plot.width()));
-        std::vector<double> high(static_cast<std::size_t>(columns), 0.0);
-        std::vector<double> low(static_cast<std::size_t>(columns), 0.0);
-        for (std::size_t i = 0; i < _rows.size(); ++i) {
-            const auto c = static_cast<std::size_t>(std::clamp(
-                static_cast<int>((static_cast<double>(i) + 0.5) * slot), 0, columns - 1));
-            high[c] = std::max(high[c], _values[s][i]);
-            low[c] = std::min(low[c], _values[s][i]);
-        }
-        const double zero = _y(scale, 0.0, plot);
-        QVector<QLineF> gains;
-        QVector<QLineF> losses;
-        for (int c = 0; c < columns; ++c) {
-            const double x = plot.left() + c + 0.5;
-            if (high[static_cast<std::size_t>(c)] > 0.0)
-                gains << QLineF(x, zero, x, _y(scale, high[static_cast<std::size_t>(c)], plot));
-            if (low[static_cast<std::size_t>(c)] < 0.0)
-                losses << QLineF(x, zero, x, _y(scale, low[static_cast<std::size_t>(c)], plot));
-        }
-        QPen pen(up, 1.0);
-        pen.setCosmetic(true);
-        p.setPen(pen);
-        p.drawLines(gains);
-        pen.setColor(down);
-        p.setPen(pen);
-        p.drawLines(losses);
+        const std::vector<QRectF> bars = bar_rects(s);
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            p.fillRect(bars[i], _values[s][i] < 0.0 ? Theme::bad() : _series[s].colour);
     }
-    p.setRenderHint(QPainter::Antialiasing, true);
+    // Bars a pixel wide and the lines go straight into the image: a pen's outline over two
+    // years of days is thousands of curves for the painter to fill.
+    p.end();
+    if (thin_bars && !pixels.isEmpty()) {
+        for (std::size_t s = 0; s < _series.size(); ++s) {
+            if (_series[s].kind == Kind::BARS) _paint_thin_bars(image, s, plot, pixels);
+        }
+    }
     for (std::size_t s = 0; s < _series.size(); ++s) {
         if (_series[s].kind != Kind::LINE) continue;
         const Scale& scale = _series[s].right_axis ? _right : _left;
         // Where days are narrower than a pixel, each pixel column keeps its first, lowest,
-        // highest and last point: the same picture from far fewer points to stroke.
-        QPolygonF line;
-        line.reserve(static_cast<int>(
-            std::min<std::size_t>(_rows.size(), static_cast<std::size_t>(plot.width() * 4) + 4)));
+        // highest and last point: the same picture from far fewer points.
+        std::vector<QPointF> line;
+        line.reserve(std::min<std::size_t>(_rows.size(),
+                                           static_cast<std::size_t>(pixels.width()) * 4 + 4));
         int column = -1;
         QPointF first, low, high, last;
+        auto add = [&line](const QPointF& point) {
+            if (line.empty() || line.back() != point) line.push_back(point);
+        };
         auto flush = [&] {
             if (column < 0) return;
-            line << first;
-            if (low.x() < high.x())
-                line << low << high;
-            else
-                line << high << low;
-            line << last;
+            add(first);
+            add(low.x() < high.x() ? low : high);
+            add(low.x() < high.x() ? high : low);
+            add(last);
         };
         for (std::size_t i = 0; i < _rows.size(); ++i) {
-            const QPointF point(plot.left() + (static_cast<double>(i) + 0.5) * slot,
-                                _y(scale, _values[s][i], plot));
-            if (slot >= 1.0) {
-                line << point;
+            const QPointF point((plot.left() + (static_cast<double>(i) + 0.5) * slot) * dpr,
+                                _y(scale, _values[s][i], plot) * dpr);
+            if (slot * dpr >= 1.0) {
+                line.push_back(point);
                 continue;
             }
             const int c = static_cast<int>(point.x());
@@ -433,11 +622,12 @@ void DayChart::_paint_layer(QPainter& p) const {
             if (point.y() < high.y()) high = point;
             last = point;
         }
-        if (slot < 1.0) flush();
-        p.setPen(QPen(_series[s].colour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(line);
+        if (slot * dpr < 1.0) flush();
+        stroke_polyline(image, line, 2.5 * dpr, _series[s].colour, _coverage);
     }
+    p.begin(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setFont(small);
 
     // The best and the worst day, as little arrows pointing at the end of their bars (or of
     // their line), kept inside the plot.
@@ -471,6 +661,53 @@ void DayChart::_paint_layer(QPainter& p) const {
     }
 }
 
+void DayChart::_paint_thin_bars(QImage& image, std::size_t s, const QRectF& plot,
+                                const QRect& pixels) const {
+    // Thinner than a few pixels: each pixel column reaches the biggest gain and the deepest
+    // loss of the days that fall in it, so no day's extreme is lost.
+    const double dpr = image.devicePixelRatio();
+    const Scale& scale = _series[s].right_axis ? _right : _left;
+    const auto columns = static_cast<std::size_t>(pixels.width());
+    const double slot = plot.width() * dpr / static_cast<double>(_rows.size());
+    std::vector<double> high(columns, 0.0);
+    std::vector<double> low(columns, 0.0);
+    for (std::size_t i = 0; i < _values[s].size(); ++i) {
+        const auto c = static_cast<std::size_t>(std::clamp(
+            static_cast<long>((static_cast<double>(i) + 0.5) * slot), 0L,
+            static_cast<long>(columns) - 1));
+        high[c] = std::max(high[c], _values[s][i]);
+        low[c] = std::min(low[c], _values[s][i]);
+    }
+    const auto row_of = [&](double v) {
+        return std::clamp(static_cast<int>(std::lround(_y(scale, v, plot) * dpr)), pixels.top(),
+                          pixels.bottom());
+    };
+    // The rows each column covers, then the image filled row by row: one pass along the
+    // memory instead of a jump to the next row for every pixel.
+    const int zero = row_of(0.0);
+    std::vector<int> gain_top(columns, zero + 1);  // an empty stretch: no gain
+    std::vector<int> loss_bottom(columns, zero - 1);
+    int top = zero;
+    int bottom = zero;
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (high[c] > 0.0) gain_top[c] = row_of(high[c]);
+        if (low[c] < 0.0) loss_bottom[c] = row_of(low[c]);
+        top = std::min(top, gain_top[c]);
+        bottom = std::max(bottom, loss_bottom[c]);
+    }
+    const QRgb up = qPremultiply(_series[s].colour.rgba());
+    const QRgb down = qPremultiply(Theme::bad().rgba());
+    for (int y = top; y <= bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + pixels.left();
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (y <= zero && y >= gain_top[c])
+                row[c] = over(up, row[c]);
+            else if (y >= zero && y <= loss_bottom[c])
+                row[c] = over(down, row[c]);
+        }
+    }
+}
+
 void DayChart::mouseMoveEvent(QMouseEvent* event) {
     const int i = index_at(event->position().x());
     if (i >= 0 && i != _cursor) {
@@ -498,8 +735,10 @@ void DayChart::resizeEvent(QResizeEvent* event) {
 void DayChart::changeEvent(QEvent* event) {
     // A new font or palette draws the picture afresh.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
-        event->type() == QEvent::StyleChange)
+        event->type() == QEvent::StyleChange) {
         _layer_stale = true;
+        _margins = {-1, -1};
+    }
     QWidget::changeEvent(event);
 }
 

@@ -3,11 +3,13 @@
 // axes labelled as the current language writes numbers, optional season bands behind, the best
 // and the worst day marked, and a cursor on one day that the pointer or the arrow keys move.
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QColor>
-#include <QPixmap>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -85,7 +87,10 @@ private:
     void _changed();
     // Everything but the cursor and the focus ring: drawn once per change and size, so moving
     // the cursor over two years of days costs one picture.
-    void _paint_layer(QPainter& p) const;
+    void _paint_layer(QImage& image) const;
+    // Bars of series `s` a pixel column each, written straight into the plot's `pixels`.
+    void _paint_thin_bars(QImage& image, std::size_t s, const QRectF& plot,
+                          const QRect& pixels) const;
     Scale _scale_of(bool right) const;
     double _y(const Scale& scale, double v, const QRectF& plot) const;
     QString _tick_text(const Series& series, double v) const;
@@ -95,6 +100,7 @@ private:
     Json _rows = Json::array();
     std::vector<Series> _series;
     std::vector<std::vector<double>> _values;  // per series, per row
+    std::vector<std::string> _seasons;         // per row
     Scale _left;
     Scale _right;
     std::string _marked;
@@ -102,7 +108,13 @@ private:
     QString _caption;
     QString _empty_text;
     int _cursor = -1;
-    QPixmap _layer;
+    std::vector<QRgb> _layer_pixels;  // _layer's memory
+    QImage _layer;
+    mutable std::vector<std::uint8_t> _coverage;  // scratch for drawing lines
+    // Left and right margins for the axis labels (-1: to measure) and the language they were
+    // measured in.
+    mutable std::pair<int, int> _margins{-1, -1};
+    mutable std::string _margins_language;
     bool _layer_stale = true;
 };
 

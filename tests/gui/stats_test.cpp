@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include "ui/day_chart.h"
 #include "ui/screen_text.h"
 #include "ui/speed_control.h"
+#include "ui/theme.h"
 #include "world/offline_sim.h"
 
 namespace isle {
@@ -246,6 +249,57 @@ TEST_F(StatsTest, TheReportsBarsMatchTheLastThirtyRows) {
     DayHistory::global().reset();
     report.render(day(1, 5.0, 505.0), {}, "Test");
     EXPECT_FALSE(chart->isVisible());
+}
+
+TEST_F(StatsTest, ManyDaysInANarrowChartStillDrawTheBestAndWorstDay) {
+    // Several days to a pixel column: a single day's spike and a single day's dip must still
+    // reach their heights among the neighbours sharing their column, as bars and as a line.
+    constexpr int DAYS = 3000;
+    const auto rows_with = [](int best, int worst) {
+        Json rows = Json::array();
+        for (int i = 0; i < DAYS; ++i) {
+            const double net = i == best ? 500.0 : i == worst ? -300.0 : (i % 2 ? 20.0 : -10.0);
+            rows.push_back(Json{{"day", i + 1}, {"net", net}, {"season", i < 1500 ? "summer" : "off"}});
+        }
+        return rows;
+    };
+    const QColor colour(0x20, 0x60, 0xC0);
+    const std::pair<DayChart::Kind, QColor> kinds[] = {
+        {DayChart::Kind::BARS, Theme::bad()}, {DayChart::Kind::LINE, colour}};
+    for (const auto& [kind, loss_colour] : kinds) {
+        SCOPED_TRACE(kind == DayChart::Kind::BARS ? "bars" : "line");
+        DayChart chart(nullptr, "Probe");
+        chart.resize(420, 240);
+        chart.set_season_bands(true);
+        chart.set_series({{"net", kind, colour, QStringLiteral("Net"), true, 0}});
+        // The extremes go where neither is the first or last day of its column (the plot's
+        // size depends only on the range of values, the same wherever they lie).
+        chart.set_rows(rows_with(1000, 2000));
+        const double slot = chart.plot_rect().width() / DAYS;
+        ASSERT_LT(slot, 0.25);
+        const auto inside_a_column = [slot](int i) {
+            while (std::fmod((i + 0.5) * slot, 1.0) < 0.3 || std::fmod((i + 0.5) * slot, 1.0) > 0.7)
+                ++i;
+            return i;
+        };
+        const int best = inside_a_column(1000);
+        const int worst = inside_a_column(2000);
+        chart.set_rows(rows_with(best, worst));
+        const QImage picture = chart.grab().toImage();
+        const std::vector<QRectF> bars = chart.bar_rects(0);
+        const std::tuple<int, double, QColor> ends[] = {
+            {best, bars[best].top() + 1.0, colour}, {worst, bars[worst].bottom() - 1.0, loss_colour}};
+        for (const auto& [i, y, expected] : ends) {
+            SCOPED_TRACE(i);
+            const QColor seen = picture.pixelColor(static_cast<int>(bars[i].center().x()),
+                                                   static_cast<int>(y));
+            EXPECT_LE(std::max({std::abs(seen.red() - expected.red()),
+                                std::abs(seen.green() - expected.green()),
+                                std::abs(seen.blue() - expected.blue())}),
+                      48)
+                << seen.name().toStdString() << " for " << expected.name().toStdString();
+        }
+    }
 }
 
 TEST_F(StatsTest, TheStatsScreenReadsOutTheDayUnderTheCursor) {
