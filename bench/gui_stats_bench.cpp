@@ -6,14 +6,12 @@
 // change touched into its backing store, as a player's window would.
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
-#include "app/bootstrap.h"
+#include "support/gui_bench.h"
 #include "app/screen_host.h"
 #include "progression/day_history.h"
 #include "scenes/stats/stats_view.h"
@@ -21,11 +19,6 @@
 #include "ui/day_chart.h"
 
 namespace {
-
-void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QStringLiteral("propagateSizeHints"))) return;
-    std::cerr << qFormatLogMessage(type, context, message).toStdString() << "\n";
-}
 
 enum class Change { CURSOR, RESIZE, LANGUAGE };
 
@@ -106,14 +99,4 @@ BENCHMARK(BM_StatsCursorFrame)->Apply(sizes);
 BENCHMARK(BM_StatsResizeFrame)->Apply(sizes);
 BENCHMARK(BM_StatsLanguageFrame)->Apply(sizes);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quiet_offscreen);
-    QApplication app(argc, argv);
-    QTemporaryDir user;
-    isle::start_services(ISLE_SOURCE_DIR, user.path().toStdString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return isle::bench::run_gui(argc, argv); }
