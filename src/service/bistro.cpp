@@ -146,6 +146,7 @@ Bistro::Bistro() {
     bank_daily_interest = share_of(bank, "daily_interest", bank_daily_interest);
     bank_term_days = whole_of(bank, "term_days", bank_term_days, 1, MOST_DAYS);
 
+    _read_rules();
     rng.reseed();
 
     seasons = Season::all();

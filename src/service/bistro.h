@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,9 @@ public:
     void start_cook(ServeTicket& ticket);
     // Price plus tip paid for the dish (0.0 when not READY); removes the ticket from `tickets`.
     double serve(ServeTicket& ticket);
+    // Serves each ticket in turn as `serve` does, then takes every paid ticket off `tickets` in
+    // one pass, so serving a crowd costs no more per guest than serving a few.
+    void serve_all(std::span<ServeTicket* const> batch);
     // Runs every ticket's clocks by `dt` seconds, then reaps those who left.
     void tick(double dt);
     std::vector<std::string> learn_recipes();  // the ids learned now
@@ -294,8 +298,8 @@ private:
     std::vector<double> _order_prices;  // the menu's prices now, the player's included
     const MenuCache& _menu_for(const std::string& tag);
 
-    // What serving needs to know of a dish, looked up once per dish and season until the data
-    // catalogue is replaced. The player's own price follows their changes and is read afresh.
+    // What serving needs to know of a dish, looked up once per dish and season. The player's
+    // own price follows their changes and is read afresh.
     struct DishFacts {
         std::string id;
         double base_price = 0.0;  // the catalogue's
@@ -306,16 +310,13 @@ private:
         std::vector<std::string> components;
     };
     std::vector<DishFacts> _dish_facts;
-    uint64_t _facts_generation = 0;  // of the data catalogue the facts were read from
-    std::string _facts_season;       // the season they hold the food costs of
+    std::string _facts_season;  // the season they hold the food costs of
     const DishFacts& _facts_of(const std::string& dish_id);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 
-    // The settings of the rules every guest and every serve follow, read again whenever the
-    // data catalogue is replaced.
+    // The settings of the rules every guest and every serve follow, read where the venue is
+    // made: a venue made before its data was changed keeps the rules it was made with.
     struct ServiceRules {
-        bool valid = false;
-        uint64_t generation = 0;
         Guest::SpawnRules guests;
         Rating::Rules rating;
         struct Drink {
@@ -326,13 +327,20 @@ private:
         std::vector<Drink> drinks;  // the drinks menu in its order
         double pairing_tip_bonus = 0.0;
     };
-    ServiceRules _service_rules;
-    const ServiceRules& _rules_for_service();
+    ServiceRules _rules;
+    void _read_rules();
+    std::vector<double> _type_weights;  // scratch room for spawning
 
-    // A missing guest is spawned, from `rules` when the caller read them for a crowd. The
-    // answer is the new last ticket, valid until the list changes.
-    const std::shared_ptr<ServeTicket>& _queue(std::shared_ptr<Guest> guest, double cook_time,
-                                               const Guest::SpawnRules* rules = nullptr);
+    // Every ticket queued since the last opening, kept so that the next day's guests take the
+    // tickets nobody else holds any more instead of new ones.
+    std::vector<std::shared_ptr<ServeTicket>> _visits;
+    size_t _visits_used = 0;
+
+    // A missing guest is spawned. The answer is the new last ticket, valid until the list
+    // changes.
+    const std::shared_ptr<ServeTicket>& _queue(std::shared_ptr<Guest> guest, double cook_time);
+    // Serving without leaving the list: whether the guest paid.
+    double _serve(ServeTicket& ticket, bool& paid);
 };
 
 }  // namespace isle

@@ -12,7 +12,6 @@
 #include "service/bistro.h"
 #include "service/serve_ticket.h"
 #include "services/game_data.h"
-#include "services/recycling_allocator.h"
 #include "staff/staff.h"
 
 namespace isle {
@@ -22,7 +21,7 @@ namespace {
 // Rated ingredient quality of a dish served while the store is empty.
 constexpr double STOCKOUT_QUALITY = 0.35;
 
-bool contains(const std::vector<std::string>& list, const std::string& id) {
+bool contains(const std::vector<std::string>& list, std::string_view id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
@@ -32,16 +31,35 @@ std::shared_ptr<ServeTicket> Bistro::add_guest(std::shared_ptr<Guest> guest) {
     return _queue(std::move(guest), base_cook_time / kitchen_speed_factor());
 }
 
-const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time,
-                                                   const Guest::SpawnRules* rules) {
-    // A day makes and drops dozens of these: their blocks are recycled from day to day.
-    if (!guest && rules) {
-        guest = std::allocate_shared<Guest>(RecyclingAllocator<Guest>());
-        Guest::spawn_into(*guest, _rng(), popularity, *rules);
+const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time) {
+    // The next kept ticket that nobody else holds takes this guest, spawned into its old guest
+    // when that one is free too; anything still held elsewhere is left to its holders.
+    std::shared_ptr<ServeTicket>* slot = nullptr;
+    if (_visits_used < _visits.size()) {
+        slot = &_visits[_visits_used];
+        if (slot->use_count() != 1) slot = nullptr;
     }
-    if (!guest) guest = std::make_shared<Guest>(Guest::spawn(&_rng(), popularity));
-    tickets.push_back(std::allocate_shared<ServeTicket>(RecyclingAllocator<ServeTicket>(),
-                                                        std::move(guest), cook_time));
+    if (!guest) {
+        Guest fresh = Guest::spawn(_rng(), popularity, _rules.guests, _type_weights);
+        if (slot != nullptr && (*slot)->guest.use_count() == 1) {
+            *(*slot)->guest = fresh;
+            guest = (*slot)->guest;
+        } else {
+            guest = std::make_shared<Guest>(fresh);
+        }
+    }
+    if (slot != nullptr) {
+        **slot = ServeTicket(std::move(guest), cook_time);
+    } else {
+        auto ticket = std::make_shared<ServeTicket>(std::move(guest), cook_time);
+        if (_visits_used < _visits.size())
+            _visits[_visits_used] = ticket;
+        else
+            _visits.push_back(ticket);
+        slot = &_visits[_visits_used];
+    }
+    ++_visits_used;
+    tickets.push_back(*slot);
     return tickets.back();
 }
 
@@ -109,10 +127,8 @@ std::vector<std::string> Bistro::learn_recipes() {
 }
 
 const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
-    const uint64_t generation = GameData::global().generation();
-    if (generation != _facts_generation || season_id != _facts_season) {
+    if (season_id != _facts_season) {
         _dish_facts.clear();
-        _facts_generation = generation;
         _facts_season = season_id;
     }
     for (const auto& f : _dish_facts)
@@ -129,14 +145,10 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
     return _dish_facts.back();
 }
 
-const Bistro::ServiceRules& Bistro::_rules_for_service() {
-    const uint64_t generation = GameData::global().generation();
-    if (_service_rules.valid && _service_rules.generation == generation) return _service_rules;
-    _service_rules.valid = true;
-    _service_rules.generation = generation;
-    _service_rules.guests = Guest::spawn_rules();
-    _service_rules.rating = Rating::rules();
-    _service_rules.drinks.clear();
+void Bistro::_read_rules() {
+    _rules.guests = Guest::spawn_rules();
+    _rules.rating = Rating::rules();
+    _rules.drinks.clear();
     for (const Json& entry : Drinks::menu()) {
         const Json& drink = as_object(entry);
         ServiceRules::Drink d;
@@ -144,10 +156,9 @@ const Bistro::ServiceRules& Bistro::_rules_for_service() {
         d.cost = real_in(drink, "cost", 0.0, 0.0, 1e6);
         for (const Json& tag : list_of(drink, "pairs"))
             if (tag.is_string()) d.pairs.push_back(tag.get<std::string>());
-        _service_rules.drinks.push_back(std::move(d));
+        _rules.drinks.push_back(std::move(d));
     }
-    _service_rules.pairing_tip_bonus = Drinks::pairing_tip_bonus();
-    return _service_rules;
+    _rules.pairing_tip_bonus = Drinks::pairing_tip_bonus();
 }
 
 double Bistro::_food_cost_of(const DishFacts& facts) const {
@@ -155,7 +166,32 @@ double Bistro::_food_cost_of(const DishFacts& facts) const {
 }
 
 double Bistro::serve(ServeTicket& ticket) {
-    const std::string& dish = ticket.dish_id;  // the ticket lives until step 16
+    bool paid = false;
+    const double amount = _serve(ticket, paid);
+    // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
+    if (paid) {
+        auto at = std::find_if(tickets.begin(), tickets.end(),
+                               [&](const auto& t) { return t.get() == &ticket; });
+        if (at != tickets.end()) tickets.erase(at);
+    }
+    return amount;
+}
+
+void Bistro::serve_all(std::span<ServeTicket* const> batch) {
+    bool any_paid = false;
+    for (ServeTicket* ticket : batch) {
+        bool paid = false;
+        _serve(*ticket, paid);
+        any_paid = any_paid || paid;
+    }
+    if (!any_paid) return;
+    auto gone = std::remove_if(tickets.begin(), tickets.end(),
+                               [](const auto& t) { return t->phase == Phase::PAID; });
+    tickets.erase(gone, tickets.end());
+}
+
+double Bistro::_serve(ServeTicket& ticket, bool& paid) {
+    const std::string& dish = ticket.dish_id;
     const bool ready = ticket.phase == Phase::READY;
 
     // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
@@ -210,9 +246,8 @@ double Bistro::serve(ServeTicket& ticket) {
     if (use_convenience) quality = std::max(0.0, quality - conv_quality_penalty);
 
     // 7. The guest's verdict, then the venue's adjustments in their order.
-    const ServiceRules& rules = _rules_for_service();
     Rating::Verdict verdict =
-        Rating::judge(ticket, _rng(), rules.rating, hygiene_quality(), atmosphere, dishware, quality,
+        Rating::judge(ticket, _rng(), _rules.rating, hygiene_quality(), atmosphere, dishware, quality,
                       &facts.components);
     double score = verdict.score;
     bool is_public = verdict.is_public;
@@ -268,16 +303,13 @@ double Bistro::serve(ServeTicket& ticket) {
         day_review_log.push_back(std::move(entry));
     }
 
-    // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
-    auto at = std::find_if(tickets.begin(), tickets.end(),
-                           [&](const auto& t) { return t.get() == &ticket; });
-    if (at != tickets.end()) tickets.erase(at);
+    paid = true;
     return amount;
 }
 
-// The drink drawn as Drinks::random draws it, from the menu read with the serve rules.
+// The drink drawn as Drinks::random draws it, from the menu read with the venue's rules.
 void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
-    const ServiceRules& rules = _rules_for_service();
+    const ServiceRules& rules = _rules;
     if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
     auto index = _rng().int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
     const ServiceRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];

@@ -41,7 +41,7 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
         }
         if (batch.empty()) break;
         venue.tick(step);
-        for (ServeTicket* ticket : batch) venue.serve(*ticket);
+        venue.serve_all(batch);
         seatings += static_cast<int>(batch.size());
     }
 
