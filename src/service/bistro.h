@@ -239,6 +239,17 @@ public:
     bool seat(ServeTicket& ticket);
     // The guest's choice; the one operation drawing from the caller's generator.
     void order(ServeTicket& ticket, RandomSource& rng);
+    // The menu as a guest orders from it now: the dishes, their prices and the favoured ones.
+    // It stays valid while neither the recipes, the favoured tag, the prices nor the data change,
+    // so a crowd ordering in one go reads it once.
+    struct OrderMenu {
+        const std::vector<std::string>* dishes = nullptr;
+        const std::vector<double>* prices = nullptr;
+        const std::vector<std::string>* favored = nullptr;
+        const std::vector<size_t>* favored_at = nullptr;  // places of the favoured in `dishes`
+    };
+    OrderMenu order_menu();
+    void order(ServeTicket& ticket, RandomSource& rng, const OrderMenu& menu);
     void start_cook(ServeTicket& ticket);
     // Price plus tip paid for the dish (0.0 when not READY); removes the ticket from `tickets`.
     double serve(ServeTicket& ticket);
@@ -331,7 +342,7 @@ private:
     void _read_rules();
     std::vector<double> _type_weights;  // scratch room for spawning
 
-    // Every ticket queued since the last opening, kept so that the next day's guests take the
+    // Every ticket queued since the last closing, kept so that the next day's guests take the
     // tickets nobody else holds any more instead of new ones.
     std::vector<std::shared_ptr<ServeTicket>> _visits;
     size_t _visits_used = 0;
@@ -339,8 +350,16 @@ private:
     // A missing guest is spawned. The answer is the new last ticket, valid until the list
     // changes.
     const std::shared_ptr<ServeTicket>& _queue(std::shared_ptr<Guest> guest, double cook_time);
+    // What serving reads of the roster, which does not change while a batch is served.
+    struct Crew {
+        double waiter_skill = 0.0;
+        double cook_skill = 0.0;
+        bool unhygienic = false;  // someone at work is
+    };
+    Crew _crew() const;
+    double _poison_chance(const Crew& crew) const;
     // Serving without leaving the list: whether the guest paid.
-    double _serve(ServeTicket& ticket, bool& paid);
+    double _serve(ServeTicket& ticket, const Crew& crew, bool& paid);
 };
 
 }  // namespace isle

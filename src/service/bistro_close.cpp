@@ -112,7 +112,7 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     std::string top = top_seller_id();
     int64_t top_count = int_of(day_dish_sales, top, 0);
     Json s = Json::object();
-    s.get_ref<Json::object_t&>().reserve(60);
+    s.get_ref<Json::object_t&>().reserve(64);  // room for every member: growing copies them all
     _append(s, "day", day_number);
     _append(s, "revenue", ledger.income_total());
     _append(s, "food_cost", ledger.cost_of("food_cost"));
@@ -181,6 +181,7 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
 }
 
 void Bistro::_reset_day() {
+    _visits_used = 0;  // today's tickets take tomorrow's guests where nobody holds them
     ledger.reset();
     served = left_angry = day_reviews = day_poisonings = 0;
     reservations_today = no_shows_today = day_allergic = day_regulars = 0;

@@ -23,8 +23,6 @@ constexpr double MOST_GUESTS_A_DAY = 1000.0;
 
 
 int Bistro::open_day() {
-    _visits_used = 0;  // yesterday's tickets take today's guests where nobody holds them
-
     // 1. A day the inspector closed opens nothing and draws nothing.
     if (closed_next_day) {
         closed_next_day = false;

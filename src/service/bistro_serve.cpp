@@ -70,17 +70,25 @@ bool Bistro::seat(ServeTicket& ticket) {
 }
 
 void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng) {
+    order(ticket, guest_rng, order_menu());
+}
+
+Bistro::OrderMenu Bistro::order_menu() {
     const std::string& tag = event_favor_tag.empty() ? weather_favor_tag : event_favor_tag;
     const MenuCache& cache = _menu_for(tag);
+    OrderMenu m{&cache.menu, &cache.base_prices, &cache.favored, &cache.favored_at};
     // The player's prices stay live; only the catalogue's are kept.
-    if (!DishData::any_player_price()) {
-        ticket.order(guest_rng, cache.menu, cache.favored, cache.base_prices, cache.favored_at);
-        return;
+    if (DishData::any_player_price()) {
+        _order_prices.resize(cache.menu.size());
+        for (size_t i = 0; i < cache.menu.size(); ++i)
+            _order_prices[i] = DishData::price_or(cache.menu[i], cache.base_prices[i]);
+        m.prices = &_order_prices;
     }
-    _order_prices.resize(cache.menu.size());
-    for (size_t i = 0; i < cache.menu.size(); ++i)
-        _order_prices[i] = DishData::price_or(cache.menu[i], cache.base_prices[i]);
-    ticket.order(guest_rng, cache.menu, cache.favored, _order_prices, cache.favored_at);
+    return m;
+}
+
+void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng, const OrderMenu& menu) {
+    ticket.order(guest_rng, *menu.dishes, *menu.favored, *menu.prices, *menu.favored_at);
 }
 
 const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
@@ -165,9 +173,21 @@ double Bistro::_food_cost_of(const DishFacts& facts) const {
     return use_convenience ? facts.food_cost * conv_cost_mult : facts.food_cost;
 }
 
+Bistro::Crew Bistro::_crew() const {
+    Crew crew;
+    crew.waiter_skill = _best_skill("waiter");
+    crew.cook_skill = _best_skill("cook");
+    if (staff) {
+        crew.unhygienic = std::any_of(staff->roster.begin(), staff->roster.end(), [](const auto& e) {
+            return !e.sick && e.has_trait("unhygienic");
+        });
+    }
+    return crew;
+}
+
 double Bistro::serve(ServeTicket& ticket) {
     bool paid = false;
-    const double amount = _serve(ticket, paid);
+    const double amount = _serve(ticket, _crew(), paid);
     // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
     if (paid) {
         auto at = std::find_if(tickets.begin(), tickets.end(),
@@ -179,9 +199,10 @@ double Bistro::serve(ServeTicket& ticket) {
 
 void Bistro::serve_all(std::span<ServeTicket* const> batch) {
     bool any_paid = false;
+    const Crew crew = _crew();
     for (ServeTicket* ticket : batch) {
         bool paid = false;
-        _serve(*ticket, paid);
+        _serve(*ticket, crew, paid);
         any_paid = any_paid || paid;
     }
     if (!any_paid) return;
@@ -190,7 +211,7 @@ void Bistro::serve_all(std::span<ServeTicket* const> batch) {
     tickets.erase(gone, tickets.end());
 }
 
-double Bistro::_serve(ServeTicket& ticket, bool& paid) {
+double Bistro::_serve(ServeTicket& ticket, const Crew& crew, bool& paid) {
     const std::string& dish = ticket.dish_id;
     const bool ready = ticket.phase == Phase::READY;
 
@@ -210,7 +231,7 @@ double Bistro::_serve(ServeTicket& ticket, bool& paid) {
     if (!ready) return 0.0;
     const DishFacts& facts = _facts_of(dish);
     const double price = DishData::price_or(dish, facts.base_price);
-    double upper_tip = tip_max * (1.0 + _best_skill("waiter") * waiter_tip_factor);
+    double upper_tip = tip_max * (1.0 + crew.waiter_skill * waiter_tip_factor);
     double amount = ticket.serve_and_pay(tip_min, upper_tip, price);
 
     // 4. Sale.
@@ -265,7 +286,7 @@ double Bistro::_serve(ServeTicket& ticket, bool& paid) {
     }
 
     // 10. Doneness.
-    if (facts.doneness && _rng().uniform() > _best_skill("cook")) {
+    if (facts.doneness && _rng().uniform() > crew.cook_skill) {
         score = std::max(0.0, score - doneness_penalty);
         ++day_doneness_misses;
     }
@@ -283,7 +304,7 @@ double Bistro::_serve(ServeTicket& ticket, bool& paid) {
     cleanliness = std::max(0.0, cleanliness - hyg_dirt_per_guest);
 
     // 14. Poisoning, with the cleanliness after this guest.
-    if (_rng().uniform() < _poison_chance()) _record_poisoning();
+    if (_rng().uniform() < _poison_chance(crew)) _record_poisoning();
 
     // 15. A public review moves the running mean of reputation.
     if (is_public) {
@@ -327,14 +348,11 @@ void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
     }
 }
 
-double Bistro::_poison_chance() const {
+double Bistro::_poison_chance() const { return _poison_chance(_crew()); }
+
+double Bistro::_poison_chance(const Crew& crew) const {
     double chance = hp_base;
-    if (staff) {
-        bool unhygienic = std::any_of(staff->roster.begin(), staff->roster.end(), [](const auto& e) {
-            return !e.sick && e.has_trait("unhygienic");
-        });
-        if (unhygienic) chance += hp_unhygienic;
-    }
+    if (crew.unhygienic) chance += hp_unhygienic;
     chance += pests * hp_pest_factor;
     chance += (1.0 - hygiene_quality()) * hp_dirty_factor;
     return std::clamp(chance, 0.0, 1.0);
