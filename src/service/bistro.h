@@ -61,7 +61,13 @@ public:
     int marketing_days_left = 0;
     std::vector<double> day_ratings;
     int day_reviews = 0;
-    Json day_review_log = Json::array();  // {"score", "dish", "tier", "idx"} per public review
+    // Every public review of the day, with the template drawn for it.
+    struct Review {
+        double score = 0.0;
+        std::string dish;
+        int idx = 0;
+    };
+    std::vector<Review> day_review_log;
     double critic_severity = 0.15;
     int critic_review_weight = 4;
     int day_critics = 0;
@@ -97,7 +103,11 @@ public:
     double drinks_attach_chance = 0.45;
     int day_drinks = 0;
     int day_pairings = 0;
-    Json day_dish_sales = Json::object();  // dish id -> portions, in order of first sale
+    struct DishSale {
+        std::string dish;
+        int64_t portions = 0;
+    };
+    std::vector<DishSale> day_dish_sales;  // in order of the first sale
     bool use_convenience = false;
     double conv_cost_mult = 1.3;
     double conv_speed_bonus = 0.5;
@@ -226,6 +236,10 @@ public:
     bool has_free_seat() const;
     std::vector<std::string> available_menu() const;
     std::string top_seller_id() const;  // "" before the first sale; ties go to the earlier dish
+    // The day's sales and public reviews as the day's record holds them: dish id -> portions,
+    // and {"score", "dish", "tier", "idx"} per review.
+    Json dish_sales_record() const;
+    Json review_log_record() const;
     int expected_reservations() const;
     int expected_guests_today() const;  // walk-ins before weather, format, event and dish of the day
     std::string day_status() const;     // "ok", "red" or "bankrupt"
@@ -283,7 +297,6 @@ private:
     static void _append(Json& obj, const char* key, Json value);
     void _sell_drink(const std::vector<std::string>& dish_tags);
     double _best_skill(const char* role) const;
-    // Takes the day's sales and review log: the day's reset replaces them right after.
     Json _snapshot(const Json& fines, double rent, double wages, double repairs, double loan,
                    double catering, double waste, int spoiled, double tax, const Json& inspection);
     void _reset_day();

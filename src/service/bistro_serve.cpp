@@ -241,14 +241,12 @@ double Bistro::_serve(ServeTicket& ticket, const Crew& crew, bool& paid) {
     ledger.add_cost("food_cost", food_cost);
     money += amount - food_cost;
     ++served;
-    if (!day_dish_sales.is_object()) day_dish_sales = Json::object();
-    auto sold = day_dish_sales.find(dish);
+    auto sold = std::find_if(day_dish_sales.begin(), day_dish_sales.end(),
+                             [&](const DishSale& d) { return d.dish == dish; });
     if (sold == day_dish_sales.end())
-        day_dish_sales[dish] = 1;
-    else if (sold->type() == Json::value_t::number_integer)
-        ++sold->get_ref<Json::number_integer_t&>();
+        day_dish_sales.push_back({dish, 1});
     else
-        *sold = to_int(*sold, 0) + 1;
+        ++sold->portions;
     static const Guest nobody;
     const Guest& guest = ticket.guest ? *ticket.guest : nobody;
     if (guest.is_regular) ++day_regulars;
@@ -314,14 +312,7 @@ double Bistro::_serve(ServeTicket& ticket, const Crew& crew, bool& paid) {
         _pop_count += weight;
         popularity = _pop_sum / _pop_count;
         int idx = static_cast<int>(_rng().next_u32() % Reviews::TEMPLATES_PER_TIER);
-        if (!day_review_log.is_array()) day_review_log = Json::array();
-        Json entry = Json::object();
-        entry.get_ref<Json::object_t&>().reserve(4);
-        _append(entry, "score", score);
-        _append(entry, "dish", dish);
-        _append(entry, "tier", Reviews::tier(score));
-        _append(entry, "idx", idx);
-        day_review_log.push_back(std::move(entry));
+        day_review_log.push_back({score, dish, idx});
     }
 
     paid = true;
@@ -384,19 +375,33 @@ void Bistro::tick(double dt) {
 }
 
 std::string Bistro::top_seller_id() const {
-    std::string best;
-    int64_t best_count = 0;
-    bool first = true;
-    if (!day_dish_sales.is_object()) return best;
-    for (auto it = day_dish_sales.begin(); it != day_dish_sales.end(); ++it) {
-        int64_t count = to_int(it.value(), 0);
-        if (first || count > best_count) {
-            first = false;
-            best = it.key();
-            best_count = count;
-        }
+    const DishSale* best = nullptr;
+    for (const DishSale& d : day_dish_sales)
+        if (best == nullptr || d.portions > best->portions) best = &d;
+    return best != nullptr ? best->dish : std::string();
+}
+
+Json Bistro::dish_sales_record() const {
+    Json out = Json::object();
+    auto& members = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
+    members.reserve(day_dish_sales.size());
+    for (const DishSale& d : day_dish_sales) members.emplace_back(d.dish, d.portions);
+    return out;
+}
+
+Json Bistro::review_log_record() const {
+    Json out = Json::array();
+    out.get_ref<Json::array_t&>().reserve(day_review_log.size());
+    for (const Review& r : day_review_log) {
+        Json entry = Json::object();
+        entry.get_ref<Json::object_t&>().reserve(4);
+        _append(entry, "score", r.score);
+        _append(entry, "dish", r.dish);
+        _append(entry, "tier", Reviews::tier(r.score));
+        _append(entry, "idx", r.idx);
+        out.push_back(std::move(entry));
     }
-    return best;
+    return out;
 }
 
 }  // namespace isle

@@ -74,7 +74,7 @@ TEST_F(BistroServe, ServingAGuestPaysBooksAndClearsTheTicket) {
     EXPECT_NEAR(venue.ledger.cost_total(), 3.0, 1e-9);
     EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), 10.0);
     EXPECT_TRUE(venue.tickets.empty());
-    EXPECT_EQ(venue.day_dish_sales, Json({{"burger", 1}}));
+    EXPECT_EQ(venue.dish_sales_record(), Json({{"burger", 1}}));
     EXPECT_EQ(venue.day_ratings.size(), 1u);
     EXPECT_DOUBLE_EQ(venue.cleanliness, 1.0 - venue.hyg_dirt_per_guest);
     EXPECT_EQ(venue.top_seller_id(), "burger");
@@ -92,7 +92,7 @@ TEST_F(BistroServe, ATicketThatIsNotReadyIsNotServedAndDrawsNothing) {
     EXPECT_EQ(ticket->phase, Phase::SEATED);
     EXPECT_EQ(venue.tickets.size(), 1u);
     EXPECT_EQ(venue.served, 0);
-    EXPECT_TRUE(venue.ledger.income.empty());
+    EXPECT_TRUE(venue.ledger.income().empty());
 }
 
 TEST_F(BistroServe, TheVenuesDrawsComeInPipelineOrder) {
@@ -148,7 +148,7 @@ TEST_F(BistroServe, AllStepsOfOneServeWithADrinkAPairingAndAMissedDoneness) {
     EXPECT_EQ(venue.stock, 2);
     EXPECT_EQ(venue.day_doneness_misses, 1);
     ASSERT_EQ(venue.day_review_log.size(), 1u);
-    const Json& entry = venue.day_review_log[0];
+    const Json entry = venue.review_log_record()[0];
     EXPECT_EQ(entry["dish"], "steak");
     EXPECT_EQ(entry["idx"], 0);
     EXPECT_DOUBLE_EQ(entry["score"].get<double>(), venue.day_ratings[0]);
@@ -544,7 +544,7 @@ TEST_F(BistroServe, TheTopSellerHasTheMostSalesAndTiesGoToTheFirstSold) {
     EXPECT_EQ(venue.top_seller_id(), "");
     for (const char* dish : {"salad", "burger", "burger", "salad"})
         venue.serve(*ready_ticket(venue, plain_guest(), dish));
-    EXPECT_EQ(venue.day_dish_sales, Json({{"salad", 2}, {"burger", 2}}));
+    EXPECT_EQ(venue.dish_sales_record(), Json({{"salad", 2}, {"burger", 2}}));
     EXPECT_EQ(venue.top_seller_id(), "salad");
     venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
     EXPECT_EQ(venue.top_seller_id(), "burger");
