@@ -151,6 +151,7 @@ Bistro::Bistro() {
 
     seasons = Season::all();
     if (seasons.is_array() && !seasons.empty()) season_id = str_of(seasons[0], "id", "");
+    _read_dish_facts();
 }
 
 void Bistro::_append(Json& obj, const char* key, Json value) {

@@ -322,8 +322,9 @@ private:
     std::vector<double> _order_prices;  // the menu's prices now, the player's included
     const MenuCache& _menu_for(const std::string& tag);
 
-    // What serving needs to know of a dish, looked up once per dish and season. The player's
-    // own price follows their changes and is read afresh.
+    // What serving needs to know of a dish: every dish of the catalogue is read where the venue
+    // is made, and again when the season (and with it the food costs) changes. The player's own
+    // price follows their changes and is read afresh.
     struct DishFacts {
         std::string id;
         double base_price = 0.0;  // the catalogue's
@@ -335,6 +336,9 @@ private:
     };
     std::vector<DishFacts> _dish_facts;
     std::string _facts_season;  // the season they hold the food costs of
+    DishFacts _stray_facts;     // of a dish the catalogue did not hold, read when asked
+    static DishFacts _read_facts(const std::string& dish_id, const std::string& season);
+    void _read_dish_facts();
     const DishFacts& _facts_of(const std::string& dish_id);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 

@@ -134,23 +134,30 @@ std::vector<std::string> Bistro::learn_recipes() {
     return learned;
 }
 
-const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
-    if (season_id != _facts_season) {
-        _dish_facts.clear();
-        _facts_season = season_id;
-    }
-    for (const auto& f : _dish_facts)
-        if (f.id == dish_id) return f;
+Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::string& season) {
     DishFacts f;
     f.id = dish_id;
     f.base_price = DishData::base_price(dish_id);
-    f.food_cost = DishData::food_cost(dish_id, season_id);
+    f.food_cost = DishData::food_cost(dish_id, season);
     f.category = DishData::category(dish_id);
     f.doneness = DishData::is_doneness(dish_id);
     f.tags = DishData::tags(dish_id);
     f.components = DishData::components(dish_id);
-    _dish_facts.push_back(std::move(f));
-    return _dish_facts.back();
+    return f;
+}
+
+void Bistro::_read_dish_facts() {
+    _facts_season = season_id;
+    _dish_facts.clear();
+    for (const std::string& id : DishData::all_ids()) _dish_facts.push_back(_read_facts(id, season_id));
+}
+
+const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
+    if (season_id != _facts_season) _read_dish_facts();
+    for (const auto& f : _dish_facts)
+        if (f.id == dish_id) return f;
+    _stray_facts = _read_facts(dish_id, season_id);
+    return _stray_facts;
 }
 
 void Bistro::_read_rules() {

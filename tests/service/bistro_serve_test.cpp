@@ -552,20 +552,26 @@ TEST_F(BistroServe, TheTopSellerHasTheMostSalesAndTiesGoToTheFirstSold) {
 
 // The venue keeps what it read of the catalogue from day to day; a replaced catalogue is read
 // again, and the drinks menu with it.
-TEST_F(BistroServe, AReplacedCatalogueIsReadAgainByTheNextPlate) {
+// A venue reads its dishes and drinks where it is made: one made before the catalogue was
+// replaced keeps serving by what it read, one made after serves by the new catalogue.
+TEST_F(BistroServe, AVenueServesByTheCatalogueItWasMadeWith) {
     put_drinks(Json::array({BEER}));
-    Bistro venue;
-    venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
-    EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), 10.0);
-    EXPECT_DOUBLE_EQ(venue.ledger.cost_of("food_cost"), 3.0);
-    EXPECT_DOUBLE_EQ(venue.ledger.income_of("drinks"), 4.0);
-
+    Bistro before;
     put("dishes", {{"burger", {{"price", 12.0}, {"components", {"bun"}}}}});
     put_drinks(Json::array({WATER}));
-    venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
-    EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), 22.0);
-    EXPECT_DOUBLE_EQ(venue.ledger.cost_of("food_cost"), 4.0);
-    EXPECT_DOUBLE_EQ(venue.ledger.income_of("drinks"), 6.0);
+    Bistro after;
+    struct Case {
+        Bistro& venue;
+        double sales, food_cost, drinks;
+    };
+    const Case cases[] = {{before, 10.0, 3.0, 4.0}, {after, 12.0, 1.0, 2.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sales);
+        c.venue.serve(*ready_ticket(c.venue, plain_guest(), "burger"));
+        EXPECT_DOUBLE_EQ(c.venue.ledger.income_of("sales"), c.sales);
+        EXPECT_DOUBLE_EQ(c.venue.ledger.cost_of("food_cost"), c.food_cost);
+        EXPECT_DOUBLE_EQ(c.venue.ledger.income_of("drinks"), c.drinks);
+    }
 }
 
 }  // namespace
