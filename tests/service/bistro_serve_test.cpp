@@ -458,6 +458,59 @@ TEST_F(BistroServe, SeatsCapTheSeatingAndTheClockReapsWhoGaveUp) {
     EXPECT_TRUE(venue.tickets.empty());
 }
 
+// The headless day serves a whole batch at once; it must end exactly where serving the same
+// guests one by one ends, draws included, and keep whoever was not ready on the list.
+TEST_F(BistroServe, ServingABatchEndsWhereServingEachInTurnEnds) {
+    put_drinks(Json::array({BEER, WATER}), 0.5);
+    Bistro one_by_one;
+    Bistro batched;
+    std::vector<std::shared_ptr<ServeTicket>> kept[2];
+    Bistro* venues[] = {&one_by_one, &batched};
+    for (int v = 0; v < 2; ++v) {
+        Bistro& venue = *venues[v];
+        venue.rng.reseed(11);
+        for (const char* dish : {"burger", "salad", "steak", "burger", "salad"})
+            kept[v].push_back(ready_ticket(venue, plain_guest(), dish));
+        kept[v].push_back(venue.add_guest(plain_guest()));  // still at the door
+    }
+    for (const auto& t : kept[0]) one_by_one.serve(*t);
+    std::vector<ServeTicket*> batch;
+    for (const auto& t : kept[1]) batch.push_back(t.get());
+    batched.serve_all(batch);
+
+    EXPECT_DOUBLE_EQ(batched.money, one_by_one.money);
+    EXPECT_EQ(batched.ledger.income(), one_by_one.ledger.income());
+    EXPECT_EQ(batched.ledger.cost(), one_by_one.ledger.cost());
+    EXPECT_EQ(batched.day_ratings, one_by_one.day_ratings);
+    EXPECT_EQ(batched.review_log_record(), one_by_one.review_log_record());
+    EXPECT_EQ(batched.served, 5);
+    ASSERT_EQ(batched.tickets.size(), 1u);
+    EXPECT_EQ(batched.tickets[0], kept[1].back());
+    EXPECT_EQ(batched.rng.next_u32(), one_by_one.rng.next_u32());
+}
+
+// Tickets are kept from day to day for the next guests, but never one that a screen or a test
+// still holds, nor a guest someone else holds.
+TEST_F(BistroServe, ANewDaysGuestNeverTakesATicketOrGuestHeldElsewhere) {
+    Bistro venue;
+    auto held_guest = plain_guest(42.0, 500.0);
+    auto held_ticket = venue.add_guest(plain_guest(77.0, 700.0));
+    venue.add_guest(held_guest);
+    venue.tick(1e9);
+    ASSERT_TRUE(venue.tickets.empty());
+    venue.close_day();
+
+    for (int i = 0; i < 3; ++i) {
+        auto fresh = venue.add_guest();
+        EXPECT_NE(fresh, held_ticket);
+        EXPECT_NE(fresh->guest, held_guest);
+    }
+    EXPECT_EQ(held_ticket->guest->max_price, 77.0);
+    EXPECT_EQ(held_ticket->phase, Phase::LEFT);
+    EXPECT_EQ(held_guest->max_price, 42.0);
+    EXPECT_EQ(held_guest->patience, 500.0);
+}
+
 TEST_F(BistroServe, OrdersLeanTowardTheEventsTagBeforeTheWeathers) {
     struct Case {
         const char* weather;
