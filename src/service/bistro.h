@@ -359,8 +359,9 @@ private:
     void _read_rules();
     std::vector<double> _type_weights;  // scratch room for spawning
 
-    // Every ticket queued since the last closing, kept so that the next day's guests take the
-    // tickets nobody else holds any more instead of new ones.
+    // The tickets of earlier guests, kept so that the guests queued after a closing take those
+    // nobody else holds any more, in turn, instead of new ones; `_visits_used` counts the ones
+    // taken since the last closing.
     std::vector<std::shared_ptr<ServeTicket>> _visits;
     size_t _visits_used = 0;
 
