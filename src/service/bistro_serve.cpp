@@ -398,15 +398,18 @@ Json Bistro::dish_sales_record() const {
 
 Json Bistro::review_log_record() const {
     Json out = Json::array();
-    out.get_ref<Json::array_t&>().reserve(day_review_log.size());
+    auto& entries = out.get_ref<Json::array_t&>();
+    entries.reserve(day_review_log.size());
     for (const Review& r : day_review_log) {
-        Json entry = Json::object();
-        entry.get_ref<Json::object_t&>().reserve(4);
-        _append(entry, "score", r.score);
-        _append(entry, "dish", r.dish);
-        _append(entry, "tier", Reviews::tier(r.score));
-        _append(entry, "idx", r.idx);
-        out.push_back(std::move(entry));
+        // The keys are distinct, so the members go in without the object's search for each.
+        Json::object_t entry;
+        auto& members = static_cast<Json::object_t::Container&>(entry);
+        members.reserve(4);
+        members.emplace_back("score", r.score);
+        members.emplace_back("dish", r.dish);
+        members.emplace_back("tier", Reviews::tier(r.score));
+        members.emplace_back("idx", r.idx);
+        entries.emplace_back(std::move(entry));
     }
     return out;
 }
