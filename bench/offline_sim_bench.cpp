@@ -98,8 +98,9 @@ void run_days(benchmark::State& state, const Load& load) {
     const auto all = static_cast<double>(guests);
     state.SetItemsProcessed(state.iterations());
     state.counters["guests_per_day"] = benchmark::Counter(all / days);
-    state.counters["ns_per_guest"] = benchmark::Counter(
-        all * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per guest, shown with its unit ("650ns").
+    state.counters["time_per_guest"] =
+        benchmark::Counter(all, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_day"] = benchmark::Counter(static_cast<double>(allocations) / days);
     state.counters["allocs_per_guest"] =
         benchmark::Counter(all > 0 ? static_cast<double>(allocations) / all : 0.0);
