@@ -157,7 +157,8 @@ void Guests::retranslate() {
     _new->setText(button_text(ui_text("guests.new")));
 
     const Guest& g = _guest;
-    _name->setText(QString::fromUtf8(g.guest_name.data(), static_cast<qsizetype>(g.guest_name.size())));
+    _name->setText(
+        QString::fromUtf8(g.guest_name.data(), static_cast<qsizetype>(g.guest_name.size())));
     _type->setText(QString::fromStdString(translated(g.type_key)));
     _party->setText(ui_text("guests.party", {{"n", g.party_size}}));
     _wallet->setText(ui_text("guests.wallet", {{"w", translated(g.wallet_key)}}));

@@ -37,7 +37,9 @@ Json record(const Lines& from) {
 
 }  // namespace
 
-void Ledger::add_income(std::string_view category, double amount) { book(_income, category, amount); }
+void Ledger::add_income(std::string_view category, double amount) {
+    book(_income, category, amount);
+}
 void Ledger::add_cost(std::string_view category, double amount) { book(_cost, category, amount); }
 
 double Ledger::income_of(std::string_view category) const { return of(_income, category); }

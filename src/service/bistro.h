@@ -368,16 +368,18 @@ private:
     // A missing guest is spawned. The answer is the new last ticket, valid until the list
     // changes.
     const std::shared_ptr<ServeTicket>& _queue(std::shared_ptr<Guest> guest, double cook_time);
-    // What serving reads of the roster, which does not change while a batch is served.
-    struct Crew {
+    // What serving reads of the roster and the player's prices, which do not change while a
+    // batch is served.
+    struct Standing {
         double waiter_skill = 0.0;
         double cook_skill = 0.0;
-        bool unhygienic = false;  // someone at work is
+        bool unhygienic = false;     // someone at work is
+        bool player_prices = false;  // the player set a price of some dish
     };
-    Crew _crew() const;
-    double _poison_chance(const Crew& crew) const;
+    Standing _standing() const;
+    double _poison_chance(const Standing& standing) const;
     // Serving without leaving the list: whether the guest paid.
-    double _serve(ServeTicket& ticket, const Crew& crew, bool& paid);
+    double _serve(ServeTicket& ticket, const Standing& standing, bool& paid);
 };
 
 }  // namespace isle

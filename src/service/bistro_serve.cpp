@@ -184,21 +184,23 @@ double Bistro::_food_cost_of(const DishFacts& facts) const {
     return use_convenience ? facts.food_cost * conv_cost_mult : facts.food_cost;
 }
 
-Bistro::Crew Bistro::_crew() const {
-    Crew crew;
-    crew.waiter_skill = _best_skill("waiter");
-    crew.cook_skill = _best_skill("cook");
+Bistro::Standing Bistro::_standing() const {
+    Standing standing;
+    standing.waiter_skill = _best_skill("waiter");
+    standing.cook_skill = _best_skill("cook");
     if (staff) {
-        crew.unhygienic = std::any_of(staff->roster.begin(), staff->roster.end(), [](const auto& e) {
+        const auto& roster = staff->roster;
+        standing.unhygienic = std::any_of(roster.begin(), roster.end(), [](const auto& e) {
             return !e.sick && e.has_trait("unhygienic");
         });
     }
-    return crew;
+    standing.player_prices = DishData::any_player_price();
+    return standing;
 }
 
 double Bistro::serve(ServeTicket& ticket) {
     bool paid = false;
-    const double amount = _serve(ticket, _crew(), paid);
+    const double amount = _serve(ticket, _standing(), paid);
     // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
     if (paid) {
         auto at = std::find_if(tickets.begin(), tickets.end(),
@@ -210,10 +212,10 @@ double Bistro::serve(ServeTicket& ticket) {
 
 void Bistro::serve_all(std::span<ServeTicket* const> batch) {
     bool any_paid = false;
-    const Crew crew = _crew();
+    const Standing standing = _standing();
     for (ServeTicket* ticket : batch) {
         bool paid = false;
-        _serve(*ticket, crew, paid);
+        _serve(*ticket, standing, paid);
         any_paid = any_paid || paid;
     }
     if (!any_paid) return;
@@ -222,7 +224,7 @@ void Bistro::serve_all(std::span<ServeTicket* const> batch) {
     tickets.erase(gone, tickets.end());
 }
 
-double Bistro::_serve(ServeTicket& ticket, const Crew& crew, bool& paid) {
+double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid) {
     const std::string& dish = ticket.dish_id;
     const bool ready = ticket.phase == Phase::READY;
 
@@ -241,8 +243,9 @@ double Bistro::_serve(ServeTicket& ticket, const Crew& crew, bool& paid) {
     // 2-3. Payment, the tip's upper bound raised by the best waiter.
     if (!ready) return 0.0;
     const DishFacts& facts = _facts_of(dish);
-    const double price = DishData::price_or(dish, facts.base_price);
-    double upper_tip = tip_max * (1.0 + crew.waiter_skill * waiter_tip_factor);
+    const double price =
+        standing.player_prices ? DishData::price_or(dish, facts.base_price) : facts.base_price;
+    double upper_tip = tip_max * (1.0 + standing.waiter_skill * waiter_tip_factor);
     double amount = ticket.serve_and_pay(tip_min, upper_tip, price);
 
     // 4. Sale.
@@ -295,7 +298,7 @@ double Bistro::_serve(ServeTicket& ticket, const Crew& crew, bool& paid) {
     }
 
     // 10. Doneness.
-    if (facts.doneness && _rng().uniform() > crew.cook_skill) {
+    if (facts.doneness && _rng().uniform() > standing.cook_skill) {
         score = std::max(0.0, score - doneness_penalty);
         ++day_doneness_misses;
     }
@@ -313,7 +316,7 @@ double Bistro::_serve(ServeTicket& ticket, const Crew& crew, bool& paid) {
     cleanliness = std::max(0.0, cleanliness - hyg_dirt_per_guest);
 
     // 14. Poisoning, with the cleanliness after this guest.
-    if (_rng().uniform() < _poison_chance(crew)) _record_poisoning();
+    if (_rng().uniform() < _poison_chance(standing)) _record_poisoning();
 
     // 15. A public review moves the running mean of reputation.
     if (is_public) {
@@ -350,11 +353,11 @@ void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
     }
 }
 
-double Bistro::_poison_chance() const { return _poison_chance(_crew()); }
+double Bistro::_poison_chance() const { return _poison_chance(_standing()); }
 
-double Bistro::_poison_chance(const Crew& crew) const {
+double Bistro::_poison_chance(const Standing& standing) const {
     double chance = hp_base;
-    if (crew.unhygienic) chance += hp_unhygienic;
+    if (standing.unhygienic) chance += hp_unhygienic;
     chance += pests * hp_pest_factor;
     chance += (1.0 - hygiene_quality()) * hp_dirty_factor;
     return std::clamp(chance, 0.0, 1.0);
