@@ -1,14 +1,34 @@
-// Speed of the headless day: whole summer days of a busy, well-run venue.
+// Speed of the headless day: whole days of a busy summer venue, of a small crowd where everyone
+// is seated, and of a crowd of thousands, with the guests, time and heap allocations per guest.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "save/game_state.h"
 #include "service/bistro.h"
 #include "services/game_data.h"
 #include "staff/staff.h"
 #include "world/offline_sim.h"
+
+// Every allocation of the binary is counted, so a day's allocations show beside its time. The
+// benchmark runs on one thread; the counter is only read between days.
+namespace {
+size_t g_allocations = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -23,11 +43,11 @@ isle::Applicant hired(const char* role, double skill, double wage) {
     return a;
 }
 
-// Ten seats, a cook of 0.7 and a waiter of 0.6, summer at popularity 0.7.
-std::unique_ptr<isle::Bistro> busy_venue(uint64_t seed) {
+// A cook of 0.7 and a waiter of 0.6, summer at popularity 0.7.
+std::unique_ptr<isle::Bistro> summer_venue(uint64_t seed, int seats) {
     auto venue = std::make_unique<isle::Bistro>();
     venue->rng.reseed(seed);
-    venue->seats = 10;
+    venue->seats = seats;
     venue->set_season("summer");
     venue->popularity = 0.7;
     auto staff = std::make_shared<isle::Staff>();
@@ -37,32 +57,85 @@ std::unique_ptr<isle::Bistro> busy_venue(uint64_t seed) {
     return venue;
 }
 
-// One iteration is one day: the morning's restock and rest, then the whole day. A fresh venue
-// every forty days keeps the load at the busy level the run starts from.
-void BM_OfflineSimBusySummerDay(benchmark::State& state) {
+struct Load {
+    int seats = 10;
+    int stock = 80;
+    int at_door = 0;  // guests already queued when the day opens
+};
+
+void load_data() {
     isle::GameData::global().load(SOURCE / "data");
     isle::GameState::global().reset();
+}
+
+// One iteration is one day: the morning's restock and rest, then the whole day. A fresh venue
+// every forty days keeps the load at the level the run starts from.
+void run_days(benchmark::State& state, const Load& load) {
     uint64_t seed = 1;
-    auto venue = busy_venue(seed);
+    auto venue = summer_venue(seed, load.seats);
     int day = 0;
     int64_t guests = 0;
+    size_t allocations = 0;
     for (auto _ : state) {
         if (++day > 40) {
-            venue = busy_venue(++seed);
+            state.PauseTiming();
+            venue = summer_venue(++seed, load.seats);
             day = 1;
+            state.ResumeTiming();
         }
-        venue->stock = 80;
+        const size_t before = g_allocations;
+        venue->stock = load.stock;
         venue->stock_quality = 0.85;
         for (auto& e : venue->staff->roster) e.fatigue = 0.0;
+        for (int i = 0; i < load.at_door; ++i) venue->add_guest();
         isle::Json s = isle::OfflineSim::run_day(*venue, venue->rng);
         guests += s["served"].get<int64_t>() + s["left"].get<int64_t>();
         benchmark::DoNotOptimize(s);
+        s = isle::Json();
+        allocations += g_allocations - before;
     }
+    const auto days = static_cast<double>(state.iterations());
+    const auto all = static_cast<double>(guests);
     state.SetItemsProcessed(state.iterations());
-    state.counters["guests_per_day"] =
-        benchmark::Counter(static_cast<double>(guests) / static_cast<double>(state.iterations()));
+    state.counters["guests_per_day"] = benchmark::Counter(all / days);
+    // Seconds per guest, shown with its unit ("650ns").
+    state.counters["time_per_guest"] =
+        benchmark::Counter(all, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_day"] = benchmark::Counter(static_cast<double>(allocations) / days);
+    state.counters["allocs_per_guest"] =
+        benchmark::Counter(all > 0 ? static_cast<double>(allocations) / all : 0.0);
+}
+
+// Ten seats for the summer's crowd of about fifty: some wait a turn, a few give up.
+void BM_OfflineSimBusySummerDay(benchmark::State& state) {
+    load_data();
+    run_days(state, Load{});
 }
 BENCHMARK(BM_OfflineSimBusySummerDay)->Unit(benchmark::kMicrosecond);
+
+// The same crowd with a seat for everyone, the base a big crowd's cost per guest is set against.
+void BM_OfflineSimFiftyGuestsDay(benchmark::State& state) {
+    load_data();
+    run_days(state, Load{60, 100, 0});
+}
+BENCHMARK(BM_OfflineSimFiftyGuestsDay)->Unit(benchmark::kMicrosecond);
+
+// About four thousand guests, all seated within the day's turns: the island at its most
+// populous with the most bookings a day takes (a thousand of each), and two thousand more
+// already at the door.
+void BM_OfflineSimCrowdDay(benchmark::State& state) {
+    load_data();
+    auto& data = isle::GameData::global();
+    isle::Json population = *data.get_dataset("population");
+    population["base_population"] = 100000;
+    data.put("population", population);
+    isle::Json reservations = *data.get_dataset("reservations");
+    reservations["base"] = 1000;
+    data.put("reservations", reservations);
+    run_days(state, Load{700, 5000, 2000});
+    load_data();
+}
+BENCHMARK(BM_OfflineSimCrowdDay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -31,10 +31,10 @@ constexpr int CARD_MAX_WIDTH = 900;
 // A button reads "&" as a shortcut marker; a translation's own "&" must show as it is.
 QString button_text(QString text) { return text.replace('&', QStringLiteral("&&")); }
 
-std::string translated(const std::string& key) { return I18n::global().t(key); }
+std::string translated(std::string_view key) { return I18n::global().t(key); }
 
-std::string ingredient_name(const std::string& id) {
-    return translated(DishData::ingredient_name_key(id));
+std::string ingredient_name(std::string_view id) {
+    return translated(DishData::ingredient_name_key(std::string(id)));
 }
 
 // Whole seconds, cut toward zero, of a patience that may come from any data.
@@ -156,7 +156,8 @@ void Guests::retranslate() {
     _new->setText(button_text(ui_text("guests.new")));
 
     const Guest& g = _guest;
-    _name->setText(QString::fromStdString(g.guest_name));
+    _name->setText(
+        QString::fromUtf8(g.guest_name.data(), static_cast<qsizetype>(g.guest_name.size())));
     _type->setText(QString::fromStdString(translated(g.type_key)));
     _party->setText(ui_text("guests.party", {{"n", g.party_size}}));
     _wallet->setText(ui_text("guests.wallet", {{"w", translated(g.wallet_key)}}));

@@ -250,8 +250,9 @@ void GuestCard::refresh(bool seat_free) {
 void GuestCard::_refresh_texts() {
     const Guest& guest = *_ticket->guest;
     if (_cache.changed(QStringLiteral("name"), true)) {
-        _name->setText(QString::fromStdString(guest.guest_name) + QStringLiteral(" · ") +
-                       ui_text(guest.type_key));
+        _name->setText(QString::fromUtf8(guest.guest_name.data(),
+                                         static_cast<qsizetype>(guest.guest_name.size())) +
+                       QStringLiteral(" · ") + ui_text(guest.type_key));
     }
     const std::string& dish = _ticket->dish_id;
     if (_cache.changed(QStringLiteral("order"), QString::fromStdString(dish))) {

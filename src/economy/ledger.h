@@ -1,7 +1,9 @@
 #pragma once
 // The day's book of income and costs by category; every money movement of a day is booked here.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/json.h"
 
@@ -9,10 +11,6 @@ namespace isle {
 
 class Ledger {
 public:
-    // Category -> euros, each book in order of the first booking to that category.
-    Json income = Json::object();
-    Json cost = Json::object();
-
     void add_income(std::string_view category, double amount);
     void add_cost(std::string_view category, double amount);
 
@@ -24,7 +22,20 @@ public:
     double cost_total() const;
     double net() const;  // income total minus cost total
 
+    // Each book as its record: category -> euros, in order of the first booking to it.
+    Json income() const;
+    Json cost() const;
+
     void reset();
+
+private:
+    // A book is a handful of categories, kept as plain numbers in order of the first booking.
+    struct Line {
+        std::string category;
+        double amount = 0.0;
+    };
+    std::vector<Line> _income;
+    std::vector<Line> _cost;
 };
 
 }  // namespace isle

@@ -15,7 +15,7 @@ namespace {
 using Choice = Guest::SpawnRules::Choice;
 
 // The element at a uniformly drawn index of `pool`, which is not empty.
-const std::string& draw_element(const std::vector<std::string>& pool, RandomSource& rng) {
+std::string_view draw_element(const std::vector<std::string_view>& pool, RandomSource& rng) {
     int64_t index = rng.int_range(0, static_cast<int64_t>(pool.size()) - 1);
     return pool[static_cast<size_t>(index)];
 }
@@ -26,11 +26,14 @@ const Choice& chosen(int index, const std::vector<Choice>& list, const Choice& n
 }
 
 // The texts of `list`, "" for an entry that is no text; `fallback` for a missing or empty list.
-std::vector<std::string> texts_or(const Json& list, std::initializer_list<const char*> fallback) {
+std::vector<std::string_view> texts_or(const Json& list,
+                                       std::initializer_list<std::string_view> fallback) {
     if (list.empty()) return {fallback.begin(), fallback.end()};
-    std::vector<std::string> out;
+    std::vector<std::string_view> out;
     out.reserve(list.size());
-    for (const Json& v : list) out.push_back(v.is_string() ? v.get<std::string>() : std::string());
+    for (const Json& v : list)
+        out.push_back(v.is_string() ? std::string_view(v.get_ref<const std::string&>())
+                                    : std::string_view());
     return out;
 }
 
@@ -70,6 +73,7 @@ Guest::SpawnRules Guest::spawn_rules() {
         c.size = int_in(entry, "size", 1, 1, 100);
         c.regular = c.id == "regular";
         r.types.push_back(c);
+        r.type_weights.push_back(c.weight);
     }
     r.regular_boost = real_in(regular, "popularity_weight_boost", 6.0, 0.0, 1e6);
     // Multipliers and lengths bounded: a patience of 1e308 once made a tip of inf / inf.
@@ -91,7 +95,7 @@ Guest::SpawnRules Guest::spawn_rules() {
     const Json& ingredients = DishData::ingredients_config();
     r.ingredients.reserve(ingredients.size());
     for (auto it = ingredients.begin(); it != ingredients.end(); ++it)
-        r.ingredients.push_back(it.key());
+        r.ingredients.push_back(std::string_view(it.key()));
     r.allergens = texts_or(list_of(cfg, "allergens"), {});
     r.allergen_chance = real_in(cfg, "allergen_chance", 0.25, 0.0, 1.0);
 
@@ -101,35 +105,30 @@ Guest::SpawnRules Guest::spawn_rules() {
     return r;
 }
 
-Guest Guest::spawn(RandomSource& rng, double popularity, const SpawnRules& r) {
-    Guest g;
-    spawn_into(g, rng, popularity, r);
-    return g;
-}
-
 // The draws happen in this order; a skipped step draws nothing.
-void Guest::spawn_into(Guest& g, RandomSource& rng, double popularity, const SpawnRules& r) {
+Guest Guest::spawn(RandomSource& rng, double popularity, const SpawnRules& r,
+                   std::vector<double>& type_weights) {
+    Guest g;
     g.guest_name = draw_element(r.names, rng);
 
-    // The regular boost grows with popularity; one buffer per thread keeps spawning free of
-    // allocations.
-    thread_local std::vector<double> type_weights;
-    type_weights.clear();
-    double boost = r.regular_boost * std::clamp(popularity, 0.0, 1.0);
-    for (const Choice& t : r.types) type_weights.push_back(t.regular ? t.weight + boost : t.weight);
-    static const Choice no_type{1.0, "single", "guest.type.single", 1, 10.0, false};
+    // The regular boost grows with popularity.
+    type_weights.assign(r.type_weights.begin(), r.type_weights.end());
+    const double boost = r.regular_boost * std::clamp(popularity, 0.0, 1.0);
+    for (size_t i = 0; i < r.types.size(); ++i)
+        if (r.types[i].regular) type_weights[i] += boost;
+    static constexpr Choice no_type{1.0, "single", "guest.type.single", 1, 10.0, false};
     const Choice& type = chosen(weighted_index_from(type_weights, rng), r.types, no_type);
     g.type_id = type.id;
     g.type_key = type.key;
     g.party_size = type.size;
 
-    static const Choice no_wallet{1.0, "normal", "guest.wallet.normal", 1, 10.0, false};
+    static constexpr Choice no_wallet{1.0, "normal", "guest.wallet.normal", 1, 10.0, false};
     const Choice& wallet = chosen(weighted_index_from(r.wallet_weights, rng), r.wallets, no_wallet);
     g.wallet_id = wallet.id;
     g.wallet_key = wallet.key;
     g.max_price = wallet.max_price;
 
-    static const Choice no_diet{1.0, "omnivore", "guest.diet.omnivore", 1, 10.0, false};
+    static constexpr Choice no_diet{1.0, "omnivore", "guest.diet.omnivore", 1, 10.0, false};
     const Choice& diet = chosen(weighted_index_from(r.diet_weights, rng), r.diets, no_diet);
     g.diet_id = diet.id;
     g.diet_key = diet.key;
@@ -142,7 +141,7 @@ void Guest::spawn_into(Guest& g, RandomSource& rng, double popularity, const Spa
     if (!r.allergens.empty() && rng.uniform() < r.allergen_chance)
         g.allergen = draw_element(r.allergens, rng);
 
-    if (g.type_id == "regular") {
+    if (type.regular) {
         g.is_regular = true;
         g.patience *= r.regular_patience_mult;
         g.tip_mult = r.regular_tip_mult;
@@ -153,21 +152,15 @@ void Guest::spawn_into(Guest& g, RandomSource& rng, double popularity, const Spa
         g.is_critic = true;
         g.max_price = std::max(g.max_price, r.critic_max_price);
     }
+    return g;
 }
 
 Guest Guest::spawn(RandomSource* rng, double popularity) {
-    // Guests let in one by one read the rules once too, until the catalogue is replaced.
-    thread_local SpawnRules rules;
-    thread_local uint64_t generation = 0;
-    thread_local bool read = false;
-    if (!read || generation != GameData::global().generation()) {
-        rules = spawn_rules();
-        generation = GameData::global().generation();
-        read = true;
-    }
-    if (rng) return spawn(*rng, popularity, rules);
+    const SpawnRules rules = spawn_rules();
+    std::vector<double> type_weights;
+    if (rng) return spawn(*rng, popularity, rules, type_weights);
     RandomSource fresh;  // seeded from entropy
-    return spawn(fresh, popularity, rules);
+    return spawn(fresh, popularity, rules, type_weights);
 }
 
 }  // namespace isle

@@ -7,9 +7,9 @@
 
 namespace isle {
 
-std::optional<std::filesystem::path> GuestArt::texture(const std::string& type_id) {
+std::optional<std::filesystem::path> GuestArt::texture(std::string_view type_id) {
     bool known = std::find(TYPES.begin(), TYPES.end(), type_id) != TYPES.end();
-    return svg_asset("guests", known ? std::string_view(type_id) : std::string_view("single"));
+    return svg_asset("guests", known ? type_id : std::string_view("single"));
 }
 
 std::optional<std::filesystem::path> GuestArt::texture_for(const Guest* guest) {

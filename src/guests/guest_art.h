@@ -19,7 +19,7 @@ public:
 
     // Picture paths are relative to the resource root; nothing when the file is missing.
     // An id outside TYPES shows the "single" picture.
-    static std::optional<std::filesystem::path> texture(const std::string& type_id);
+    static std::optional<std::filesystem::path> texture(std::string_view type_id);
     // A critic shows the "critic" picture whatever the party; no guest shows "single".
     static std::optional<std::filesystem::path> texture_for(const Guest* guest);
 };

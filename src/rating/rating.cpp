@@ -42,12 +42,12 @@ Rating::Verdict Rating::judge(const ServeTicket& ticket, RandomSource& rng, cons
     double ware = dishware >= 0.0 ? dishware : r.venue_dishware;
 
     double food = 1.0;
-    const std::string& disliked = ticket.guest->disliked_ingredient;
+    const std::string_view disliked = ticket.guest->disliked_ingredient;
     if (!disliked.empty()) {
         bool contains = dish_components != nullptr
                             ? std::find(dish_components->begin(), dish_components->end(),
                                         disliked) != dish_components->end()
-                            : DishData::has_component(ticket.dish_id, disliked);
+                            : DishData::has_component(ticket.dish_id, std::string(disliked));
         if (contains) food -= r.dislike_penalty;
     }
     if (ingredient_quality >= 0.0) {

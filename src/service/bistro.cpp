@@ -146,10 +146,12 @@ Bistro::Bistro() {
     bank_daily_interest = share_of(bank, "daily_interest", bank_daily_interest);
     bank_term_days = whole_of(bank, "term_days", bank_term_days, 1, MOST_DAYS);
 
+    _read_rules();
     rng.reseed();
 
     seasons = Season::all();
     if (seasons.is_array() && !seasons.empty()) season_id = str_of(seasons[0], "id", "");
+    _read_dish_facts();
 }
 
 void Bistro::_append(Json& obj, const char* key, Json value) {

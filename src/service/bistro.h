@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,13 @@ public:
     int marketing_days_left = 0;
     std::vector<double> day_ratings;
     int day_reviews = 0;
-    Json day_review_log = Json::array();  // {"score", "dish", "tier", "idx"} per public review
+    // Every public review of the day, with the template drawn for it.
+    struct Review {
+        double score = 0.0;
+        std::string dish;
+        int idx = 0;
+    };
+    std::vector<Review> day_review_log;
     double critic_severity = 0.15;
     int critic_review_weight = 4;
     int day_critics = 0;
@@ -96,7 +103,11 @@ public:
     double drinks_attach_chance = 0.45;
     int day_drinks = 0;
     int day_pairings = 0;
-    Json day_dish_sales = Json::object();  // dish id -> portions, in order of first sale
+    struct DishSale {
+        std::string dish;
+        int64_t portions = 0;
+    };
+    std::vector<DishSale> day_dish_sales;  // in order of the first sale
     bool use_convenience = false;
     double conv_cost_mult = 1.3;
     double conv_speed_bonus = 0.5;
@@ -225,6 +236,10 @@ public:
     bool has_free_seat() const;
     std::vector<std::string> available_menu() const;
     std::string top_seller_id() const;  // "" before the first sale; ties go to the earlier dish
+    // The day's sales and public reviews as the day's record holds them: dish id -> portions,
+    // and {"score", "dish", "tier", "idx"} per review.
+    Json dish_sales_record() const;
+    Json review_log_record() const;
     int expected_reservations() const;
     int expected_guests_today() const;  // walk-ins before weather, format, event and dish of the day
     std::string day_status() const;     // "ok", "red" or "bankrupt"
@@ -238,9 +253,23 @@ public:
     bool seat(ServeTicket& ticket);
     // The guest's choice; the one operation drawing from the caller's generator.
     void order(ServeTicket& ticket, RandomSource& rng);
+    // The menu as a guest orders from it now: the dishes, their prices and the favoured ones.
+    // It stays valid while neither the recipes, the favoured tag, the prices nor the data change,
+    // so a crowd ordering in one go reads it once.
+    struct OrderMenu {
+        const std::vector<std::string>* dishes = nullptr;
+        const std::vector<double>* prices = nullptr;
+        const std::vector<std::string>* favored = nullptr;
+        const std::vector<size_t>* favored_at = nullptr;  // places of the favoured in `dishes`
+    };
+    OrderMenu order_menu();
+    void order(ServeTicket& ticket, RandomSource& rng, const OrderMenu& menu);
     void start_cook(ServeTicket& ticket);
     // Price plus tip paid for the dish (0.0 when not READY); removes the ticket from `tickets`.
     double serve(ServeTicket& ticket);
+    // Serves each ticket in turn as `serve` does, then takes every paid ticket off `tickets` in
+    // one pass, so serving a crowd costs no more per guest than serving a few.
+    void serve_all(std::span<ServeTicket* const> batch);
     // Runs every ticket's clocks by `dt` seconds, then reaps those who left.
     void tick(double dt);
     std::vector<std::string> learn_recipes();  // the ids learned now
@@ -268,7 +297,6 @@ private:
     static void _append(Json& obj, const char* key, Json value);
     void _sell_drink(const std::vector<std::string>& dish_tags);
     double _best_skill(const char* role) const;
-    // Takes the day's sales and review log: the day's reset replaces them right after.
     Json _snapshot(const Json& fines, double rent, double wages, double repairs, double loan,
                    double catering, double waste, int spoiled, double tax, const Json& inspection);
     void _reset_day();
@@ -294,8 +322,9 @@ private:
     std::vector<double> _order_prices;  // the menu's prices now, the player's included
     const MenuCache& _menu_for(const std::string& tag);
 
-    // What serving needs to know of a dish, looked up once per dish and season until the data
-    // catalogue is replaced. The player's own price follows their changes and is read afresh.
+    // What serving needs to know of a dish: every dish of the catalogue is read where the venue
+    // is made, and again when the season (and with it the food costs) changes. The player's own
+    // price follows their changes and is read afresh.
     struct DishFacts {
         std::string id;
         double base_price = 0.0;  // the catalogue's
@@ -306,16 +335,16 @@ private:
         std::vector<std::string> components;
     };
     std::vector<DishFacts> _dish_facts;
-    uint64_t _facts_generation = 0;  // of the data catalogue the facts were read from
-    std::string _facts_season;       // the season they hold the food costs of
+    std::string _facts_season;  // the season they hold the food costs of
+    DishFacts _stray_facts;     // of a dish the catalogue did not hold, read when asked
+    static DishFacts _read_facts(const std::string& dish_id, const std::string& season);
+    void _read_dish_facts();
     const DishFacts& _facts_of(const std::string& dish_id);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 
-    // The settings of the rules every guest and every serve follow, read again whenever the
-    // data catalogue is replaced.
+    // The settings of the rules every guest and every serve follow, read where the venue is
+    // made: a venue made before its data was changed keeps the rules it was made with.
     struct ServiceRules {
-        bool valid = false;
-        uint64_t generation = 0;
         Guest::SpawnRules guests;
         Rating::Rules rating;
         struct Drink {
@@ -326,13 +355,31 @@ private:
         std::vector<Drink> drinks;  // the drinks menu in its order
         double pairing_tip_bonus = 0.0;
     };
-    ServiceRules _service_rules;
-    const ServiceRules& _rules_for_service();
+    ServiceRules _rules;
+    void _read_rules();
+    std::vector<double> _type_weights;  // scratch room for spawning
 
-    // A missing guest is spawned, from `rules` when the caller read them for a crowd. The
-    // answer is the new last ticket, valid until the list changes.
-    const std::shared_ptr<ServeTicket>& _queue(std::shared_ptr<Guest> guest, double cook_time,
-                                               const Guest::SpawnRules* rules = nullptr);
+    // The tickets of earlier guests, kept so that the guests queued after a closing take those
+    // nobody else holds any more, in turn, instead of new ones; `_visits_used` counts the ones
+    // taken since the last closing.
+    std::vector<std::shared_ptr<ServeTicket>> _visits;
+    size_t _visits_used = 0;
+
+    // A missing guest is spawned. The answer is the new last ticket, valid until the list
+    // changes.
+    const std::shared_ptr<ServeTicket>& _queue(std::shared_ptr<Guest> guest, double cook_time);
+    // What serving reads of the roster and the player's prices, which do not change while a
+    // batch is served.
+    struct Standing {
+        double waiter_skill = 0.0;
+        double cook_skill = 0.0;
+        bool unhygienic = false;     // someone at work is
+        bool player_prices = false;  // the player set a price of some dish
+    };
+    Standing _standing() const;
+    double _poison_chance(const Standing& standing) const;
+    // Serving without leaving the list: whether the guest paid.
+    double _serve(ServeTicket& ticket, const Standing& standing, bool& paid);
 };
 
 }  // namespace isle

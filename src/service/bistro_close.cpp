@@ -110,9 +110,11 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
                        double catering, double waste, int spoiled, double tax,
                        const Json& inspection) {
     std::string top = top_seller_id();
-    int64_t top_count = int_of(day_dish_sales, top, 0);
+    int64_t top_count = 0;
+    for (const DishSale& d : day_dish_sales)
+        if (d.dish == top) top_count = d.portions;
     Json s = Json::object();
-    s.get_ref<Json::object_t&>().reserve(60);
+    s.get_ref<Json::object_t&>().reserve(64);  // room for every member: growing copies them all
     _append(s, "day", day_number);
     _append(s, "revenue", ledger.income_total());
     _append(s, "food_cost", ledger.cost_of("food_cost"));
@@ -129,8 +131,8 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     _append(s, "pairings", day_pairings);
     _append(s, "top_seller", top);
     _append(s, "top_seller_count", top_count);
-    _append(s, "dish_sales", day_dish_sales.is_object() ? std::move(day_dish_sales) : Json::object());
-    _append(s, "review_log", day_review_log.is_array() ? std::move(day_review_log) : Json::array());
+    _append(s, "dish_sales", dish_sales_record());
+    _append(s, "review_log", review_log_record());
     _append(s, "seagulls", day_seagulls);
     _append(s, "waste", waste);
     _append(s, "spoiled", spoiled);
@@ -181,6 +183,7 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
 }
 
 void Bistro::_reset_day() {
+    _visits_used = 0;  // today's tickets take tomorrow's guests where nobody holds them
     ledger.reset();
     served = left_angry = day_reviews = day_poisonings = 0;
     reservations_today = no_shows_today = day_allergic = day_regulars = 0;
@@ -190,8 +193,8 @@ void Bistro::_reset_day() {
     day_ratings.clear();
     broken.clear();
     repair_due = 0.0;
-    day_dish_sales = Json::object();
-    day_review_log = Json::array();
+    day_dish_sales.clear();
+    day_review_log.clear();
     day_left_reasons = Json::object();
     last_delivery = "";
 }

@@ -52,8 +52,6 @@ int Bistro::open_day() {
     // Nothing of the opening changes the kitchen's speed once the day's illness and breakdowns
     // are known, so every guest queued now gets the same cook time.
     const double cook_time = base_cook_time / kitchen_speed_factor();
-    // Nor does it change the guest data, so every guest spawns from one reading of it.
-    const Guest::SpawnRules& spawn_rules = _rules_for_service().guests;
     int queued = 0;
     for (int i = 0; i < reservations_today; ++i) {
         if (_rng().uniform() < no_show) {
@@ -65,7 +63,7 @@ int Bistro::open_day() {
             }
             continue;
         }
-        _queue(nullptr, cook_time, &spawn_rules);
+        _queue(nullptr, cook_time);
         ++queued;
     }
 
@@ -86,7 +84,7 @@ int Bistro::open_day() {
     double walkins = expected_guests_today() * weather_demand_mult * format_demand_mult * event_mult *
                      dish_of_day_factor;
     walkins_today = static_cast<int>(std::clamp(round_half_away(walkins), 0.0, MOST_GUESTS_A_DAY));
-    for (int i = 0; i < walkins_today; ++i) _queue(nullptr, cook_time, &spawn_rules);
+    for (int i = 0; i < walkins_today; ++i) _queue(nullptr, cook_time);
 
     return queued + walkins_today;
 }

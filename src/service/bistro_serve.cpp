@@ -12,7 +12,6 @@
 #include "service/bistro.h"
 #include "service/serve_ticket.h"
 #include "services/game_data.h"
-#include "services/recycling_allocator.h"
 #include "staff/staff.h"
 
 namespace isle {
@@ -22,7 +21,7 @@ namespace {
 // Rated ingredient quality of a dish served while the store is empty.
 constexpr double STOCKOUT_QUALITY = 0.35;
 
-bool contains(const std::vector<std::string>& list, const std::string& id) {
+bool contains(const std::vector<std::string>& list, std::string_view id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
@@ -32,16 +31,39 @@ std::shared_ptr<ServeTicket> Bistro::add_guest(std::shared_ptr<Guest> guest) {
     return _queue(std::move(guest), base_cook_time / kitchen_speed_factor());
 }
 
-const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time,
-                                                   const Guest::SpawnRules* rules) {
-    // A day makes and drops dozens of these: their blocks are recycled from day to day.
-    if (!guest && rules) {
-        guest = std::allocate_shared<Guest>(RecyclingAllocator<Guest>());
-        Guest::spawn_into(*guest, _rng(), popularity, *rules);
+const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest, double cook_time) {
+    // The next kept ticket that nobody else holds takes this guest, spawned into its old guest
+    // when that one is free too; anything still held elsewhere is left to its holders.
+    std::shared_ptr<ServeTicket>* slot = nullptr;
+    if (_visits_used < _visits.size()) {
+        slot = &_visits[_visits_used];
+        if (slot->use_count() != 1) slot = nullptr;
     }
-    if (!guest) guest = std::make_shared<Guest>(Guest::spawn(&_rng(), popularity));
-    tickets.push_back(std::allocate_shared<ServeTicket>(RecyclingAllocator<ServeTicket>(),
-                                                        std::move(guest), cook_time));
+    if (!guest) {
+        Guest fresh = Guest::spawn(_rng(), popularity, _rules.guests, _type_weights);
+        if (slot != nullptr && (*slot)->guest.use_count() == 1) {
+            *(*slot)->guest = fresh;
+            guest = (*slot)->guest;
+        } else {
+            guest = std::make_shared<Guest>(fresh);
+        }
+    }
+    if (slot != nullptr) {
+        // The dish's text keeps its room, so a long dish id is not allocated again.
+        std::string dish = std::move((*slot)->dish_id);
+        dish.clear();
+        **slot = ServeTicket(std::move(guest), cook_time);
+        (*slot)->dish_id = std::move(dish);
+    } else {
+        auto ticket = std::make_shared<ServeTicket>(std::move(guest), cook_time);
+        if (_visits_used < _visits.size())
+            _visits[_visits_used] = ticket;
+        else
+            _visits.push_back(ticket);
+        slot = &_visits[_visits_used];
+    }
+    ++_visits_used;
+    tickets.push_back(*slot);
     return tickets.back();
 }
 
@@ -52,17 +74,25 @@ bool Bistro::seat(ServeTicket& ticket) {
 }
 
 void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng) {
+    order(ticket, guest_rng, order_menu());
+}
+
+Bistro::OrderMenu Bistro::order_menu() {
     const std::string& tag = event_favor_tag.empty() ? weather_favor_tag : event_favor_tag;
     const MenuCache& cache = _menu_for(tag);
+    OrderMenu m{&cache.menu, &cache.base_prices, &cache.favored, &cache.favored_at};
     // The player's prices stay live; only the catalogue's are kept.
-    if (!DishData::any_player_price()) {
-        ticket.order(guest_rng, cache.menu, cache.favored, cache.base_prices, cache.favored_at);
-        return;
+    if (DishData::any_player_price()) {
+        _order_prices.resize(cache.menu.size());
+        for (size_t i = 0; i < cache.menu.size(); ++i)
+            _order_prices[i] = DishData::price_or(cache.menu[i], cache.base_prices[i]);
+        m.prices = &_order_prices;
     }
-    _order_prices.resize(cache.menu.size());
-    for (size_t i = 0; i < cache.menu.size(); ++i)
-        _order_prices[i] = DishData::price_or(cache.menu[i], cache.base_prices[i]);
-    ticket.order(guest_rng, cache.menu, cache.favored, _order_prices, cache.favored_at);
+    return m;
+}
+
+void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng, const OrderMenu& menu) {
+    ticket.order(guest_rng, *menu.dishes, *menu.favored, *menu.prices, *menu.favored_at);
 }
 
 const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
@@ -108,35 +138,36 @@ std::vector<std::string> Bistro::learn_recipes() {
     return learned;
 }
 
-const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
-    const uint64_t generation = GameData::global().generation();
-    if (generation != _facts_generation || season_id != _facts_season) {
-        _dish_facts.clear();
-        _facts_generation = generation;
-        _facts_season = season_id;
-    }
-    for (const auto& f : _dish_facts)
-        if (f.id == dish_id) return f;
+Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::string& season) {
     DishFacts f;
     f.id = dish_id;
     f.base_price = DishData::base_price(dish_id);
-    f.food_cost = DishData::food_cost(dish_id, season_id);
+    f.food_cost = DishData::food_cost(dish_id, season);
     f.category = DishData::category(dish_id);
     f.doneness = DishData::is_doneness(dish_id);
     f.tags = DishData::tags(dish_id);
     f.components = DishData::components(dish_id);
-    _dish_facts.push_back(std::move(f));
-    return _dish_facts.back();
+    return f;
 }
 
-const Bistro::ServiceRules& Bistro::_rules_for_service() {
-    const uint64_t generation = GameData::global().generation();
-    if (_service_rules.valid && _service_rules.generation == generation) return _service_rules;
-    _service_rules.valid = true;
-    _service_rules.generation = generation;
-    _service_rules.guests = Guest::spawn_rules();
-    _service_rules.rating = Rating::rules();
-    _service_rules.drinks.clear();
+void Bistro::_read_dish_facts() {
+    _facts_season = season_id;
+    _dish_facts.clear();
+    for (const std::string& id : DishData::all_ids()) _dish_facts.push_back(_read_facts(id, season_id));
+}
+
+const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
+    if (season_id != _facts_season) _read_dish_facts();
+    for (const auto& f : _dish_facts)
+        if (f.id == dish_id) return f;
+    _stray_facts = _read_facts(dish_id, season_id);
+    return _stray_facts;
+}
+
+void Bistro::_read_rules() {
+    _rules.guests = Guest::spawn_rules();
+    _rules.rating = Rating::rules();
+    _rules.drinks.clear();
     for (const Json& entry : Drinks::menu()) {
         const Json& drink = as_object(entry);
         ServiceRules::Drink d;
@@ -144,18 +175,57 @@ const Bistro::ServiceRules& Bistro::_rules_for_service() {
         d.cost = real_in(drink, "cost", 0.0, 0.0, 1e6);
         for (const Json& tag : list_of(drink, "pairs"))
             if (tag.is_string()) d.pairs.push_back(tag.get<std::string>());
-        _service_rules.drinks.push_back(std::move(d));
+        _rules.drinks.push_back(std::move(d));
     }
-    _service_rules.pairing_tip_bonus = Drinks::pairing_tip_bonus();
-    return _service_rules;
+    _rules.pairing_tip_bonus = Drinks::pairing_tip_bonus();
 }
 
 double Bistro::_food_cost_of(const DishFacts& facts) const {
     return use_convenience ? facts.food_cost * conv_cost_mult : facts.food_cost;
 }
 
+Bistro::Standing Bistro::_standing() const {
+    Standing standing;
+    standing.waiter_skill = _best_skill("waiter");
+    standing.cook_skill = _best_skill("cook");
+    if (staff) {
+        const auto& roster = staff->roster;
+        standing.unhygienic = std::any_of(roster.begin(), roster.end(), [](const auto& e) {
+            return !e.sick && e.has_trait("unhygienic");
+        });
+    }
+    standing.player_prices = DishData::any_player_price();
+    return standing;
+}
+
 double Bistro::serve(ServeTicket& ticket) {
-    const std::string& dish = ticket.dish_id;  // the ticket lives until step 16
+    bool paid = false;
+    const double amount = _serve(ticket, _standing(), paid);
+    // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
+    if (paid) {
+        auto at = std::find_if(tickets.begin(), tickets.end(),
+                               [&](const auto& t) { return t.get() == &ticket; });
+        if (at != tickets.end()) tickets.erase(at);
+    }
+    return amount;
+}
+
+void Bistro::serve_all(std::span<ServeTicket* const> batch) {
+    bool any_paid = false;
+    const Standing standing = _standing();
+    for (ServeTicket* ticket : batch) {
+        bool paid = false;
+        _serve(*ticket, standing, paid);
+        any_paid = any_paid || paid;
+    }
+    if (!any_paid) return;
+    auto gone = std::remove_if(tickets.begin(), tickets.end(),
+                               [](const auto& t) { return t->phase == Phase::PAID; });
+    tickets.erase(gone, tickets.end());
+}
+
+double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid) {
+    const std::string& dish = ticket.dish_id;
     const bool ready = ticket.phase == Phase::READY;
 
     // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
@@ -173,8 +243,9 @@ double Bistro::serve(ServeTicket& ticket) {
     // 2-3. Payment, the tip's upper bound raised by the best waiter.
     if (!ready) return 0.0;
     const DishFacts& facts = _facts_of(dish);
-    const double price = DishData::price_or(dish, facts.base_price);
-    double upper_tip = tip_max * (1.0 + _best_skill("waiter") * waiter_tip_factor);
+    const double price =
+        standing.player_prices ? DishData::price_or(dish, facts.base_price) : facts.base_price;
+    double upper_tip = tip_max * (1.0 + standing.waiter_skill * waiter_tip_factor);
     double amount = ticket.serve_and_pay(tip_min, upper_tip, price);
 
     // 4. Sale.
@@ -184,14 +255,12 @@ double Bistro::serve(ServeTicket& ticket) {
     ledger.add_cost("food_cost", food_cost);
     money += amount - food_cost;
     ++served;
-    if (!day_dish_sales.is_object()) day_dish_sales = Json::object();
-    auto sold = day_dish_sales.find(dish);
+    auto sold = std::find_if(day_dish_sales.begin(), day_dish_sales.end(),
+                             [&](const DishSale& d) { return d.dish == dish; });
     if (sold == day_dish_sales.end())
-        day_dish_sales[dish] = 1;
-    else if (sold->type() == Json::value_t::number_integer)
-        ++sold->get_ref<Json::number_integer_t&>();
+        day_dish_sales.push_back({dish, 1});
     else
-        *sold = to_int(*sold, 0) + 1;
+        ++sold->portions;
     static const Guest nobody;
     const Guest& guest = ticket.guest ? *ticket.guest : nobody;
     if (guest.is_regular) ++day_regulars;
@@ -210,9 +279,8 @@ double Bistro::serve(ServeTicket& ticket) {
     if (use_convenience) quality = std::max(0.0, quality - conv_quality_penalty);
 
     // 7. The guest's verdict, then the venue's adjustments in their order.
-    const ServiceRules& rules = _rules_for_service();
     Rating::Verdict verdict =
-        Rating::judge(ticket, _rng(), rules.rating, hygiene_quality(), atmosphere, dishware, quality,
+        Rating::judge(ticket, _rng(), _rules.rating, hygiene_quality(), atmosphere, dishware, quality,
                       &facts.components);
     double score = verdict.score;
     bool is_public = verdict.is_public;
@@ -230,7 +298,7 @@ double Bistro::serve(ServeTicket& ticket) {
     }
 
     // 10. Doneness.
-    if (facts.doneness && _rng().uniform() > _best_skill("cook")) {
+    if (facts.doneness && _rng().uniform() > standing.cook_skill) {
         score = std::max(0.0, score - doneness_penalty);
         ++day_doneness_misses;
     }
@@ -248,7 +316,7 @@ double Bistro::serve(ServeTicket& ticket) {
     cleanliness = std::max(0.0, cleanliness - hyg_dirt_per_guest);
 
     // 14. Poisoning, with the cleanliness after this guest.
-    if (_rng().uniform() < _poison_chance()) _record_poisoning();
+    if (_rng().uniform() < _poison_chance(standing)) _record_poisoning();
 
     // 15. A public review moves the running mean of reputation.
     if (is_public) {
@@ -258,26 +326,16 @@ double Bistro::serve(ServeTicket& ticket) {
         _pop_count += weight;
         popularity = _pop_sum / _pop_count;
         int idx = static_cast<int>(_rng().next_u32() % Reviews::TEMPLATES_PER_TIER);
-        if (!day_review_log.is_array()) day_review_log = Json::array();
-        Json entry = Json::object();
-        entry.get_ref<Json::object_t&>().reserve(4);
-        _append(entry, "score", score);
-        _append(entry, "dish", dish);
-        _append(entry, "tier", Reviews::tier(score));
-        _append(entry, "idx", idx);
-        day_review_log.push_back(std::move(entry));
+        day_review_log.push_back({score, dish, idx});
     }
 
-    // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
-    auto at = std::find_if(tickets.begin(), tickets.end(),
-                           [&](const auto& t) { return t.get() == &ticket; });
-    if (at != tickets.end()) tickets.erase(at);
+    paid = true;
     return amount;
 }
 
-// The drink drawn as Drinks::random draws it, from the menu read with the serve rules.
+// The drink drawn as Drinks::random draws it, from the menu read with the venue's rules.
 void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
-    const ServiceRules& rules = _rules_for_service();
+    const ServiceRules& rules = _rules;
     if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
     auto index = _rng().int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
     const ServiceRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];
@@ -295,14 +353,11 @@ void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
     }
 }
 
-double Bistro::_poison_chance() const {
+double Bistro::_poison_chance() const { return _poison_chance(_standing()); }
+
+double Bistro::_poison_chance(const Standing& standing) const {
     double chance = hp_base;
-    if (staff) {
-        bool unhygienic = std::any_of(staff->roster.begin(), staff->roster.end(), [](const auto& e) {
-            return !e.sick && e.has_trait("unhygienic");
-        });
-        if (unhygienic) chance += hp_unhygienic;
-    }
+    if (standing.unhygienic) chance += hp_unhygienic;
     chance += pests * hp_pest_factor;
     chance += (1.0 - hygiene_quality()) * hp_dirty_factor;
     return std::clamp(chance, 0.0, 1.0);
@@ -334,19 +389,36 @@ void Bistro::tick(double dt) {
 }
 
 std::string Bistro::top_seller_id() const {
-    std::string best;
-    int64_t best_count = 0;
-    bool first = true;
-    if (!day_dish_sales.is_object()) return best;
-    for (auto it = day_dish_sales.begin(); it != day_dish_sales.end(); ++it) {
-        int64_t count = to_int(it.value(), 0);
-        if (first || count > best_count) {
-            first = false;
-            best = it.key();
-            best_count = count;
-        }
+    const DishSale* best = nullptr;
+    for (const DishSale& d : day_dish_sales)
+        if (best == nullptr || d.portions > best->portions) best = &d;
+    return best != nullptr ? best->dish : std::string();
+}
+
+Json Bistro::dish_sales_record() const {
+    Json out = Json::object();
+    auto& members = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
+    members.reserve(day_dish_sales.size());
+    for (const DishSale& d : day_dish_sales) members.emplace_back(d.dish, d.portions);
+    return out;
+}
+
+Json Bistro::review_log_record() const {
+    Json out = Json::array();
+    auto& entries = out.get_ref<Json::array_t&>();
+    entries.reserve(day_review_log.size());
+    for (const Review& r : day_review_log) {
+        // The keys are distinct, so the members go in without the object's search for each.
+        Json::object_t entry;
+        auto& members = static_cast<Json::object_t::Container&>(entry);
+        members.reserve(4);
+        members.emplace_back("score", r.score);
+        members.emplace_back("dish", r.dish);
+        members.emplace_back("tier", Reviews::tier(r.score));
+        members.emplace_back("idx", r.idx);
+        entries.emplace_back(std::move(entry));
     }
-    return best;
+    return out;
 }
 
 }  // namespace isle

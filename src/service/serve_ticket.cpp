@@ -1,6 +1,7 @@
 #include "service/serve_ticket.h"
 
 #include <algorithm>
+#include <array>
 
 #include "menu/dish_data.h"
 
@@ -51,16 +52,28 @@ void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
 void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& choices,
                           const std::vector<std::string>& favored, const double* prices,
                           const std::vector<size_t>* favored_at) {
-    // Scratch lists reused from order to order: a day orders for every guest.
-    thread_local std::vector<char> can_pay;            // per choice
-    thread_local std::vector<size_t> favored_in_reach;  // places among the choices
-    can_pay.assign(choices.size(), 0);
+    // The places of the affordable choices and of the favoured ones in reach, on the stack for
+    // a menu of any usual length.
+    constexpr size_t ON_STACK = 64;
+    std::array<size_t, ON_STACK> reach_buffer;
+    std::array<size_t, ON_STACK> favored_buffer;
+    std::array<char, ON_STACK> can_pay_buffer;
+    std::vector<size_t> reach_heap;
+    std::vector<size_t> favored_heap;
+    std::vector<char> can_pay_heap;
+    size_t* reach = reach_buffer.data();
+    char* can_pay = can_pay_buffer.data();
+    if (choices.size() > ON_STACK) {
+        reach_heap.resize(choices.size());
+        can_pay_heap.resize(choices.size());
+        reach = reach_heap.data();
+        can_pay = can_pay_heap.data();
+    }
     size_t affordable = 0;
     for (size_t i = 0; i < choices.size(); ++i) {
         double price = prices != nullptr ? prices[i] : DishData::price(choices[i]);
-        if (!guest->will_pay(price)) continue;
-        can_pay[i] = 1;
-        ++affordable;
+        can_pay[i] = guest->will_pay(price) ? 1 : 0;
+        if (can_pay[i]) reach[affordable++] = i;
     }
     if (affordable == 0) {
         phase = Phase::LEFT;
@@ -68,15 +81,21 @@ void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& cho
         return;
     }
 
-    favored_in_reach.clear();
+    const size_t most_favored = favored_at != nullptr ? favored_at->size() : favored.size();
+    size_t* favored_in_reach = favored_buffer.data();
+    if (most_favored > ON_STACK) {
+        favored_heap.resize(most_favored);
+        favored_in_reach = favored_heap.data();
+    }
+    size_t in_reach = 0;
     if (favored_at != nullptr) {
         for (size_t at : *favored_at)
-            if (can_pay[at]) favored_in_reach.push_back(at);
+            if (can_pay[at]) favored_in_reach[in_reach++] = at;
     } else {
         for (const std::string& id : favored) {
             for (size_t i = 0; i < choices.size(); ++i) {
                 if (!can_pay[i] || choices[i] != id) continue;
-                favored_in_reach.push_back(i);
+                favored_in_reach[in_reach++] = i;
                 break;
             }
         }
@@ -84,21 +103,10 @@ void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& cho
 
     // The favoured dishes stay in the whole list too, so they win a little more often than
     // FAVORED_BIAS alone says.
-    const bool from_favored = !favored_in_reach.empty() && rng.uniform() < FAVORED_BIAS;
-    const size_t pool = from_favored ? favored_in_reach.size() : affordable;
+    const bool from_favored = in_reach > 0 && rng.uniform() < FAVORED_BIAS;
+    const size_t pool = from_favored ? in_reach : affordable;
     auto index = static_cast<size_t>(rng.int_range(0, static_cast<int64_t>(pool) - 1));
-    if (from_favored) {
-        dish_id = choices[favored_in_reach[index]];
-    } else {
-        for (size_t i = 0; i < choices.size(); ++i) {
-            if (!can_pay[i]) continue;
-            if (index == 0) {
-                dish_id = choices[i];
-                break;
-            }
-            --index;
-        }
-    }
+    dish_id = choices[from_favored ? favored_in_reach[index] : reach[index]];
     phase = Phase::ORDERED;
 }
 

@@ -21,6 +21,8 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
     // One step finishes any dish started before it, with today's illnesses and breakdowns.
     const double step = venue.base_cook_time / venue.kitchen_speed_factor() + 0.1;
 
+    // Nothing of the day below changes the recipes, the favoured tag or the prices.
+    const Bistro::OrderMenu menu = venue.order_menu();
     std::vector<ServeTicket*> batch;  // kept alive by the waiting list
     size_t next = 0;
     int seatings = 0;
@@ -34,14 +36,14 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
             if (ticket->phase != Phase::QUEUED) continue;  // gave up while waiting
             ticket->seat();
             --free_seats;
-            venue.order(*ticket, rng);
+            venue.order(*ticket, rng, menu);
             venue.start_cook(*ticket);
             if (!ticket->occupies_seat()) ++free_seats;
             batch.push_back(ticket.get());
         }
         if (batch.empty()) break;
         venue.tick(step);
-        for (ServeTicket* ticket : batch) venue.serve(*ticket);
+        venue.serve_all(batch);
         seatings += static_cast<int>(batch.size());
     }
 

@@ -18,9 +18,9 @@ TEST(Ledger, BooksAddUpPerCategoryInOrderOfFirstBooking) {
     EXPECT_DOUBLE_EQ(ledger.income_total(), 13.5);
     EXPECT_DOUBLE_EQ(ledger.cost_total(), 62.3);
     EXPECT_DOUBLE_EQ(ledger.net(), 13.5 - 62.3);
-    EXPECT_EQ(ledger.income.begin().key(), "sales");
-    EXPECT_EQ(ledger.cost.begin().key(), "rent");
-    EXPECT_EQ(ledger.cost.size(), 2u);
+    EXPECT_EQ(ledger.income(), Json({{"sales", 12.5}, {"tips", 1.0}}));
+    EXPECT_EQ(ledger.cost().begin().key(), "rent");
+    EXPECT_EQ(ledger.cost().size(), 2u);
     EXPECT_DOUBLE_EQ(ledger.cost_of("never_booked"), 0.0);
 }
 
@@ -29,20 +29,22 @@ TEST(Ledger, ResetEmptiesBothBooks) {
     ledger.add_income("sales", 5.0);
     ledger.add_cost("waste", 1.0);
     ledger.reset();
-    EXPECT_TRUE(ledger.income.empty());
-    EXPECT_TRUE(ledger.cost.empty());
+    EXPECT_TRUE(ledger.income().empty());
+    EXPECT_TRUE(ledger.cost().empty());
     EXPECT_DOUBLE_EQ(ledger.net(), 0.0);
 }
 
-TEST(Ledger, ABookReplacedByAnotherTypeNeitherThrowsNorCountsIt) {
+// A new day's books start their order afresh, and a category booked only nothing still shows.
+TEST(Ledger, BooksAfterAResetKeepTheNewDaysOrder) {
     Ledger ledger;
-    ledger.income = Json::array({1, 2});
-    ledger.cost = Json{{"rent", "sixty"}};
-    EXPECT_DOUBLE_EQ(ledger.income_total(), 0.0);
-    EXPECT_DOUBLE_EQ(ledger.cost_total(), 0.0);
-    ledger.add_income("sales", 3.0);
     ledger.add_cost("rent", 60.0);
-    EXPECT_DOUBLE_EQ(ledger.income_of("sales"), 3.0);
+    ledger.add_cost("food_cost", 2.0);
+    ledger.reset();
+    ledger.add_cost("food_cost", 1.5);
+    ledger.add_cost("utilities", 0.0);
+    ledger.add_cost("rent", 60.0);
+    EXPECT_EQ(ledger.cost().dump(), R"({"food_cost":1.5,"utilities":0.0,"rent":60.0})");
+    EXPECT_DOUBLE_EQ(ledger.cost_total(), 61.5);
     EXPECT_DOUBLE_EQ(ledger.cost_of("rent"), 60.0);
 }
 

@@ -42,7 +42,7 @@ public:
     ProbeScreen(QWidget* parent, const char* name) : Screen(parent) { setObjectName(name); }
 };
 
-QString tr_key(const std::string& key, const Json& args = Json::object()) {
+QString tr_key(std::string_view key, const Json& args = Json::object()) {
     return QString::fromStdString(I18n::global().t(key, args));
 }
 
@@ -172,8 +172,8 @@ TEST_F(MenuScreensTest, TheBurgersPriceWalksItsWholeRangeSurvivesTheSaveAndReach
     auto guest = std::make_shared<Guest>(Guest::spawn(&rng));
     guest->max_price = 1000.0;
     guest->patience = 1000.0;
-    guest->allergen.clear();
-    guest->disliked_ingredient.clear();
+    guest->allergen = {};
+    guest->disliked_ingredient = {};
     auto ticket = b.add_guest(guest);
     ASSERT_TRUE(b.seat(*ticket));
     b.order(*ticket, rng);
@@ -440,7 +440,7 @@ TEST_F(MenuScreensTest, TheGuestViewerShowsEveryLineOfTheGuest) {
     const Guest expected = Guest::spawn(&same, GameState::global().popularity);
     button("BtnNew")->click();
     EXPECT_EQ(view->guest().guest_name, expected.guest_name);
-    EXPECT_EQ(label("GuestName"), QString::fromStdString(expected.guest_name));
+    EXPECT_EQ(label("GuestName"), QString::fromStdString(std::string(expected.guest_name)));
     I18n::global().set_language("de");
     EXPECT_EQ(label("PartyLine"), tr_key("guests.party", {{"n", expected.party_size}}));
     EXPECT_EQ(button("BtnBack")->text(), tr_key("common.back"));

@@ -147,8 +147,8 @@ std::shared_ptr<Guest> patient_guest(double max_price = 1000.0) {
     auto guest = std::make_shared<Guest>(Guest::spawn(&rng));
     guest->max_price = max_price;
     guest->patience = 1000.0;
-    guest->allergen.clear();
-    guest->disliked_ingredient.clear();
+    guest->allergen = {};
+    guest->disliked_ingredient = {};
     guest->is_critic = false;
     return guest;
 }

@@ -15,7 +15,7 @@ protected:
     }
 
     // A served burger; `patience_share` of the guest's patience is left.
-    static ServeTicket ticket(const std::string& disliked, double patience_share = 1.0) {
+    static ServeTicket ticket(std::string_view disliked, double patience_share = 1.0) {
         auto guest = std::make_shared<Guest>();
         guest->disliked_ingredient = disliked;
         ServeTicket t(guest, 5.0);

@@ -60,7 +60,7 @@ TEST_F(BistroClose, AnEmptyDayCostsItsFixedCostsAndReportsEveryKey) {
     EXPECT_EQ(s["top_seller"], "");
     EXPECT_EQ(s["top_seller_count"], 0);
     EXPECT_EQ(venue.day_number, 2);
-    EXPECT_TRUE(venue.ledger.cost.empty());
+    EXPECT_TRUE(venue.ledger.cost().empty());
 }
 
 TEST_F(BistroClose, OneServedGuestInTheSnapshot) {
@@ -88,7 +88,7 @@ TEST_F(BistroClose, OneServedGuestInTheSnapshot) {
     EXPECT_GT(avg_stars, 0.0);
 
     EXPECT_EQ(venue.served, 0);
-    EXPECT_TRUE(venue.ledger.income.empty());
+    EXPECT_TRUE(venue.ledger.income().empty());
     EXPECT_TRUE(venue.day_ratings.empty());
     EXPECT_TRUE(venue.day_dish_sales.empty());
     EXPECT_EQ(venue.stockouts_today, 0);

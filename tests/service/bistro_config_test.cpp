@@ -45,7 +45,7 @@ TEST_F(BistroConfig, ANewVenueWithoutDataStartsOnTheDefaults) {
     EXPECT_DOUBLE_EQ(venue.coop_cook_bonus, 0.4);
     EXPECT_EQ(venue.coop_waiter_seats, 2);
     EXPECT_TRUE(venue.tickets.empty());
-    EXPECT_TRUE(venue.ledger.income.empty());
+    EXPECT_TRUE(venue.ledger.income().empty());
 
     auto ticket = venue.add_guest(test::plain_guest());
     EXPECT_DOUBLE_EQ(ticket->cook_time, venue.base_cook_time);
@@ -291,7 +291,7 @@ TEST_F(BistroConfig, AcceptingABanquetBooksTheOfferAndPaysItsFoodUpFront) {
     EXPECT_EQ(venue.catering_offer, 0);
     EXPECT_EQ(venue.catering_days_left, 2);
     EXPECT_DOUBLE_EQ(venue.money, 50.0 - 80.0);  // may go negative
-    EXPECT_TRUE(venue.ledger.cost.empty());     // not a booking of the day
+    EXPECT_TRUE(venue.ledger.cost().empty());     // not a booking of the day
 
     venue.catering_offer = 15;
     EXPECT_FALSE(venue.accept_catering());  // one banquet at a time

@@ -74,7 +74,7 @@ TEST_F(BistroServe, ServingAGuestPaysBooksAndClearsTheTicket) {
     EXPECT_NEAR(venue.ledger.cost_total(), 3.0, 1e-9);
     EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), 10.0);
     EXPECT_TRUE(venue.tickets.empty());
-    EXPECT_EQ(venue.day_dish_sales, Json({{"burger", 1}}));
+    EXPECT_EQ(venue.dish_sales_record(), Json({{"burger", 1}}));
     EXPECT_EQ(venue.day_ratings.size(), 1u);
     EXPECT_DOUBLE_EQ(venue.cleanliness, 1.0 - venue.hyg_dirt_per_guest);
     EXPECT_EQ(venue.top_seller_id(), "burger");
@@ -92,7 +92,7 @@ TEST_F(BistroServe, ATicketThatIsNotReadyIsNotServedAndDrawsNothing) {
     EXPECT_EQ(ticket->phase, Phase::SEATED);
     EXPECT_EQ(venue.tickets.size(), 1u);
     EXPECT_EQ(venue.served, 0);
-    EXPECT_TRUE(venue.ledger.income.empty());
+    EXPECT_TRUE(venue.ledger.income().empty());
 }
 
 TEST_F(BistroServe, TheVenuesDrawsComeInPipelineOrder) {
@@ -148,7 +148,7 @@ TEST_F(BistroServe, AllStepsOfOneServeWithADrinkAPairingAndAMissedDoneness) {
     EXPECT_EQ(venue.stock, 2);
     EXPECT_EQ(venue.day_doneness_misses, 1);
     ASSERT_EQ(venue.day_review_log.size(), 1u);
-    const Json& entry = venue.day_review_log[0];
+    const Json entry = venue.review_log_record()[0];
     EXPECT_EQ(entry["dish"], "steak");
     EXPECT_EQ(entry["idx"], 0);
     EXPECT_DOUBLE_EQ(entry["score"].get<double>(), venue.day_ratings[0]);
@@ -458,6 +458,59 @@ TEST_F(BistroServe, SeatsCapTheSeatingAndTheClockReapsWhoGaveUp) {
     EXPECT_TRUE(venue.tickets.empty());
 }
 
+// The headless day serves a whole batch at once; it must end exactly where serving the same
+// guests one by one ends, draws included, and keep whoever was not ready on the list.
+TEST_F(BistroServe, ServingABatchEndsWhereServingEachInTurnEnds) {
+    put_drinks(Json::array({BEER, WATER}), 0.5);
+    Bistro one_by_one;
+    Bistro batched;
+    std::vector<std::shared_ptr<ServeTicket>> kept[2];
+    Bistro* venues[] = {&one_by_one, &batched};
+    for (int v = 0; v < 2; ++v) {
+        Bistro& venue = *venues[v];
+        venue.rng.reseed(11);
+        for (const char* dish : {"burger", "salad", "steak", "burger", "salad"})
+            kept[v].push_back(ready_ticket(venue, plain_guest(), dish));
+        kept[v].push_back(venue.add_guest(plain_guest()));  // still at the door
+    }
+    for (const auto& t : kept[0]) one_by_one.serve(*t);
+    std::vector<ServeTicket*> batch;
+    for (const auto& t : kept[1]) batch.push_back(t.get());
+    batched.serve_all(batch);
+
+    EXPECT_DOUBLE_EQ(batched.money, one_by_one.money);
+    EXPECT_EQ(batched.ledger.income(), one_by_one.ledger.income());
+    EXPECT_EQ(batched.ledger.cost(), one_by_one.ledger.cost());
+    EXPECT_EQ(batched.day_ratings, one_by_one.day_ratings);
+    EXPECT_EQ(batched.review_log_record(), one_by_one.review_log_record());
+    EXPECT_EQ(batched.served, 5);
+    ASSERT_EQ(batched.tickets.size(), 1u);
+    EXPECT_EQ(batched.tickets[0], kept[1].back());
+    EXPECT_EQ(batched.rng.next_u32(), one_by_one.rng.next_u32());
+}
+
+// Tickets are kept from day to day for the next guests, but never one that a screen or a test
+// still holds, nor a guest someone else holds.
+TEST_F(BistroServe, ANewDaysGuestNeverTakesATicketOrGuestHeldElsewhere) {
+    Bistro venue;
+    auto held_guest = plain_guest(42.0, 500.0);
+    auto held_ticket = venue.add_guest(plain_guest(77.0, 700.0));
+    venue.add_guest(held_guest);
+    venue.tick(1e9);
+    ASSERT_TRUE(venue.tickets.empty());
+    venue.close_day();
+
+    for (int i = 0; i < 3; ++i) {
+        auto fresh = venue.add_guest();
+        EXPECT_NE(fresh, held_ticket);
+        EXPECT_NE(fresh->guest, held_guest);
+    }
+    EXPECT_EQ(held_ticket->guest->max_price, 77.0);
+    EXPECT_EQ(held_ticket->phase, Phase::LEFT);
+    EXPECT_EQ(held_guest->max_price, 42.0);
+    EXPECT_EQ(held_guest->patience, 500.0);
+}
+
 TEST_F(BistroServe, OrdersLeanTowardTheEventsTagBeforeTheWeathers) {
     struct Case {
         const char* weather;
@@ -544,7 +597,7 @@ TEST_F(BistroServe, TheTopSellerHasTheMostSalesAndTiesGoToTheFirstSold) {
     EXPECT_EQ(venue.top_seller_id(), "");
     for (const char* dish : {"salad", "burger", "burger", "salad"})
         venue.serve(*ready_ticket(venue, plain_guest(), dish));
-    EXPECT_EQ(venue.day_dish_sales, Json({{"salad", 2}, {"burger", 2}}));
+    EXPECT_EQ(venue.dish_sales_record(), Json({{"salad", 2}, {"burger", 2}}));
     EXPECT_EQ(venue.top_seller_id(), "salad");
     venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
     EXPECT_EQ(venue.top_seller_id(), "burger");
@@ -552,20 +605,26 @@ TEST_F(BistroServe, TheTopSellerHasTheMostSalesAndTiesGoToTheFirstSold) {
 
 // The venue keeps what it read of the catalogue from day to day; a replaced catalogue is read
 // again, and the drinks menu with it.
-TEST_F(BistroServe, AReplacedCatalogueIsReadAgainByTheNextPlate) {
+// A venue reads its dishes and drinks where it is made: one made before the catalogue was
+// replaced keeps serving by what it read, one made after serves by the new catalogue.
+TEST_F(BistroServe, AVenueServesByTheCatalogueItWasMadeWith) {
     put_drinks(Json::array({BEER}));
-    Bistro venue;
-    venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
-    EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), 10.0);
-    EXPECT_DOUBLE_EQ(venue.ledger.cost_of("food_cost"), 3.0);
-    EXPECT_DOUBLE_EQ(venue.ledger.income_of("drinks"), 4.0);
-
+    Bistro before;
     put("dishes", {{"burger", {{"price", 12.0}, {"components", {"bun"}}}}});
     put_drinks(Json::array({WATER}));
-    venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
-    EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), 22.0);
-    EXPECT_DOUBLE_EQ(venue.ledger.cost_of("food_cost"), 4.0);
-    EXPECT_DOUBLE_EQ(venue.ledger.income_of("drinks"), 6.0);
+    Bistro after;
+    struct Case {
+        Bistro& venue;
+        double sales, food_cost, drinks;
+    };
+    const Case cases[] = {{before, 10.0, 3.0, 4.0}, {after, 12.0, 1.0, 2.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sales);
+        c.venue.serve(*ready_ticket(c.venue, plain_guest(), "burger"));
+        EXPECT_DOUBLE_EQ(c.venue.ledger.income_of("sales"), c.sales);
+        EXPECT_DOUBLE_EQ(c.venue.ledger.cost_of("food_cost"), c.food_cost);
+        EXPECT_DOUBLE_EQ(c.venue.ledger.income_of("drinks"), c.drinks);
+    }
 }
 
 }  // namespace

@@ -181,8 +181,6 @@ TEST_F(OfflineSimFixture, AWholeDayOnMalformedDataClosesWithBalancedBooks) {
         venue.set_staff(roster);
         venue.set_placements(Json::array({1, "x", {{"equipment_id", 3}}, {{"equipment_id", "stove"}}}));
         venue.competitor_pop = Json::array({1});
-        venue.day_dish_sales = 3;
-        venue.day_review_log = "x";
         venue.has_terrace = true;
         venue.place_order("nobody", 10);
         venue.cycle_season();
