@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -130,6 +134,52 @@ std::string arg_text(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return "";
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// A count's value for choosing a word form: a number, or a text of plain digits ("12", "-3").
+std::optional<double> count_of(const Json& value) {
+    if (value.is_number()) {
+        const double n = value.get<double>();
+        return std::isfinite(n) ? std::optional<double>(n) : std::nullopt;
+    }
+    if (!value.is_string()) return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (first >= text.size() || text.size() > 18) return std::nullopt;
+    for (size_t i = first; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    return std::stod(text);
+}
+
+// Which of a text's word forms fits the count, by the language's rule: English and German have
+// one form for 1 and another for every other count; Russian and Ukrainian one for 1, 21, 31…,
+// one for 2-4, 22-24…, and one for the rest, with fractions taking the second.
+size_t form_index(const std::string& language, std::optional<double> count) {
+    const bool slavic = language == "ru" || language == "uk";
+    if (!count) return slavic ? 2 : 1;
+    const double n = std::fabs(*count);
+    if (!slavic) return n == 1.0 ? 0 : 1;
+    if (n != std::floor(n) || n > 1e15) return 1;
+    const auto whole = static_cast<int64_t>(n);
+    const int64_t last = whole % 10, last_two = whole % 100;
+    if (last == 1 && last_two != 11) return 0;
+    if (last >= 2 && last <= 4 && (last_two < 12 || last_two > 14)) return 1;
+    return 2;
+}
+
+// "{n|guest|guests}": the form of the word that fits the value of n (see form_index); a text
+// that lists fewer forms uses its last one.
+std::string word_form(const std::string& language, std::string_view forms, const Json& value) {
+    std::vector<std::string_view> each;
+    size_t from = 0;
+    for (;;) {
+        const size_t bar = forms.find('|', from);
+        each.push_back(forms.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
+        if (bar == std::string_view::npos) break;
+        from = bar + 1;
+    }
+    const size_t index = std::min(form_index(language, count_of(value)), each.size() - 1);
+    return std::string(each[index]);
 }
 
 }  // namespace
@@ -305,11 +355,14 @@ std::string I18n::t(std::string_view key, const Json& args) const {
         }
         out.append(source, pos, open - pos);
         std::string_view name(source.data() + open + 1, close - open - 1);
-        auto value = args.find(std::string(name));
-        if (value != args.end())
-            out += arg_text(*value);
-        else
+        const size_t bar = name.find('|');
+        auto value = args.find(std::string(name.substr(0, bar)));
+        if (value == args.end())
             out.append(source, open, close - open + 1);
+        else if (bar != std::string_view::npos)
+            out += word_form(_current, name.substr(bar + 1), *value);
+        else
+            out += arg_text(*value);
         pos = close + 1;
     }
     out.append(source, pos, std::string::npos);

@@ -208,8 +208,9 @@ TEST_F(StaffScreensTest, ACardShowsTheApplicantAndTheirTraitsByKind) {
             const QString n = QString::number(i);
             const QString role = QString::fromStdString(I18n::global().t(a.role_key));
             EXPECT_EQ(text_of("AppHead" + n), QString::fromStdString(a.person_name) + " · " + role);
-            EXPECT_EQ(text_of("AppLine" + n), QStringLiteral("Experience: %1 years · skill %2%")
+            EXPECT_EQ(text_of("AppLine" + n), QStringLiteral("Experience: %1 %2 · skill %3%")
                                                   .arg(a.experience)
+                                                  .arg(a.experience == 1 ? "year" : "years")
                                                   .arg(a.skill_percent()));
             EXPECT_EQ(text_of("AppWage" + n), QStringLiteral("Asks €%1 a day").arg(std::llround(a.wage)));
             const bool specialty = a.role_id == "cook" && !a.specialty.empty();

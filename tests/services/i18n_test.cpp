@@ -157,6 +157,47 @@ TEST_F(I18nTest, FillsNamedPlaceholdersOnce) {
     EXPECT_EQ(i18n.t("n", Json::array({1, 2})), "{n} guests");
 }
 
+TEST_F(I18nTest, AWordTakesTheFormTheCountCallsForInEachLanguage) {
+    put("en", {{"_meta", {{"code", "en"}}}, {"guests", "{n} {n|guest|guests}"}, {"only.en", "{n|day|days}"}});
+    put("de", {{"_meta", {{"code", "de"}}}, {"guests", "{n} {n|Gast|Gäste}"}});
+    put("ru", {{"_meta", {{"code", "ru"}}}, {"guests", "{n} {n|гость|гостя|гостей}"}});
+    I18n i18n = start();
+    struct Case {
+        const char* language;
+        const char* key;
+        Json n;
+        const char* text;
+    } cases[] = {
+        {"en", "guests", 1, "1 guest"},
+        {"en", "guests", 0, "0 guests"},
+        {"en", "guests", 2, "2 guests"},
+        {"en", "guests", 1.5, "1.5 guests"},
+        {"en", "guests", "1", "1 guest"},  // counts passed as plain text
+        {"en", "guests", "1,5", "1,5 guests"},
+        {"de", "guests", 1, "1 Gast"},
+        {"de", "guests", 21, "21 Gäste"},
+        {"ru", "guests", 1, "1 гость"},
+        {"ru", "guests", 21, "21 гость"},
+        {"ru", "guests", 3, "3 гостя"},
+        {"ru", "guests", 24, "24 гостя"},
+        {"ru", "guests", 5, "5 гостей"},
+        {"ru", "guests", 11, "11 гостей"},
+        {"ru", "guests", 12, "12 гостей"},
+        {"ru", "guests", 114, "114 гостей"},
+        {"ru", "guests", 0, "0 гостей"},
+        {"ru", "guests", -2, "-2 гостя"},
+        {"ru", "guests", 2.5, "2.5 гостя"},
+        {"ru", "guests", true, "true гостей"},  // not a count: the last form
+        {"ru", "only.en", 1, "day"},   // the English text on the Russian rule
+        {"ru", "only.en", 3, "days"},  // fewer forms than the rule has: the last
+    };
+    for (const auto& c : cases) {
+        i18n.set_language(c.language);
+        EXPECT_EQ(i18n.t(c.key, {{"n", c.n}}), c.text) << c.language << " " << c.n;
+    }
+    EXPECT_EQ(i18n.t("guests", {{"m", 1}}), "{n} {n|гость|гостя|гостей}");  // no value: as written
+}
+
 TEST_F(I18nTest, StartChoosesStoredThenSystemThenEnglishAndWritesNothing) {
     struct Case {
         const char* stored;  // nullptr: no settings file
