@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include "app/png_file.h"
+#include "support/lsan_pause.h"
 #include "support/temp_dir.h"
 
 namespace isle {
@@ -88,6 +89,7 @@ TEST(PngFile, AFailedWriteLeavesNoEmptyFileAndKeepsTheOldOne) {
         {
             std::optional<FileSizeLimit> limit;
             if (c.full_disk) limit.emplace(4096);
+            const test::LsanPause qt_leaks_on_a_failed_write;
             ok = save_png_atomically(noisy_image(256), QString::fromStdString(c.target.string()),
                                      &error);
         }
