@@ -576,8 +576,8 @@ void BistroView::_fit_queue_strip() {
 // A card at the door is as large as a seat, so the strip lines up with the tables below and a
 // guest's card keeps its size when seated.
 void BistroView::_fit_queue_card(GuestCard* card) const {
-    card->setFixedWidth(_column_width());
-    card->setMinimumHeight(_seat_size.height());
+    // Fixed, so the strip's scroll bar coming and going never changes a card under the pointer.
+    card->setFixedSize(_column_width(), _seat_size.height());
 }
 
 int BistroView::_column_width() const {
@@ -621,6 +621,9 @@ void BistroView::_put(Slot& slot, GuestCard* card) {
     slot.card = card;
     slot.outcome_left = 0.0;
     slot.free_label->hide();
+    // The seat's frame sizes a seated card, not the strip it came from.
+    card->setMinimumSize(0, 0);
+    card->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     card->setParent(slot.frame);
     slot.frame->layout()->addWidget(card);
 }
@@ -654,6 +657,7 @@ void BistroView::_seat_card(GuestCard* card) {
     if (free != nullptr) {
         _put(*free, card);
     } else {
+        _fit_queue_card(card);
         _queue_flow->addWidget(card);  // more guests seated than seats: never lost from view
     }
 }
