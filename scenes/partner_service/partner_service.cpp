@@ -180,6 +180,7 @@ void PartnerService::_build() {
 
     // The session is over: why, and the way back.
     _lost_panel = _panel("LostPanel", _lost_message);
+    _lost_message->setObjectName("LostMessage");
     _lost_hint = Theme::label(_lost_panel, "LostHint", "hint");
     _to_lobby = Theme::button(_lost_panel, "BtnToLobby");
     _lost_panel->layout()->addWidget(_lost_hint);
@@ -189,6 +190,7 @@ void PartnerService::_build() {
 
     // The host's venue in numbers.
     _hud_panel = _panel("HudPanel", _venue_line);
+    _venue_line->setObjectName("VenueLine");
     for (auto [label, name] : {std::pair{&_counts, "Counts"}, {&_format_line, "FormatLine"},
                                {&_pending, "Pending"}, {&_campaign, "Campaign"},
                                {&_roles, "Roles"}, {&_answer, "Answer"}}) {
@@ -199,6 +201,7 @@ void PartnerService::_build() {
 
     // The guests, one card each, in the host's order.
     _guests_panel = _panel("GuestsPanel", _guests_title);
+    _guests_title->setObjectName("GuestsTitle");
     _guest_area = new QWidget(_guests_panel);
     _guest_area->setObjectName("GuestArea");
     auto* flow = new ColumnFlow(_guest_area, UiKit::GRID_GUTTER / 2);
