@@ -43,8 +43,12 @@ std::vector<std::string> claimed_roles_of(const Json& snapshot) {
 CoopSession::CoopSession() : _net(std::make_unique<NetHost>()) {
     _net->on_applied = [this](int, const Json& payload) {
         ++_applied;
-        if (str_of(payload, "cmd", "") == "set_format")
-            _format = str_of(object_of(payload, "args"), "format", "bistro");
+        const std::string cmd = str_of(payload, "cmd", "");
+        if (cmd == "set_format") _format = str_of(object_of(payload, "args"), "format", "bistro");
+        if (_day != nullptr) return;
+        // Kept for the next day; a later command of the same kind replaces an earlier one.
+        std::erase_if(_between_days, [&](const Json& kept) { return str_of(kept, "cmd", "") == cmd; });
+        _between_days.push_back(payload);
     };
 }
 
@@ -66,6 +70,7 @@ int CoopSession::host(int port) {
     if (result != 0) return result;
     copy_in(GameState::global(), *_net->bistro);
     _format = GameState::global().format_id;
+    _between_days.clear();
     _last_partners = 0;
     _applied = 0;
     _broadcast();
@@ -89,6 +94,7 @@ int CoopSession::join(const std::string& ip, int port, const std::string& code) 
 void CoopSession::leave() {
     _net->close();
     _day = nullptr;
+    _between_days.clear();
     _picture = Json::object();
     _ended_key.clear();
     _last_mode = Mode::IDLE;
@@ -170,9 +176,15 @@ Bistro* CoopSession::venue() const {
 void CoopSession::attach_day(Bistro* day) {
     if (day == nullptr || mode() != Mode::HOSTING) return;
     // What the partners claimed before the day holds in it.
-    if (_net->bistro) day->set_coop(roles_of(*_net->bistro));
-    _day = day;
     _format = GameState::global().format_id;
+    if (_net->bistro) day->set_coop(roles_of(*_net->bistro));
+    for (const Json& payload : _between_days) {
+        NetServer::apply_command(*day, payload);
+        if (str_of(payload, "cmd", "") == "set_format")
+            _format = str_of(object_of(payload, "args"), "format", "bistro");
+    }
+    _between_days.clear();
+    _day = day;
     _broadcast();
     _bump();
 }

@@ -64,8 +64,10 @@ public:
     // ---- On the host
     // The venue the partners' commands change; nullptr without hosting.
     Bistro* venue() const;
-    // A service day the host opened takes over from the staged venue until it is released;
-    // the staged venue is then staged again from the saved game, keeping the partners' roles.
+    // A service day the host opened takes over from the staged venue until it is released; it
+    // takes the roles, orders, campaigns and format the partners chose since the last day, so
+    // nothing they did between days is lost. The staged venue is then staged again from the
+    // saved game, keeping the partners' roles.
     void attach_day(Bistro* day);
     void release_day(const Bistro* day);
     bool day_attached() const { return _day != nullptr; }
@@ -90,6 +92,7 @@ private:
     std::string _joined_address;
     std::string _ended_key;
     std::string _format;  // the hosted venue's format, as set last
+    std::vector<Json> _between_days;  // commands applied to the staged venue, the last of each kind
     Mode _last_mode = Mode::IDLE;
     int _revision = 0;
     int _last_partners = 0;

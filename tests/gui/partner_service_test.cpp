@@ -119,8 +119,14 @@ protected:
 TEST_F(PartnerServiceTest, APartnersActionsReachTheHostsOpenDayOnceAndComeBackInTheBroadcast) {
     start_hosting();
     join_partner();
+    // An order placed between days changes the staged venue, and the next day takes it.
+    go(*host_window, "Kitchen");
+    press(*partner_window, "BtnOrder_premium");
+    ASSERT_TRUE(until([&] { return host_session().net().bistro->pending_supplier == "premium"; }));
     BistroView& view = open_hosted_day();
     Bistro& day = view.bistro();
+    EXPECT_EQ(day.pending_supplier, "premium");
+    EXPECT_EQ(day.pending_units, partner_view().quantity());
     const int applied_before = host_session().applied();
 
     const int units = partner_view().quantity();
