@@ -507,7 +507,6 @@ void CoopLobby::_refresh() {
     _role_row->setVisible(joined);
     _keeps_running->setVisible(!idle);
     _partner_service->setVisible(joined);
-    _partner_service->setEnabled(!_preview);
     const std::vector<std::string> roles = Coop::roles();
     for (size_t i = 0; i < _role_buttons.size() && i < roles.size(); ++i) {
         const bool taken = std::find(claimed.begin(), claimed.end(), roles[i]) != claimed.end();

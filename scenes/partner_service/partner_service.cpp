@@ -225,6 +225,8 @@ void PartnerService::_build() {
         card.name = Theme::label(card.frame, "GuestName", "value");
         card.dish = Theme::label(card.frame, "GuestDish", "hint");
         card.phase = Theme::label(card.frame, "GuestPhase", "hint");
+        // A name comes from the host as it is: shown as text, never as markup.
+        card.name->setTextFormat(Qt::PlainText);
         for (QLabel* label : {card.name, card.dish, card.phase}) {
             label->setAlignment(Qt::AlignCenter);
             layout->addWidget(label);
@@ -530,7 +532,6 @@ void PartnerService::_refresh_guests(const Json& snapshot) {
         card.avatar->setPixmap(svg_pixmap(GuestArt::texture(known_type ? type : "single"), AVATAR_HEIGHT));
         const QString name = QString::fromStdString(std::string(text_of(guest, "name", ""))).left(GUEST_NAME_CHARS);
         card.name->setText(name);
-        card.name->setTextFormat(Qt::PlainText);
         const std::string dish(text_of(guest, "dish", ""));
         const std::vector<std::string> dishes = DishData::all_ids();
         if (std::find(dishes.begin(), dishes.end(), dish) != dishes.end()) {
