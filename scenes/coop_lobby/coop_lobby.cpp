@@ -83,8 +83,6 @@ std::string phase_key(std::string_view phase) {
     return "coop_lobby.phase_other";
 }
 
-std::vector<std::string> claimed_roles(const Json& snapshot) { return claimed_roles_of(snapshot); }
-
 std::string role_label(const std::string& role) {
     const I18n& i18n = I18n::global();
     return i18n.t("coop.role." + role) + " (" + i18n.t("coop.effect." + role) + ")";
@@ -497,7 +495,7 @@ void CoopLobby::_refresh() {
 
     const Json& snapshot = object_of(venue(), "snapshot");
     const bool has_picture = !snapshot.empty();
-    const std::vector<std::string> claimed = claimed_roles(snapshot);
+    const std::vector<std::string> claimed = claimed_roles_of(snapshot);
     QStringList names;
     for (const std::string& role : claimed) names << ui_text("coop.role." + role);
     _roles->setText(claimed.empty() ? ui_text("coop_lobby.roles_none")
