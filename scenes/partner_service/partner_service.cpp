@@ -97,11 +97,31 @@ Json sample_picture() {
         {"marketing_boost", 0.1},
         {"marketing_days_left", 3},
         {"guests",
-         {{{"phase", "queued"}, {"dish", ""}, {"patience", 0.7}, {"name", "Mara"}, {"type", "couple"}},
-          {{"phase", "seated"}, {"dish", ""}, {"patience", 0.9}, {"name", "Jonas"}, {"type", "single"}},
-          {{"phase", "ordered"}, {"dish", "salad"}, {"patience", 0.6}, {"name", "Ilse"}, {"type", "family"}},
-          {{"phase", "cooking"}, {"dish", "pasta_pomodoro"}, {"patience", 0.45}, {"name", "Theo"}, {"type", "regular"}},
-          {{"phase", "ready"}, {"dish", "cheeseburger"}, {"patience", 0.2}, {"name", "Greta"}, {"type", "critic"}}}},
+         {{{"phase", "queued"},
+           {"dish", ""},
+           {"patience", 0.7},
+           {"name", "Mara"},
+           {"type", "couple"}},
+          {{"phase", "seated"},
+           {"dish", ""},
+           {"patience", 0.9},
+           {"name", "Jonas"},
+           {"type", "single"}},
+          {{"phase", "ordered"},
+           {"dish", "salad"},
+           {"patience", 0.6},
+           {"name", "Ilse"},
+           {"type", "family"}},
+          {{"phase", "cooking"},
+           {"dish", "pasta_pomodoro"},
+           {"patience", 0.45},
+           {"name", "Theo"},
+           {"type", "regular"}},
+          {{"phase", "ready"},
+           {"dish", "cheeseburger"},
+           {"patience", 0.2},
+           {"name", "Greta"},
+           {"type", "critic"}}}},
         {"guests_total", 5},
     };
     return {{"snapshot", snapshot}, {"allocation", Json::object()}};
@@ -191,9 +211,12 @@ void PartnerService::_build() {
     // The host's venue in numbers.
     _hud_panel = _panel("HudPanel", _venue_line);
     _venue_line->setObjectName("VenueLine");
-    for (auto [label, name] : {std::pair{&_counts, "Counts"}, {&_format_line, "FormatLine"},
-                               {&_pending, "Pending"}, {&_campaign, "Campaign"},
-                               {&_roles, "Roles"}, {&_answer, "Answer"}}) {
+    for (auto [label, name] : {std::pair{&_counts, "Counts"},
+                               {&_format_line, "FormatLine"},
+                               {&_pending, "Pending"},
+                               {&_campaign, "Campaign"},
+                               {&_roles, "Roles"},
+                               {&_answer, "Answer"}}) {
         *label = Theme::label(_hud_panel, name, name == std::string("Answer") ? "hint" : "value");
         _hud_panel->layout()->addWidget(*label);
     }
@@ -256,7 +279,8 @@ void PartnerService::_build() {
     QList<QWidget*> buttons;
     _roles_panel = _panel("RolesPanel", _roles_title);
     for (const std::string& role : Coop::roles()) {
-        QPushButton* button = _button(_roles_panel, QStringLiteral("Role_") + QString::fromStdString(role));
+        QPushButton* button =
+            _button(_roles_panel, QStringLiteral("Role_") + QString::fromStdString(role));
         button->setCheckable(true);
         connect(button, &QPushButton::clicked, this, [this, role] { toggle_role(role); });
         _roles_panel->layout()->addWidget(button);
@@ -278,7 +302,8 @@ void PartnerService::_build() {
     connect(_down, &QPushButton::clicked, this, [this] { step_quantity(-1); });
     connect(_up, &QPushButton::clicked, this, [this] { step_quantity(1); });
     for (const std::string& id : ids_of(Suppliers::all())) {
-        QPushButton* button = _button(_supply_panel, QStringLiteral("BtnOrder_") + QString::fromStdString(id));
+        QPushButton* button =
+            _button(_supply_panel, QStringLiteral("BtnOrder_") + QString::fromStdString(id));
         connect(button, &QPushButton::clicked, this, [this, id] { order(id); });
         _supply_panel->layout()->addWidget(button);
         _order_buttons.emplace_back(id, button);
@@ -288,7 +313,8 @@ void PartnerService::_build() {
 
     _campaign_panel = _panel("CampaignPanel", _campaign_title);
     for (const std::string& id : ids_of(Marketing::campaigns())) {
-        QPushButton* button = _button(_campaign_panel, QStringLiteral("BtnCampaign_") + QString::fromStdString(id));
+        QPushButton* button =
+            _button(_campaign_panel, QStringLiteral("BtnCampaign_") + QString::fromStdString(id));
         connect(button, &QPushButton::clicked, this, [this, id] { run_campaign(id); });
         _campaign_panel->layout()->addWidget(button);
         _campaign_buttons.emplace_back(id, button);
@@ -298,7 +324,8 @@ void PartnerService::_build() {
 
     _format_panel = _panel("FormatPanel", _format_title);
     for (const std::string& id : Formats::all_ids()) {
-        QPushButton* button = _button(_format_panel, QStringLiteral("BtnFormat_") + QString::fromStdString(id));
+        QPushButton* button =
+            _button(_format_panel, QStringLiteral("BtnFormat_") + QString::fromStdString(id));
         button->setCheckable(true);
         connect(button, &QPushButton::clicked, this, [this, id] { choose_format(id); });
         _format_panel->layout()->addWidget(button);
@@ -362,9 +389,10 @@ void PartnerService::toggle_role(const std::string& role) {
 
 void PartnerService::step_quantity(int steps) {
     // Widened first, so a huge step from data cannot overflow the sum.
-    const int64_t wanted = static_cast<int64_t>(_quantity) +
-                           static_cast<int64_t>(steps) * Suppliers::order_step();
-    _quantity = Suppliers::clamp_order(static_cast<int>(std::clamp<int64_t>(wanted, INT_MIN, INT_MAX)));
+    const int64_t wanted =
+        static_cast<int64_t>(_quantity) + static_cast<int64_t>(steps) * Suppliers::order_step();
+    _quantity =
+        Suppliers::clamp_order(static_cast<int>(std::clamp<int64_t>(wanted, INT_MIN, INT_MAX)));
     _refresh();
 }
 
@@ -376,8 +404,8 @@ void PartnerService::order(const std::string& supplier) {
 
 void PartnerService::run_campaign(const std::string& campaign) {
     if (!_connected() || _previewing) return;
-    _session->send("run_campaign",
-                   {{"boost", Marketing::boost(campaign)}, {"days", Marketing::duration(campaign)}});
+    _session->send("run_campaign", {{"boost", Marketing::boost(campaign)},
+                                    {"days", Marketing::duration(campaign)}});
     _sent();
 }
 
@@ -424,7 +452,9 @@ void PartnerService::_refresh() {
     const bool has_picture = connected && !snapshot.empty();
 
     // The connection, or why it ended.
-    const std::string address = _previewing ? "192.168.1.20" : _session != nullptr ? _session->joined_address() : "";
+    const std::string address = _previewing           ? "192.168.1.20"
+                                : _session != nullptr ? _session->joined_address()
+                                                      : "";
     if (connected) {
         _status->setText(ui_text("coop_lobby.status_connected", {{"address", address}}));
     } else {
@@ -434,7 +464,8 @@ void PartnerService::_refresh() {
     std::string why = _session != nullptr && !_previewing ? _session->ended_key() : "";
     if (why.empty()) why = _previewing ? "coop_lobby.host_left" : "coop_lobby.lost";
     _lost_message->setText(ui_text(why));
-    for (QFrame* panel : {_hud_panel, _guests_panel, _roles_panel, _supply_panel, _campaign_panel, _format_panel})
+    for (QFrame* panel :
+         {_hud_panel, _guests_panel, _roles_panel, _supply_panel, _campaign_panel, _format_panel})
         panel->setVisible(connected);
     _body->findChild<QWidget*>("Actions", Qt::FindDirectChildrenOnly)->setVisible(connected);
 
@@ -450,34 +481,39 @@ void PartnerService::_refresh() {
     }
     for (QLabel* label : {_counts, _format_line, _pending, _campaign, _roles})
         label->setVisible(has_picture);
-    _counts->setText(ui_text(flag_of(snapshot, "day_open", false) ? "partner_service.counts_open"
-                                                                   : "partner_service.counts_closed",
-                             {{"seats", bounded_count(snapshot, "seats")},
-                              {"left", bounded_count(snapshot, "left")}}));
+    _counts->setText(ui_text(
+        flag_of(snapshot, "day_open", false) ? "partner_service.counts_open"
+                                             : "partner_service.counts_closed",
+        {{"seats", bounded_count(snapshot, "seats")}, {"left", bounded_count(snapshot, "left")}}));
     const std::string format = known_id(snapshot, "format", Formats::all_ids());
-    _format_line->setText(ui_text("partner_service.format",
-                                  {{"name", format.empty() ? std::string("–")
-                                                           : I18n::global().t(Formats::name_key(format))}}));
+    _format_line->setText(
+        ui_text("partner_service.format",
+                {{"name", format.empty() ? std::string("–")
+                                         : I18n::global().t(Formats::name_key(format))}}));
     const std::string supplier = known_id(snapshot, "pending_supplier", ids_of(Suppliers::all()));
     const int64_t units = bounded_count(snapshot, "pending_units");
     if (units > 0 && !supplier.empty()) {
-        _pending->setText(ui_text("supply.pending",
-                                  {{"n", units}, {"name", I18n::global().t(Suppliers::name_key(supplier))}}));
+        _pending->setText(
+            ui_text("supply.pending",
+                    {{"n", units}, {"name", I18n::global().t(Suppliers::name_key(supplier))}}));
     } else {
         _pending->setText(ui_text("supply.none"));
     }
     const int64_t days = bounded_count(snapshot, "marketing_days_left");
     if (days > 0) {
-        _campaign->setText(ui_text("mkt.active", {{"boost", percent_text(bounded(snapshot, "marketing_boost", 0.0, 1.0))},
-                                                  {"days", std::to_string(days)}}));
+        _campaign->setText(ui_text(
+            "mkt.active", {{"boost", percent_text(bounded(snapshot, "marketing_boost", 0.0, 1.0))},
+                           {"days", std::to_string(days)}}));
     } else {
         _campaign->setText(ui_text("partner_service.no_campaign"));
     }
     const std::vector<std::string> claimed = claimed_roles_of(snapshot);
     QStringList names;
     for (const std::string& role : claimed) names << ui_text("coop.role." + role);
-    _roles->setText(claimed.empty() ? ui_text("coop_lobby.roles_none")
-                                    : ui_text("coop_lobby.roles", {{"list", names.join(QStringLiteral(", ")).toStdString()}}));
+    _roles->setText(claimed.empty()
+                        ? ui_text("coop_lobby.roles_none")
+                        : ui_text("coop_lobby.roles",
+                                  {{"list", names.join(QStringLiteral(", ")).toStdString()}}));
     _answer->setText(ui_text("partner_service.sent"));
     _answer->setVisible(_waiting_answer && connected);
 
@@ -485,9 +521,10 @@ void PartnerService::_refresh() {
     for (const auto& [role, button] : _role_buttons) {
         const bool taken = std::find(claimed.begin(), claimed.end(), role) != claimed.end();
         button->setChecked(taken);
-        button->setText(escaped(ui_text(taken ? "coop.claimed" : "coop.unclaimed",
-                                        {{"role", I18n::global().t("coop.role." + role) + " (" +
-                                                      I18n::global().t("coop.effect." + role) + ")"}})));
+        button->setText(
+            escaped(ui_text(taken ? "coop.claimed" : "coop.unclaimed",
+                            {{"role", I18n::global().t("coop.role." + role) + " (" +
+                                          I18n::global().t("coop.effect." + role) + ")"}})));
         button->setEnabled(has_picture);
     }
     const int step = Suppliers::order_step();
@@ -497,15 +534,16 @@ void PartnerService::_refresh() {
     _down->setEnabled(_quantity > Suppliers::order_min());
     _up->setEnabled(_quantity < Suppliers::order_max());
     for (const auto& [id, button] : _order_buttons) {
-        button->setText(escaped(ui_text("partner_service.order",
-                                        {{"n", _quantity}, {"name", I18n::global().t(Suppliers::name_key(id))}})));
+        button->setText(escaped(
+            ui_text("partner_service.order",
+                    {{"n", _quantity}, {"name", I18n::global().t(Suppliers::name_key(id))}})));
         button->setEnabled(has_picture);
     }
     for (const auto& [id, button] : _campaign_buttons) {
-        button->setText(escaped(ui_text("partner_service.run",
-                                        {{"name", I18n::global().t(Marketing::name_key(id))},
-                                         {"boost", percent_text(Marketing::boost(id))},
-                                         {"days", std::to_string(Marketing::duration(id))}})));
+        button->setText(escaped(
+            ui_text("partner_service.run", {{"name", I18n::global().t(Marketing::name_key(id))},
+                                            {"boost", percent_text(Marketing::boost(id))},
+                                            {"days", std::to_string(Marketing::duration(id))}})));
         button->setEnabled(has_picture);
     }
     for (const auto& [id, button] : _format_buttons) {
@@ -528,15 +566,19 @@ void PartnerService::_refresh_guests(const Json& snapshot) {
         if (!guest.is_object()) continue;
         const Card& card = _cards[shown++];
         const std::string type(text_of(guest, "type", ""));
-        const bool known_type = std::find(GuestArt::TYPES.begin(), GuestArt::TYPES.end(), type) != GuestArt::TYPES.end();
-        card.avatar->setPixmap(svg_pixmap(GuestArt::texture(known_type ? type : "single"), AVATAR_HEIGHT));
-        const QString name = QString::fromStdString(std::string(text_of(guest, "name", ""))).left(GUEST_NAME_CHARS);
+        const bool known_type = std::find(GuestArt::TYPES.begin(), GuestArt::TYPES.end(), type) !=
+                                GuestArt::TYPES.end();
+        card.avatar->setPixmap(
+            svg_pixmap(GuestArt::texture(known_type ? type : "single"), AVATAR_HEIGHT));
+        const QString name =
+            QString::fromStdString(std::string(text_of(guest, "name", ""))).left(GUEST_NAME_CHARS);
         card.name->setText(name);
         const std::string dish(text_of(guest, "dish", ""));
         const std::vector<std::string> dishes = DishData::all_ids();
         if (std::find(dishes.begin(), dishes.end(), dish) != dishes.end()) {
-            card.dish->setText(ui_text("bistro.order_line", {{"dish", I18n::global().t(DishData::name_key(dish))},
-                                                              {"price", money_text(DishData::price(dish))}}));
+            card.dish->setText(
+                ui_text("bistro.order_line", {{"dish", I18n::global().t(DishData::name_key(dish))},
+                                              {"price", money_text(DishData::price(dish))}}));
         } else {
             card.dish->setText(QString());
         }
@@ -548,13 +590,15 @@ void PartnerService::_refresh_guests(const Json& snapshot) {
     }
     for (size_t i = shown; i < _cards.size(); ++i) _cards[i].frame->hide();
 
-    const int64_t total = std::max<int64_t>(bounded_count(snapshot, "guests_total"), static_cast<int64_t>(shown));
+    const int64_t total =
+        std::max<int64_t>(bounded_count(snapshot, "guests_total"), static_cast<int64_t>(shown));
     _guests_title->setText(ui_text("coop_lobby.guests", {{"n", total}}));
     _guest_area->setVisible(shown > 0);
     if (shown == 0) {
         _guests_more->setText(ui_text("coop_lobby.guests_none"));
     } else if (total > static_cast<int64_t>(shown)) {
-        _guests_more->setText(ui_text("coop_lobby.more_guests", {{"n", total - static_cast<int64_t>(shown)}}));
+        _guests_more->setText(
+            ui_text("coop_lobby.more_guests", {{"n", total - static_cast<int64_t>(shown)}}));
     }
     _guests_more->setVisible(shown == 0 || total > static_cast<int64_t>(shown));
 }
@@ -591,7 +635,8 @@ void PartnerService::add_shot_states(ShotStates& states) {
         if (auto* view = qobject_cast<PartnerService*>(&screen)) view->preview(sample_picture());
     });
     states.add("PartnerService", "lost", [](Screen& screen) {
-        if (auto* view = qobject_cast<PartnerService*>(&screen)) view->preview(Json::object(), true);
+        if (auto* view = qobject_cast<PartnerService*>(&screen))
+            view->preview(Json::object(), true);
     });
 }
 

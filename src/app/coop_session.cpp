@@ -47,7 +47,8 @@ CoopSession::CoopSession() : _net(std::make_unique<NetHost>()) {
         if (cmd == "set_format") _format = str_of(object_of(payload, "args"), "format", "bistro");
         if (_day != nullptr) return;
         // Kept for the next day; a later command of the same kind replaces an earlier one.
-        std::erase_if(_between_days, [&](const Json& kept) { return str_of(kept, "cmd", "") == cmd; });
+        std::erase_if(_between_days,
+                      [&](const Json& kept) { return str_of(kept, "cmd", "") == cmd; });
         _between_days.push_back(payload);
     };
 }
@@ -104,10 +105,18 @@ void CoopSession::leave() {
 void CoopSession::_on_ended() {
     if (!_net->is_server) {
         switch (_net->disconnect_reason()) {
-            case NetHost::REASON_WRONG_CODE: _ended_key = "coop_lobby.wrong_code"; break;
-            case NetHost::REASON_REFUSED: _ended_key = "coop_lobby.refused"; break;
-            case NetHost::REASON_CLOSED: _ended_key = "coop_lobby.host_left"; break;
-            default: _ended_key = "coop_lobby.lost"; break;
+            case NetHost::REASON_WRONG_CODE:
+                _ended_key = "coop_lobby.wrong_code";
+                break;
+            case NetHost::REASON_REFUSED:
+                _ended_key = "coop_lobby.refused";
+                break;
+            case NetHost::REASON_CLOSED:
+                _ended_key = "coop_lobby.host_left";
+                break;
+            default:
+                _ended_key = "coop_lobby.lost";
+                break;
         }
     }
     _net->close();
@@ -133,7 +142,8 @@ void CoopSession::service(double real_dt) {
         _last_partners = partners;
     } else {
         // Only the newest picture matters; older ones waiting behind it are passed over.
-        for (Json payload = _net->receive_state(); !payload.empty(); payload = _net->receive_state()) {
+        for (Json payload = _net->receive_state(); !payload.empty();
+             payload = _net->receive_state()) {
             _picture = std::move(payload);
             _bump();
         }
@@ -159,9 +169,12 @@ void CoopSession::_broadcast() {
 
 CoopSession::Mode CoopSession::mode() const {
     switch (_net->connection_status()) {
-        case NetHost::Status::DISCONNECTED: return Mode::IDLE;
-        case NetHost::Status::CONNECTING: return Mode::CONNECTING;
-        case NetHost::Status::CONNECTED: return _net->is_server ? Mode::HOSTING : Mode::JOINED;
+        case NetHost::Status::DISCONNECTED:
+            return Mode::IDLE;
+        case NetHost::Status::CONNECTING:
+            return Mode::CONNECTING;
+        case NetHost::Status::CONNECTED:
+            return _net->is_server ? Mode::HOSTING : Mode::JOINED;
     }
     return Mode::IDLE;
 }

@@ -91,7 +91,7 @@ private:
     Json _picture = Json::object();
     std::string _joined_address;
     std::string _ended_key;
-    std::string _format;  // the hosted venue's format, as set last
+    std::string _format;              // the hosted venue's format, as set last
     std::vector<Json> _between_days;  // commands applied to the staged venue, the last of each kind
     Mode _last_mode = Mode::IDLE;
     int _revision = 0;

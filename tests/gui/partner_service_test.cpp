@@ -64,22 +64,30 @@ protected:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
-    static QString label(ScreenHost& window, const char* name) { return find<QLabel>(window, name)->text(); }
-    static void press(ScreenHost& window, const char* name) { test::click(find<QPushButton>(window, name)); }
+    static QString label(ScreenHost& window, const char* name) {
+        return find<QLabel>(window, name)->text();
+    }
+    static void press(ScreenHost& window, const char* name) {
+        test::click(find<QPushButton>(window, name));
+    }
     static void go(ScreenHost& window, const QString& name) {
         window.go_to(name);
         test::flush_events();
     }
     static bool until(const std::function<bool()>& done, const std::function<void()>& step = {}) {
-        return test::run_until([&] {
-            if (step) step();
-            return done();
-        }, 5000);
+        return test::run_until(
+            [&] {
+                if (step) step();
+                return done();
+            },
+            5000);
     }
 
     CoopSession& host_session() { return *host_window->coop(); }
     CoopSession& partner_session() { return *partner_window->coop(); }
-    PartnerService& partner_view() { return *qobject_cast<PartnerService*>(partner_window->current()); }
+    PartnerService& partner_view() {
+        return *qobject_cast<PartnerService*>(partner_window->current());
+    }
 
     void start_hosting() {
         go(*host_window, "CoopLobby");
@@ -91,8 +99,10 @@ protected:
     void join_partner() {
         go(*partner_window, "CoopLobby");
         find<QLineEdit>(*partner_window, "JoinAddress")->setText("127.0.0.1");
-        find<QLineEdit>(*partner_window, "JoinPort")->setText(QString::number(host_session().net().port()));
-        find<QLineEdit>(*partner_window, "JoinCode")->setText(QString::fromStdString(host_session().net().join_code()));
+        find<QLineEdit>(*partner_window, "JoinPort")
+            ->setText(QString::number(host_session().net().port()));
+        find<QLineEdit>(*partner_window, "JoinCode")
+            ->setText(QString::fromStdString(host_session().net().join_code()));
         press(*partner_window, "BtnJoin");
         ASSERT_TRUE(until([&] { return partner_session().mode() == CoopSession::Mode::JOINED; }));
         press(*partner_window, "BtnPartnerService");
@@ -131,13 +141,16 @@ TEST_F(PartnerServiceTest, APartnersActionsReachTheHostsOpenDayOnceAndComeBackIn
 
     const int units = partner_view().quantity();
     press(*partner_window, "BtnOrder_standard");
-    ASSERT_TRUE(until([&] { return day.pending_supplier == "standard" && day.pending_units == units; }));
-    const QString pending = tr_key("supply.pending", {{"n", units}, {"name", I18n::global().t("supplier.standard")}});
+    ASSERT_TRUE(
+        until([&] { return day.pending_supplier == "standard" && day.pending_units == units; }));
+    const QString pending =
+        tr_key("supply.pending", {{"n", units}, {"name", I18n::global().t("supplier.standard")}});
     ASSERT_TRUE(until([&] { return label(*partner_window, "Pending") == pending; }));
 
     press(*partner_window, "Role_cook");
     ASSERT_TRUE(until([&] { return day.coop_cook; }));
-    ASSERT_TRUE(until([&] { return find<QPushButton>(*partner_window, "Role_cook")->isChecked(); }));
+    ASSERT_TRUE(
+        until([&] { return find<QPushButton>(*partner_window, "Role_cook")->isChecked(); }));
     // The hosted venue of the lobby is not the one that changed.
     EXPECT_FALSE(host_session().net().bistro->coop_cook);
 
@@ -147,14 +160,19 @@ TEST_F(PartnerServiceTest, APartnersActionsReachTheHostsOpenDayOnceAndComeBackIn
 
     // The day's cash as the host has it shows on the partner's screen.
     day.money = 4321.5;
-    ASSERT_TRUE(until([&] { return label(*partner_window, "VenueLine").contains(QString::fromStdString(money_text(4321.5))); }));
+    ASSERT_TRUE(until([&] {
+        return label(*partner_window, "VenueLine")
+            .contains(QString::fromStdString(money_text(4321.5)));
+    }));
 
     // Closing the day hands back to the venue staged from the saved game, roles kept.
     view.close_day();
     EXPECT_FALSE(host_session().day_attached());
     EXPECT_TRUE(host_session().net().bistro->coop_cook);
     EXPECT_EQ(GameState::global().pending_units, units);
-    auto closed = [&] { return !flag_of(object_of(partner_session().picture(), "snapshot"), "day_open", true); };
+    auto closed = [&] {
+        return !flag_of(object_of(partner_session().picture(), "snapshot"), "day_open", true);
+    };
     ASSERT_TRUE(until(closed));
     test::flush_events();
     const Json& snapshot = object_of(partner_session().picture(), "snapshot");
@@ -169,7 +187,8 @@ TEST_F(PartnerServiceTest, GuestsInEveryPhaseOfTheHostsDayShowOnThePartnersScree
     Bistro& day = open_hosted_day().bistro();
     host_window->clock().set_scale(0.0);  // the host's guests hold still; the session runs on
     day.tickets.clear();
-    const Phase phases[] = {Phase::QUEUED, Phase::SEATED, Phase::ORDERED, Phase::COOKING, Phase::READY};
+    const Phase phases[] = {Phase::QUEUED, Phase::SEATED, Phase::ORDERED, Phase::COOKING,
+                            Phase::READY};
     for (const Phase phase : phases) {
         auto ticket = day.add_guest();
         ticket->phase = phase;
@@ -178,8 +197,8 @@ TEST_F(PartnerServiceTest, GuestsInEveryPhaseOfTheHostsDayShowOnThePartnersScree
     }
 
     const std::set<QString> wanted = {tr_key("bistro.phase.queued"), tr_key("bistro.phase.seated"),
-                                      tr_key("bistro.phase.ordered"), tr_key("bistro.phase.cooking"),
-                                      tr_key("bistro.phase.ready")};
+                                      tr_key("bistro.phase.ordered"),
+                                      tr_key("bistro.phase.cooking"), tr_key("bistro.phase.ready")};
     auto shown_phases = [&] {
         std::set<QString> shown;
         for (QLabel* line : partner_window->current()->findChildren<QLabel*>("GuestPhase"))
@@ -190,7 +209,8 @@ TEST_F(PartnerServiceTest, GuestsInEveryPhaseOfTheHostsDayShowOnThePartnersScree
     EXPECT_EQ(label(*partner_window, "GuestsTitle"), tr_key("coop_lobby.guests", {{"n", 5}}));
     int dishes = 0;
     for (QLabel* line : partner_window->current()->findChildren<QLabel*>("GuestDish"))
-        if (line->isVisibleTo(partner_window.get()) && line->text().contains(tr_key("dish.salad"))) ++dishes;
+        if (line->isVisibleTo(partner_window.get()) && line->text().contains(tr_key("dish.salad")))
+            ++dishes;
     EXPECT_EQ(dishes, 3);
 }
 
@@ -201,7 +221,9 @@ TEST_F(PartnerServiceTest, TheSessionOutlivesTheLobbyAndEndsOnLeave) {
 
     start_hosting();
     NetHost partner;
-    ASSERT_EQ(partner.join("127.0.0.1", host_session().net().port(), host_session().net().join_code()), 0);
+    ASSERT_EQ(
+        partner.join("127.0.0.1", host_session().net().port(), host_session().net().join_code()),
+        0);
     ASSERT_TRUE(until([&] { return partner.is_connected_to_host(); }, [&] { partner.poll(); }));
     EXPECT_TRUE(find(*host_window, "KeepsRunning")->isVisible());
 
@@ -211,11 +233,13 @@ TEST_F(PartnerServiceTest, TheSessionOutlivesTheLobbyAndEndsOnLeave) {
     EXPECT_TRUE(host_session().active());
     EXPECT_TRUE(host_window->clock().is_running());  // the session is serviced on the hub
     partner.send_command("set_coop", {{"roles", {"waiter"}}});
-    ASSERT_TRUE(until([&] { return host_session().net().bistro->coop_waiter; }, [&] { partner.poll(); }));
+    ASSERT_TRUE(
+        until([&] { return host_session().net().bistro->coop_waiter; }, [&] { partner.poll(); }));
 
     go(*host_window, "CoopLobby");
     EXPECT_TRUE(find(*host_window, "SessionPanel")->isVisible());
-    EXPECT_EQ(label(*host_window, "JoinCodeValue").remove('-').toStdString(), host_session().net().join_code());
+    EXPECT_EQ(label(*host_window, "JoinCodeValue").remove('-').toStdString(),
+              host_session().net().join_code());
     EXPECT_EQ(label(*host_window, "Partners"), tr_key("coop_lobby.partners", {{"n", 1}}));
 
     press(*host_window, "BtnLeave");
@@ -228,8 +252,10 @@ TEST_F(PartnerServiceTest, TheSessionOutlivesTheLobbyAndEndsOnLeave) {
 TEST_F(PartnerServiceTest, ALostConnectionIsReportedWithTheWayBack) {
     start_hosting();
     join_partner();
-    ASSERT_TRUE(until([&] { return !label(*partner_window, "VenueLine").isEmpty() &&
-                                   find(*partner_window, "HudPanel")->isVisible(); }));
+    ASSERT_TRUE(until([&] {
+        return !label(*partner_window, "VenueLine").isEmpty() &&
+               find(*partner_window, "HudPanel")->isVisible();
+    }));
     EXPECT_FALSE(find(*partner_window, "LostPanel")->isVisible());
 
     press(*host_window, "BtnLeave");
@@ -263,10 +289,20 @@ TEST_F(PartnerServiceTest, OddPicturesShowWithinBounds) {
         {{"snapshot", "text"}},
         {{"snapshot", {{"guests", Json::object()}, {"coop", "cook"}, {"format", 42}}}},
         {{"snapshot",
-          {{"day", "x"}, {"money", 1e300}, {"stars", -5}, {"served", -1}, {"left", 1e300},
-           {"seats", "many"}, {"pending_supplier", "../x"}, {"pending_units", 1e300},
-           {"marketing_days_left", 1e300}, {"marketing_boost", "big"}, {"format", "palace"},
-           {"coop", {"cook", 42, "admin"}}, {"guests", crowd}, {"guests_total", 1e300}}}},
+          {{"day", "x"},
+           {"money", 1e300},
+           {"stars", -5},
+           {"served", -1},
+           {"left", 1e300},
+           {"seats", "many"},
+           {"pending_supplier", "../x"},
+           {"pending_units", 1e300},
+           {"marketing_days_left", 1e300},
+           {"marketing_boost", "big"},
+           {"format", "palace"},
+           {"coop", {"cook", 42, "admin"}},
+           {"guests", crowd},
+           {"guests_total", 1e300}}}},
     };
     for (const Json& picture : pictures) {
         partner_view().preview(picture);
@@ -279,10 +315,13 @@ TEST_F(PartnerServiceTest, OddPicturesShowWithinBounds) {
     }
     // The last picture: every number held to its bounds, unknown ids shown as nothing.
     EXPECT_EQ(label(*partner_window, "VenueLine"),
-              tr_key("coop_lobby.venue", {{"day", 0}, {"money", money_text(1e9)}, {"stars", "0.0"}, {"served", 0}}));
+              tr_key("coop_lobby.venue",
+                     {{"day", 0}, {"money", money_text(1e9)}, {"stars", "0.0"}, {"served", 0}}));
     EXPECT_EQ(label(*partner_window, "Pending"), tr_key("supply.none"));
-    EXPECT_EQ(label(*partner_window, "FormatLine"), tr_key("partner_service.format", {{"name", "–"}}));
-    EXPECT_EQ(label(*partner_window, "Roles"), tr_key("coop_lobby.roles", {{"list", I18n::global().t("coop.role.cook")}}));
+    EXPECT_EQ(label(*partner_window, "FormatLine"),
+              tr_key("partner_service.format", {{"name", "–"}}));
+    EXPECT_EQ(label(*partner_window, "Roles"),
+              tr_key("coop_lobby.roles", {{"list", I18n::global().t("coop.role.cook")}}));
     int cards = 0;
     for (QWidget* card : partner_window->current()->findChildren<QWidget*>("PartnerGuest"))
         if (card->isVisibleTo(partner_window.get())) ++cards;
@@ -291,7 +330,8 @@ TEST_F(PartnerServiceTest, OddPicturesShowWithinBounds) {
               tr_key("coop_lobby.more_guests", {{"n", 1'000'000 - PartnerService::GUEST_CARDS}}));
     for (QLabel* line : partner_window->current()->findChildren<QLabel*>("GuestPhase")) {
         if (!line->isVisibleTo(partner_window.get())) continue;
-        EXPECT_TRUE(line->text() == tr_key("bistro.phase.cooking") || line->text() == tr_key("partner_service.phase_left"));
+        EXPECT_TRUE(line->text() == tr_key("bistro.phase.cooking") ||
+                    line->text() == tr_key("partner_service.phase_left"));
     }
 }
 
