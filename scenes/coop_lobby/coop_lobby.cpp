@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "app/coop_session.h"
 #include "app/shot_states.h"
 #include "coop/coop.h"
 #include "menu/dish_data.h"
@@ -21,7 +22,6 @@
 #include "net/net_protocol.h"
 #include "net/net_server.h"
 #include "save/game_state.h"
-#include "service/venue_state.h"
 #include "service/bistro.h"
 #include "services/i18n.h"
 #include "ui/audio.h"
@@ -83,20 +83,6 @@ std::string phase_key(std::string_view phase) {
     return "coop_lobby.phase_other";
 }
 
-// The claimed roles of a picture, as the set this game knows, in the order of the co-op roles.
-std::vector<std::string> claimed_roles(const Json& snapshot) {
-    std::vector<std::string> claimed;
-    const Json* coop = member(snapshot, "coop");
-    if (coop == nullptr || !coop->is_array()) return claimed;
-    for (const std::string& role : Coop::roles()) {
-        const bool present = std::any_of(coop->begin(), coop->end(), [&](const Json& item) {
-            return item.is_string() && item.get_ref<const std::string&>() == role;
-        });
-        if (present) claimed.push_back(role);
-    }
-    return claimed;
-}
-
 std::string role_label(const std::string& role) {
     const I18n& i18n = I18n::global();
     return i18n.t("coop.role." + role) + " (" + i18n.t("coop.effect." + role) + ")";
@@ -140,8 +126,12 @@ Json sample_picture() {
 
 }  // namespace
 
-CoopLobby::CoopLobby(QWidget* parent) : Screen(parent), _net(std::make_unique<NetHost>()) {
+CoopLobby::CoopLobby(QWidget* parent) : Screen(parent), _session(CoopSession::of(parent)) {
     setObjectName("CoopLobby");
+    if (_session == nullptr) {
+        _own = std::make_unique<CoopSession>();
+        _session = _own.get();
+    }
     _build();
 }
 
@@ -289,23 +279,28 @@ void CoopLobby::_build() {
     _venue_line = Theme::label(_session_panel, "VenueLine", "value");
     _guests_title = Theme::label(_session_panel, "GuestsTitle", "subtitle");
     _guest_lines = Theme::label(_session_panel, "GuestLines", "hint");
+    _keeps_running = Theme::label(_session_panel, "KeepsRunning", "hint");
+    _partner_service = Theme::button(_session_panel, "BtnPartnerService");
     _leave = Theme::button(_session_panel, "BtnLeave");
     for (QWidget* widget : {static_cast<QWidget*>(_code_title), static_cast<QWidget*>(_code_value),
                             static_cast<QWidget*>(_addresses), static_cast<QWidget*>(_partners),
                             static_cast<QWidget*>(_roles), _role_row,
                             static_cast<QWidget*>(_venue_line),
                             static_cast<QWidget*>(_guests_title),
-                            static_cast<QWidget*>(_guest_lines)})
+                            static_cast<QWidget*>(_guest_lines),
+                            static_cast<QWidget*>(_keeps_running)})
         session_layout->addWidget(widget);
+    session_layout->addWidget(_partner_service, 0, Qt::AlignHCenter);
     session_layout->addWidget(_leave, 0, Qt::AlignHCenter);
     body_layout->addWidget(_session_panel);
 
-    UiKit::global().unify_buttons({_host, _join, _leave});
+    UiKit::global().unify_buttons({_host, _join, _partner_service, _leave});
     UiKit::global().unify_buttons(role_controls);
     UiKit::global().unify_compact({_back});
     connect(_host, &QPushButton::clicked, this, [this] { host_game(); });
     connect(_join, &QPushButton::clicked, this, [this] { join_game(); });
     connect(_leave, &QPushButton::clicked, this, [this] { leave(); });
+    connect(_partner_service, &QPushButton::clicked, this, [this] { open_partner_service(); });
     connect(_back, &QPushButton::clicked, this, [this] { back(); });
     connect(_host_port, &QLineEdit::returnPressed, _host, &QPushButton::click);
     for (QLineEdit* edit : {_address, _join_port, _code})
@@ -324,13 +319,10 @@ void CoopLobby::host_game() {
         _say("coop_lobby.error_port");
         return;
     }
-    if (_net->host(port) != 0) {
+    if (_session->host(port) != 0) {
         _say("coop_lobby.error_host", {{"port", port}});
         return;
     }
-    stage_hosted_venue(*_net->bistro);
-    _last_partners = 0;
-    _broadcast();
     _say("");
     Audio::global().play("confirm");
     wake_frames();
@@ -355,20 +347,18 @@ void CoopLobby::join_game() {
         _say("coop_lobby.error_code");
         return;
     }
-    if (_net->join(address, port, code) != 0) {
+    if (_session->join(address, port, code) != 0) {
         _say("coop_lobby.error_address");
         return;
     }
-    _joined_address = address + ":" + std::to_string(port);
-    _venue = Json::object();
     _say("");
     wake_frames();
 }
 
 void CoopLobby::leave() {
-    _net->close();
+    _session->leave();
     _preview = false;
-    _venue = Json::object();
+    _preview_venue = Json::object();
     _say("");
 }
 
@@ -377,33 +367,28 @@ void CoopLobby::toggle_role(const std::string& role) {
         _refresh();  // a toggle pressed without a session springs back
         return;
     }
-    // The whole claim is sent, built on the host's latest picture, so partners do not undo
-    // each other's roles.
-    std::vector<std::string> roles = claimed_roles(object_of(_venue, "snapshot"));
-    const auto at = std::find(roles.begin(), roles.end(), role);
-    if (at != roles.end()) {
-        roles.erase(at);
-    } else {
-        roles.push_back(role);
-    }
-    _net->send_command("set_coop", {{"roles", roles}});
-    // Shown at once and kept for the next press, until the host's next picture says otherwise.
-    if (!_venue.contains("snapshot") || !_venue["snapshot"].is_object())
-        _venue["snapshot"] = Json::object();
-    _venue["snapshot"]["coop"] = roles;
+    _session->toggle_role(role);
     Audio::global().play("confirm");
+    // The button shows the claim the host's next picture confirms.
     _refresh();
 }
 
+void CoopLobby::open_partner_service() {
+    if (_mode() == Mode::JOINED && !_preview) go_to("PartnerService");
+}
+
 void CoopLobby::back() {
-    leave();
-    // A game in progress returns to its hub; otherwise the way led here from the menu.
+    // A game in progress returns to its hub; otherwise the way led here from the menu. The
+    // session stays with the window.
     go_to(GameState::global().venue_name.empty() ? "MainMenu" : "Kitchen");
 }
 
+NetHost& CoopLobby::net() { return _session->net(); }
+
+const Json& CoopLobby::venue() const { return _preview ? _preview_venue : _session->picture(); }
+
 void CoopLobby::preview_partner(const Json& payload) {
     _preview = true;
-    _joined_address = "192.168.1.20:" + std::to_string(default_port());
     _take_state(payload);
 }
 
@@ -411,72 +396,26 @@ void CoopLobby::preview_partner(const Json& payload) {
 
 CoopLobby::Mode CoopLobby::_mode() const {
     if (_preview) return Mode::JOINED;
-    switch (_net->connection_status()) {
-        case NetHost::Status::DISCONNECTED: return Mode::IDLE;
-        case NetHost::Status::CONNECTING: return Mode::CONNECTING;
-        case NetHost::Status::CONNECTED: return _net->is_server ? Mode::HOSTING : Mode::JOINED;
+    switch (_session->mode()) {
+        case CoopSession::Mode::IDLE: return Mode::IDLE;
+        case CoopSession::Mode::HOSTING: return Mode::HOSTING;
+        case CoopSession::Mode::CONNECTING: return Mode::CONNECTING;
+        case CoopSession::Mode::JOINED: return Mode::JOINED;
     }
     return Mode::IDLE;
 }
 
-bool CoopLobby::wants_frames() const {
-    const Mode mode = _mode();
-    return !_preview && mode != Mode::IDLE;
-}
+bool CoopLobby::wants_frames() const { return !_preview && _session->active(); }
 
-void CoopLobby::process(double dt) {
-    if (_preview) return;
-    const Mode before = _last_mode;
-    _net->poll();
-    bool changed = false;
-    if (_net->is_server && _net->connection_status() == NetHost::Status::CONNECTED) {
-        const int applied = _net->pump_server();
-        const int partners = _net->partner_count();
-        _since_broadcast += std::isfinite(dt) ? std::max(0.0, dt) : 0.0;
-        if (applied > 0 || partners != _last_partners || _since_broadcast >= HEARTBEAT_SECONDS) {
-            _broadcast();
-            changed = true;
-        }
-        _last_partners = partners;
-    } else {
-        // Only the newest picture matters; older ones waiting behind it are passed over.
-        for (Json payload = _net->receive_state(); !payload.empty(); payload = _net->receive_state()) {
-            _venue = std::move(payload);
-            changed = true;
-        }
-    }
-    const Mode now = _mode();
-    if (now == Mode::IDLE && before != Mode::IDLE) _on_session_ended();
-    if (changed || now != before) _refresh();
-}
-
-void CoopLobby::_on_session_ended() {
-    if (_net->is_server) return;  // the host ends its own session only by leaving
-    switch (_net->disconnect_reason()) {
-        case NetHost::REASON_WRONG_CODE: _say("coop_lobby.wrong_code"); break;
-        case NetHost::REASON_REFUSED: _say("coop_lobby.refused"); break;
-        case NetHost::REASON_CLOSED: _say("coop_lobby.host_left"); break;
-        default: _say("coop_lobby.lost"); break;
-    }
-    _net->close();
-    _venue = Json::object();
-}
-
-void CoopLobby::_broadcast() {
-    if (!_net->bistro) return;
-    const Json snapshot = NetServer::live_snapshot(*_net->bistro);
-    _net->broadcast_state(snapshot, Json::object());
-    _venue = {{"snapshot", snapshot}, {"allocation", Json::object()}};
-    _since_broadcast = 0.0;
-}
-
-void CoopLobby::_take_state(const Json& payload) {
-    _venue = payload.is_object() ? payload : Json::object();
+void CoopLobby::process(double) {
+    // The window services the session; this screen shows what changed.
+    if (_preview || _session->revision() == _seen_revision) return;
     _refresh();
 }
 
-void CoopLobby::stage_hosted_venue(Bistro& venue) {
-    copy_in(GameState::global(), venue);
+void CoopLobby::_take_state(const Json& payload) {
+    _preview_venue = payload.is_object() ? payload : Json::object();
+    _refresh();
 }
 
 // ---- Texts
@@ -504,12 +443,16 @@ void CoopLobby::retranslate() {
     _join->setText(ui_text("coop_lobby.join"));
     _code_title->setText(ui_text("coop_lobby.your_code"));
     _leave->setText(ui_text("coop_lobby.leave"));
+    _keeps_running->setText(ui_text("coop_lobby.keeps_running"));
+    _partner_service->setText(ui_text("coop_lobby.open_partner"));
     _refresh();
 }
 
 void CoopLobby::_refresh() {
     const Mode mode = _mode();
-    _last_mode = mode;
+    _seen_revision = _session->revision();
+    const std::string address = _preview ? "192.168.1.20:" + std::to_string(default_port())
+                                         : _session->joined_address();
     const bool idle = mode == Mode::IDLE;
     const bool hosting = mode == Mode::HOSTING;
     const bool joined = mode == Mode::JOINED;
@@ -517,24 +460,26 @@ void CoopLobby::_refresh() {
     switch (mode) {
         case Mode::IDLE: _status->setText(ui_text("coop_lobby.status_idle")); break;
         case Mode::HOSTING:
-            _status->setText(ui_text("coop_lobby.status_hosting", {{"port", _net->port()}}));
+            _status->setText(ui_text("coop_lobby.status_hosting", {{"port", _session->net().port()}}));
             break;
         case Mode::CONNECTING:
-            _status->setText(ui_text("coop_lobby.status_connecting", {{"address", _joined_address}}));
+            _status->setText(ui_text("coop_lobby.status_connecting", {{"address", address}}));
             break;
         case Mode::JOINED:
-            _status->setText(ui_text("coop_lobby.status_connected", {{"address", _joined_address}}));
+            _status->setText(ui_text("coop_lobby.status_connected", {{"address", address}}));
             break;
     }
-    _message->setText(_message_key.empty() ? QString() : ui_text(_message_key, _message_args));
-    _message->setVisible(!_message_key.empty());
+    // The screen's own message first; else why the last session ended, wherever that was.
+    const std::string& message = _message_key.empty() ? _session->ended_key() : _message_key;
+    _message->setText(message.empty() ? QString() : ui_text(message, _message_args));
+    _message->setVisible(!message.empty());
 
     _host_panel->setVisible(idle);
     _join_panel->setVisible(idle);
     _session_panel->setVisible(!idle);
 
     // The code is shown in two halves, as it is easiest to read out.
-    const QString code = QString::fromStdString(_net->join_code());
+    const QString code = QString::fromStdString(_session->net().join_code());
     _code_value->setText(code.left(3) + QStringLiteral("-") + code.mid(3));
     QStringList addresses;
     if (hosting) {
@@ -543,14 +488,14 @@ void CoopLobby::_refresh() {
     }
     _addresses->setText(ui_text("coop_lobby.addresses",
                                 {{"list", addresses.join(QStringLiteral(", ")).toStdString()}}));
-    _partners->setText(ui_text("coop_lobby.partners", {{"n", _net->partner_count()}}));
+    _partners->setText(ui_text("coop_lobby.partners", {{"n", _session->net().partner_count()}}));
     for (QWidget* widget : {static_cast<QWidget*>(_code_title), static_cast<QWidget*>(_code_value),
                             static_cast<QWidget*>(_addresses), static_cast<QWidget*>(_partners)})
         widget->setVisible(hosting);
 
-    const Json& snapshot = object_of(_venue, "snapshot");
+    const Json& snapshot = object_of(venue(), "snapshot");
     const bool has_picture = !snapshot.empty();
-    const std::vector<std::string> claimed = claimed_roles(snapshot);
+    const std::vector<std::string> claimed = claimed_roles_of(snapshot);
     QStringList names;
     for (const std::string& role : claimed) names << ui_text("coop.role." + role);
     _roles->setText(claimed.empty() ? ui_text("coop_lobby.roles_none")
@@ -558,6 +503,8 @@ void CoopLobby::_refresh() {
     _roles->setVisible(!idle);
 
     _role_row->setVisible(joined);
+    _keeps_running->setVisible(!idle);
+    _partner_service->setVisible(joined);
     const std::vector<std::string> roles = Coop::roles();
     for (size_t i = 0; i < _role_buttons.size() && i < roles.size(); ++i) {
         const bool taken = std::find(claimed.begin(), claimed.end(), roles[i]) != claimed.end();

@@ -1,8 +1,8 @@
 #pragma once
 // Shared play over the network: host the bistro and show the join code and this machine's
 // addresses, or join a host with its address, port and code; then the connection, the roles the
-// partners took and the host's venue as the broadcasts show it. Leaving the screen ends the
-// session.
+// partners took and the host's venue as the broadcasts show it. The session belongs to the
+// window: going back keeps it running, Leave ends it.
 
 #include <memory>
 #include <string>
@@ -19,7 +19,7 @@ class QScrollArea;
 
 namespace isle {
 
-class Bistro;
+class CoopSession;
 class NetHost;
 class ShotStates;
 
@@ -27,14 +27,13 @@ class CoopLobby : public Screen {
     Q_OBJECT
 
 public:
-    static constexpr double HEARTBEAT_SECONDS = 2.0;  // the host repeats its picture this often
     static constexpr int GUEST_LINES = 12;            // guests listed; the rest are counted
 
     explicit CoopLobby(QWidget* parent = nullptr);
     ~CoopLobby() override;
 
     void process(double dt) override;
-    // While hosting or joined, so the connection is serviced every frame.
+    // While hosting or joined, so what the connection brings is shown.
     bool wants_frames() const override;
     void retranslate() override;
 
@@ -43,20 +42,20 @@ public:
     void join_game();
     void leave();
     void toggle_role(const std::string& role);
+    void open_partner_service();
+    // To the hub or the menu; the session keeps running.
     void back();
 
-    NetHost& net() { return *_net; }
+    CoopSession& session() { return *_session; }
+    NetHost& net();
     // The latest picture of the host's venue this screen shows; empty before the first.
-    const Json& venue() const { return _venue; }
+    const Json& venue() const;
 
     // Shows a host's picture as a joined partner sees it, without a connection (the tour).
     void preview_partner(const Json& payload);
 
     // The tour's states: "hosting" (the code and addresses shown) and "partner" (a host's venue).
     static void add_shot_states(ShotStates& states);
-
-    // Fills the venue a new session hosts from the running game.
-    static void stage_hosted_venue(Bistro& venue);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,22 +67,18 @@ private:
 
     void _build();
     Mode _mode() const;
-    void _on_session_ended();
-    void _broadcast();
     void _take_state(const Json& payload);
     void _refresh();
     void _fit();
     // Says why the last attempt failed or the session ended; "" for no message.
     void _say(const std::string& key, const Json& args = Json::object());
 
-    std::unique_ptr<NetHost> _net;
-    Json _venue = Json::object();
-    std::string _joined_address;  // "address:port" of the host a partner joined
+    std::unique_ptr<CoopSession> _own;  // only for a lobby shown outside a game window
+    CoopSession* _session = nullptr;
+    Json _preview_venue = Json::object();
     std::string _message_key;
     Json _message_args = Json::object();
-    Mode _last_mode = Mode::IDLE;
-    int _last_partners = 0;
-    double _since_broadcast = 0.0;
+    int _seen_revision = -1;
     bool _preview = false;
 
     QWidget* _safe = nullptr;
@@ -126,6 +121,8 @@ private:
     QLabel* _venue_line = nullptr;
     QLabel* _guests_title = nullptr;
     QLabel* _guest_lines = nullptr;
+    QLabel* _keeps_running = nullptr;
+    QPushButton* _partner_service = nullptr;
     QPushButton* _leave = nullptr;
 };
 

@@ -79,6 +79,12 @@ CrewView::CrewView(QWidget* parent) : Screen(parent) {
         buttons.push_back(button);
     }
     layout->addSpacing(UiKit::GRID_GUTTER);
+#ifdef ISLE_HAVE_NET
+    _lobby = Theme::button(card, "BtnCoopLobby");
+    layout->addWidget(_lobby, 0, Qt::AlignHCenter);
+    buttons.push_back(_lobby);
+    connect(_lobby, &QPushButton::clicked, this, [this] { go_to("CoopLobby"); });
+#endif
     _back = Theme::button(card, "BtnBack");
     layout->addWidget(_back, 0, Qt::AlignHCenter);
     buttons.push_back(_back);
@@ -113,6 +119,7 @@ void CrewView::retranslate() {
         button->setChecked(taken);
         button->setText(button_text(ui_text(taken ? "coop.claimed" : "coop.unclaimed", {{"role", label}})));
     }
+    if (_lobby != nullptr) _lobby->setText(button_text(ui_text("coop_lobby.title")));
     _back->setText(button_text(ui_text("common.back")));
 }
 

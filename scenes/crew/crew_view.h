@@ -1,6 +1,7 @@
 #pragma once
 // The crew of shared play: one button per co-op role that friends claim or release, and how
-// many of the roles are covered. Every press saves the game.
+// many of the roles are covered, and the way to the lobby where friends join over the network.
+// Every press saves the game.
 
 #include <vector>
 
@@ -38,6 +39,7 @@ private:
     QLabel* _hint = nullptr;
     QLabel* _coverage = nullptr;
     std::vector<std::pair<std::string, QPushButton*>> _roles;  // in the order of Coop::roles
+    QPushButton* _lobby = nullptr;  // nullptr in a build without the network layer
     QPushButton* _back = nullptr;
 };
 

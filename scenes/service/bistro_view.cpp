@@ -18,6 +18,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#ifdef ISLE_HAVE_NET
+#include "app/coop_session.h"
+#endif
 #include "app/shot_states.h"
 #include "guests/guest.h"
 #include "kitchen/equipment_data.h"
@@ -343,7 +346,7 @@ BistroView::BistroView(QWidget* parent) : Screen(parent) {
     new_guest();
 }
 
-BistroView::~BistroView() = default;
+BistroView::~BistroView() { _share_day(false); }
 
 void BistroView::_build() {
     _content = make_safe_area("Content");
@@ -868,6 +871,7 @@ void BistroView::open_day() {
     Audio::global().play(_bistro.last_delivery.rfind("failed", 0) == 0 ? "error" : "confirm");
     copy_back_after_open(_bistro, GameState::global());
     _save();
+    _share_day(true);
     _sync_cards();
     _refresh_hud();
     wake_frames();
@@ -899,6 +903,7 @@ void BistroView::close_day() {
     _milestones = state.record_day(_snapshot);
     DayHistory::global().append(_snapshot, _bistro.season_id);  // before the report draws its chart
     _save();
+    _share_day(false);
 
     const bool trouble = str_of(_snapshot, "status", "ok") == "bankrupt" ||
                          real_of(_snapshot, "fine", 0.0) > 0.0 ||
@@ -945,6 +950,22 @@ void BistroView::confirm_report() {
     SaveManager::global().delete_save();
     DayHistory::global().reset();
     go_to(QStringLiteral("MainMenu"));
+}
+
+void BistroView::_share_day(bool open) {
+#ifdef ISLE_HAVE_NET
+    CoopSession* session = CoopSession::of(this);
+    if (session == nullptr) return;
+    if (open) {
+        session->attach_day(&_bistro);
+        _shared_day = session->day_attached();
+    } else {
+        session->release_day(&_bistro);
+        _shared_day = false;
+    }
+#else
+    (void)open;
+#endif
 }
 
 void BistroView::_save() { SaveManager::global().save(GameState::global().to_dict()); }

@@ -44,7 +44,8 @@ public:
     void process(double dt) override;
     // Guests in the room or at the door have clocks running.
     // Guests move, and a finished card keeps its outcome in view for a while.
-    bool wants_frames() const override { return !_bistro.tickets.empty() || _has_outcomes(); }
+    // A day shared with partners is watched every frame for what their commands change.
+    bool wants_frames() const override { return !_bistro.tickets.empty() || _has_outcomes() || _shared_day; }
     void retranslate() override;
 
     // The buttons' actions, as a press runs them
@@ -114,6 +115,8 @@ private:
     bool _has_outcomes() const;
     QString _outcome_text(const ServeTicket& ticket) const;
     void _ask_leave();
+    // While hosting a shared game, an open day is the venue the partners' commands change.
+    void _share_day(bool open);
 
     RandomSource _random;  // entropy-seeded on entry
     Bistro _bistro;
@@ -143,6 +146,7 @@ private:
     std::vector<std::pair<GuestCard*, double>> _queue_outcomes;  // walked out from the queue
     std::unordered_map<const ServeTicket*, double> _stars_given;  // a served guest's verdict
     bool _day_open = false;
+    bool _shared_day = false;
     bool _leave_after_report = false;  // the player asked to leave; the report comes first
     int _expected_today = 0;           // as announced when the day opened
     QSize _seat_size;                  // every seat's, grown to its largest card

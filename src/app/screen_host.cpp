@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 
 #include "app/screen.h"
+#ifdef ISLE_HAVE_NET
+#include "app/coop_session.h"
+#endif
 #include "app/screen_registry.h"
 
 namespace isle {
@@ -16,11 +19,19 @@ ScreenHost::ScreenHost(QWidget* parent, const ScreenRegistry* registry)
     _layout = new QVBoxLayout(this);
     _layout->setContentsMargins(0, 0, 0, 0);
     _layout->setSpacing(0);
+#ifdef ISLE_HAVE_NET
+    _coop = std::make_unique<CoopSession>();
+#endif
     connect(&_clock, &FrameClock::frame, this, &ScreenHost::_frame);
     _retitle();
 }
 
-ScreenHost::~ScreenHost() = default;
+ScreenHost::~ScreenHost() {
+#ifdef ISLE_HAVE_NET
+    // Ends the session before the screens go, so none of them is left pointing into it.
+    _coop.reset();
+#endif
+}
 
 void ScreenHost::go_to(const QString& name) {
     Screen* next = _registry->create(name, this);
@@ -42,6 +53,7 @@ void ScreenHost::go_to(const QString& name) {
     connect(next, &Screen::time_scale_wanted, this, [this](double factor) { _clock.set_scale(factor); });
     connect(next, &Screen::navigate, this, &ScreenHost::go_to);
     connect(next, &Screen::frames_wanted, this, [this] {
+        _screen_moving = true;
         if (!_clock.is_running()) _clock.start();
     });
     _layout->addWidget(next);
@@ -49,6 +61,7 @@ void ScreenHost::go_to(const QString& name) {
     next->show();
     _focus_first_control(next);
     // One frame at least, so a screen that starts moving on entry is driven from the start.
+    _screen_moving = true;
     if (!_clock.is_running()) _clock.start();
 }
 
@@ -72,9 +85,22 @@ void ScreenHost::_focus_first_control(Screen* screen) {
 }
 
 void ScreenHost::_frame(double dt) {
+    // A running session is serviced on every screen, in real time whatever the game's speed.
+    bool session = false;
+#ifdef ISLE_HAVE_NET
+    if (_coop) {
+        const double scale = _clock.scale();
+        _coop->service(scale > 0.0 ? dt / scale : FrameClock::INTERVAL_MS / 1000.0);
+        session = _coop->active();
+    }
+#endif
+    // A screen is driven only while it asks to be, as without a session.
     Screen* screen = _current;
-    if (screen != nullptr) screen->process(dt);
-    if (screen == nullptr || !screen->wants_frames()) _clock.stop();
+    if (screen != nullptr && (_screen_moving || screen->wants_frames())) {
+        screen->process(dt);
+        _screen_moving = screen->wants_frames();
+    }
+    if (!session && (screen == nullptr || !_screen_moving)) _clock.stop();
 }
 
 void ScreenHost::_retitle() {

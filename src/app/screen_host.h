@@ -1,6 +1,8 @@
 #pragma once
 // The game's window: shows exactly one screen at a time and drives it with the frame clock.
 
+#include <memory>
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,6 +15,7 @@ class QVBoxLayout;
 
 namespace isle {
 
+class CoopSession;
 class ScreenRegistry;
 
 class ScreenHost : public QWidget {
@@ -29,6 +32,13 @@ public:
     Screen* current() const { return _current; }
     QString current_name() const { return _current_name; }
     FrameClock& clock() { return _clock; }
+    // The window's shared game, kept across screens and serviced every frame while it runs;
+    // nullptr in a build without the network layer.
+#ifdef ISLE_HAVE_NET
+    CoopSession* coop() const { return _coop.get(); }
+#else
+    CoopSession* coop() const { return nullptr; }
+#endif
 
 private:
     void _focus_first_control(Screen* screen);
@@ -40,6 +50,10 @@ private:
     QPointer<Screen> _current;
     QString _current_name;
     FrameClock _clock;
+#ifdef ISLE_HAVE_NET
+    std::unique_ptr<CoopSession> _coop;
+#endif
+    bool _screen_moving = true;  // the current screen asked for frames, or has just come
     I18n::ScopedSubscription _language_subscription;
 };
 

@@ -16,6 +16,7 @@
 #include "scenes/inbox/inbox.h"
 #ifdef ISLE_HAVE_NET
 #include "scenes/coop_lobby/coop_lobby.h"
+#include "scenes/partner_service/partner_service.h"
 #endif
 #include "scenes/kitchen/kitchen.h"
 #include "scenes/main_menu/main_menu.h"
@@ -95,6 +96,7 @@ void register_game_screens(ScreenRegistry& registry) {
     registry.add<StatsView>("StatsView");
 #ifdef ISLE_HAVE_NET
     registry.add<CoopLobby>("CoopLobby");
+    registry.add<PartnerService>("PartnerService");
 #endif
 }
 

@@ -32,6 +32,7 @@
 #include "scenes/rivals/rivals_view.h"
 #ifdef ISLE_HAVE_NET
 #include "scenes/coop_lobby/coop_lobby.h"
+#include "scenes/partner_service/partner_service.h"
 #endif
 #include "scenes/service/bistro_view.h"
 #include "scenes/stats/stats_view.h"
@@ -152,6 +153,7 @@ void register_game_shot_states(ShotStates& states) {
     }
 #ifdef ISLE_HAVE_NET
     CoopLobby::add_shot_states(states);
+    PartnerService::add_shot_states(states);
 #endif
 }
 

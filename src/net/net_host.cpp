@@ -223,7 +223,12 @@ void NetHost::broadcast_state(const Json& snapshot, const Json& allocation) {
 }
 
 int NetHost::pump_server() {
-    if (_host == nullptr || !is_server || !bistro) return 0;
+    if (!bistro) return 0;
+    return pump_server(*bistro);
+}
+
+int NetHost::pump_server(Bistro& venue) {
+    if (_host == nullptr || !is_server) return 0;
     int applied = 0;
     while (!_waiting.empty()) {
         Waiting packet = std::move(_waiting.front());
@@ -247,7 +252,7 @@ int NetHost::pump_server() {
             _strike(packet);
             continue;
         }
-        if (!NetServer::apply_command(*bistro, payload)) continue;
+        if (!NetServer::apply_command(venue, payload)) continue;
         ++applied;
         if (on_applied) {
             const Partner& from = _partners[static_cast<size_t>(packet.slot)];

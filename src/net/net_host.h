@@ -116,7 +116,9 @@ public:
     // ---- Messages
     void send_command(const std::string& cmd_type, const Json& args);  // partner to host
     void broadcast_state(const Json& snapshot, const Json& allocation);  // host to partners
-    int pump_server();    // the number of commands applied
+    int pump_server();    // the number of commands applied, to the host's own venue
+    // The same into `venue`: a service day the host runs takes the commands while it is open.
+    int pump_server(Bistro& venue);
     Json receive_state(); // the payload of a waiting "state" message, or an empty object
 
 private:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "guests/guest.h"
 #include "service/bistro.h"
 #include "service/serve_ticket.h"
 
@@ -111,9 +112,14 @@ Json NetServer::live_snapshot(const Bistro& b) {
     for (const auto& ticket : b.tickets) {
         if (guests.size() >= MAX_GUESTS_SHOWN) break;
         if (!ticket) continue;
-        guests.push_back({{"phase", phase_name(ticket->phase)},
-                          {"dish", ticket->dish_id},
-                          {"patience", ticket->patience_ratio()}});
+        Json guest = {{"phase", phase_name(ticket->phase)},
+                      {"dish", ticket->dish_id},
+                      {"patience", ticket->patience_ratio()}};
+        if (ticket->guest) {
+            guest["name"] = ticket->guest->guest_name;
+            guest["type"] = ticket->guest->type_id;
+        }
+        guests.push_back(std::move(guest));
     }
     return {
         {"day", b.day_number},

@@ -94,6 +94,18 @@ TEST_F(NetHostTest, APartnerJoinsAndEachCommandIsAppliedOnce) {
     EXPECT_EQ(server.counters().dropped(), 0);
 }
 
+TEST_F(NetHostTest, CommandsCanBePumpedIntoAnotherVenue) {
+    // A service day the host runs takes the commands instead of the hosted venue.
+    ASSERT_TRUE(join_client());
+    Bistro day;
+    client.send_command("place_order", {{"supplier", "standard"}, {"units", 20}});
+    int count = 0;
+    ASSERT_TRUE(spin([&] { return (count += server.pump_server(day)) >= 1; }));
+    EXPECT_EQ(day.pending_units, 20);
+    EXPECT_EQ(server.bistro->pending_units, 0);
+    EXPECT_FALSE(spin([&] { return server.pump_server(day) > 0; }, 200));
+}
+
 TEST_F(NetHostTest, PartnersReceiveTheBroadcastsInOrder) {
     ASSERT_TRUE(join_client());
     ASSERT_TRUE(spin([&] { return !client.receive_state().empty(); }));  // the welcome
