@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "app/coop_session.h"
+#include "app/host_picture.h"
 #include "app/shot_states.h"
 #include "coop/coop.h"
 #include "menu/dish_data.h"
@@ -33,6 +34,9 @@ namespace isle {
 
 namespace {
 
+using HostPicture::bounded;
+using HostPicture::bounded_count;
+
 constexpr int PANEL_MAX_WIDTH = 1100;
 constexpr int FIELD_MAX_LENGTH = 40;
 // The port a new session offers; the data may name another.
@@ -50,16 +54,6 @@ int port_of(const QString& text, int lowest) {
     return ok && port >= lowest && port <= 65535 ? port : -1;
 }
 
-// Numbers in the host's picture come from another machine: each is bounded where it is shown.
-double bounded(const Json& obj, const char* key, double lo, double hi) {
-    const double value = real_of(obj, key, 0.0);
-    return std::isfinite(value) ? std::clamp(value, lo, hi) : 0.0;
-}
-
-int64_t bounded_count(const Json& obj, const char* key) {
-    return std::clamp<int64_t>(int_of(obj, key, 0), 0, 1'000'000);
-}
-
 // Only ids made of [a-z0-9_] name a dish; anything else from the wire is shown as nothing.
 bool plain_id(const std::string& id) {
     if (id.empty() || id.size() > NetServer::MAX_ID_LENGTH) return false;
@@ -72,15 +66,6 @@ bool known_dish(const std::string& id) {
     if (!plain_id(id)) return false;
     const std::vector<std::string> ids = DishData::all_ids();
     return std::binary_search(ids.begin(), ids.end(), id);
-}
-
-// The phase's text on this machine; a phase this game does not know reads as leaving.
-std::string phase_key(std::string_view phase) {
-    static const char* const known[] = {"queued", "seated", "ordered", "cooking", "ready"};
-    for (const char* name : known) {
-        if (phase == name) return std::string("bistro.phase.") + name;
-    }
-    return "coop_lobby.phase_other";
 }
 
 std::string role_label(const std::string& role) {
@@ -521,11 +506,7 @@ void CoopLobby::_refresh() {
         _fit();
         return;
     }
-    _venue_line->setText(ui_text("coop_lobby.venue",
-                                 {{"day", bounded_count(snapshot, "day")},
-                                  {"money", money_text(bounded(snapshot, "money", -1e9, 1e9))},
-                                  {"stars", stars_text(bounded(snapshot, "stars", 0.0, 5.0))},
-                                  {"served", bounded_count(snapshot, "served")}}));
+    _venue_line->setText(HostPicture::venue_line(snapshot));
 
     static const Json no_guests = Json::array();
     const Json* guests = member(snapshot, "guests");
@@ -537,7 +518,8 @@ void CoopLobby::_refresh() {
     for (const Json& guest : list) {
         if (lines.size() >= GUEST_LINES) break;
         if (!guest.is_object()) continue;
-        const std::string phase = I18n::global().t(phase_key(text_of(guest, "phase", "")));
+        const std::string phase = I18n::global().t(
+            HostPicture::phase_key(text_of(guest, "phase", ""), "coop_lobby.phase_other"));
         const std::string patience = percent_text(bounded(guest, "patience", 0.0, 1.0));
         const std::string dish = str_of(guest, "dish", "");
         if (known_dish(dish)) {

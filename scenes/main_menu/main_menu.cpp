@@ -105,7 +105,7 @@ MainMenu::MainMenu(QWidget* parent) : Screen(parent) {
     UiKit::global().unify_buttons({_new_game, _continue, _coop, _settings, _quit});
     connect(_new_game, &QPushButton::clicked, this, [this] { _new_game_asked(); });
     connect(_continue, &QPushButton::clicked, this, [this] { _continue_game(); });
-    connect(_coop, &QPushButton::clicked, this, [this] { go_to("CoopLobby"); });
+    connect(_coop, &QPushButton::clicked, this, [this] { _open_coop(); });
     connect(_settings, &QPushButton::clicked, this, [this] { go_to("SettingsView"); });
     connect(_quit, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
 
@@ -165,6 +165,13 @@ void MainMenu::_continue_game() {
     Bistro venue;
     copy_in(GameState::global(), venue);
     go_to(venue.day_status() == "bankrupt" ? "BistroView" : "Kitchen");
+}
+
+void MainMenu::_open_coop() {
+    // Hosting shares the player's own bistro, so the lobby starts from the saved game.
+    if (SaveManager::global().has_save())
+        GameState::global().from_dict(SaveManager::global().load_data());
+    go_to("CoopLobby");
 }
 
 void MainMenu::keyPressEvent(QKeyEvent* event) {

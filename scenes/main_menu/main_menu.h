@@ -29,6 +29,7 @@ protected:
 
 private:
     void _continue_game();
+    void _open_coop();
     void _new_game_asked();
 
     QWidget* _safe = nullptr;

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/coop_session.h"
+#include "app/host_picture.h"
 #include "app/shot_states.h"
 #include "coop/coop.h"
 #include "guests/guest_art.h"
@@ -36,22 +37,15 @@ namespace isle {
 
 namespace {
 
+using HostPicture::bounded;
+using HostPicture::bounded_count;
+
 constexpr int PANEL_MAX_WIDTH = 1400;
 constexpr int CARD_COLUMN = 240;
 constexpr int ACTION_COLUMN = 400;
 constexpr int AVATAR_HEIGHT = 56;
 constexpr int DISH_ART = 40;
 constexpr int GUEST_NAME_CHARS = 40;  // characters of a guest's name from the wire
-
-// Numbers in the host's picture come from another machine: each is bounded where it is shown.
-double bounded(const Json& obj, const char* key, double lo, double hi) {
-    const double value = real_of(obj, key, 0.0);
-    return std::isfinite(value) ? std::clamp(value, lo, hi) : 0.0;
-}
-
-int64_t bounded_count(const Json& obj, const char* key) {
-    return std::clamp<int64_t>(int_of(obj, key, 0), 0, 1'000'000);
-}
 
 // An id from the wire that names one of `ids`, or "".
 std::string known_id(const Json& obj, const char* key, const std::vector<std::string>& ids) {
@@ -71,11 +65,8 @@ std::vector<std::string> ids_of(const Json& list) {
 
 // The phase's text: the service screen's own for a guest in the room, a leaving text else.
 std::string phase_key(std::string_view phase) {
-    static const char* const known[] = {"queued", "seated", "ordered", "cooking", "ready"};
-    for (const char* name : known) {
-        if (phase == name) return std::string("bistro.phase.") + name;
-    }
-    return phase == "paid" ? "partner_service.phase_paid" : "partner_service.phase_left";
+    return HostPicture::phase_key(phase, phase == "paid" ? "partner_service.phase_paid"
+                                                         : "partner_service.phase_left");
 }
 
 QString escaped(QString text) { return text.replace('&', QStringLiteral("&&")); }
@@ -473,11 +464,7 @@ void PartnerService::_refresh() {
     if (!has_picture) {
         _venue_line->setText(ui_text("coop_lobby.waiting_state"));
     } else {
-        _venue_line->setText(ui_text("coop_lobby.venue",
-                                     {{"day", bounded_count(snapshot, "day")},
-                                      {"money", money_text(bounded(snapshot, "money", -1e9, 1e9))},
-                                      {"stars", stars_text(bounded(snapshot, "stars", 0.0, 5.0))},
-                                      {"served", bounded_count(snapshot, "served")}}));
+        _venue_line->setText(HostPicture::venue_line(snapshot));
     }
     for (QLabel* label : {_counts, _format_line, _pending, _campaign, _roles})
         label->setVisible(has_picture);

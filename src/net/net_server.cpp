@@ -125,6 +125,7 @@ Json NetServer::live_snapshot(const Bistro& b) {
         {"day", b.day_number},
         {"money", b.money},
         {"stars", b.popularity_stars()},
+        {"ratings", b._pop_count},
         {"served", b.served},
         {"left", b.left_angry},
         {"seats", b.effective_seats()},

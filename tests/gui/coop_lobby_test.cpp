@@ -11,6 +11,7 @@
 #include "net/net_host.h"
 #include "net/net_server.h"
 #include "save/game_state.h"
+#include "save/save_manager.h"
 #include "scenes/coop_lobby/coop_lobby.h"
 #include "service/bistro.h"
 #include "services/game_data.h"
@@ -238,6 +239,23 @@ TEST_F(CoopLobbyTest, AHostilePictureIsShownWithinBounds) {
     EXPECT_LE(waiter->geometry().bottom(), bar->geometry().top());
     EXPECT_LE(bar->mapTo(host.get(), QPoint(0, bar->height())).y(),
               find("VenueLine")->mapTo(host.get(), QPoint(0, 0)).y());
+}
+
+TEST_F(CoopLobbyTest, HostingFromTheMenuSharesTheSavedGameAndAVenueWithoutRatingsShowsADash) {
+    GameState::global().money = 630.0;
+    GameState::global().venue_name = "Zur Möwe";
+    SaveManager::global().save(GameState::global().to_dict());
+    GameState::global().reset();  // as a fresh start of the game has it
+    go("MainMenu");
+    press("Coop");
+    ASSERT_EQ(host->current_name(), "CoopLobby");
+    type("HostPort", "0");
+    press("BtnHost");
+    ASSERT_TRUE(lobby().net().is_server);
+    EXPECT_DOUBLE_EQ(lobby().net().bistro->money, 630.0);
+    EXPECT_EQ(label("VenueLine"), tr_key("coop_lobby.venue", {{"day", 1}, {"money", "€630.00"}, {"stars", "\u2013"},
+                                                               {"served", 0}}));
+    press("BtnLeave");
 }
 
 TEST_F(CoopLobbyTest, TheMenuLeadsHereAndBackLeadsToWhereTheGameIs) {
