@@ -269,14 +269,15 @@ void CoopLobby::_build() {
     _leave = Theme::button(_session_panel, "BtnLeave");
     for (QWidget* widget : {static_cast<QWidget*>(_code_title), static_cast<QWidget*>(_code_value),
                             static_cast<QWidget*>(_addresses), static_cast<QWidget*>(_partners),
-                            static_cast<QWidget*>(_roles), _role_row,
-                            static_cast<QWidget*>(_venue_line),
-                            static_cast<QWidget*>(_guests_title),
-                            static_cast<QWidget*>(_guest_lines),
-                            static_cast<QWidget*>(_keeps_running)})
+                            static_cast<QWidget*>(_roles), _role_row, static_cast<QWidget*>(_keeps_running)})
         session_layout->addWidget(widget);
+    // The buttons stand above the host's guests, whose list grows and shrinks as they come
+    // and go, so neither moves under the pointer.
     session_layout->addWidget(_partner_service, 0, Qt::AlignHCenter);
     session_layout->addWidget(_leave, 0, Qt::AlignHCenter);
+    for (QWidget* widget : {static_cast<QWidget*>(_venue_line), static_cast<QWidget*>(_guests_title),
+                            static_cast<QWidget*>(_guest_lines)})
+        session_layout->addWidget(widget);
     body_layout->addWidget(_session_panel);
 
     UiKit::global().unify_buttons({_host, _join, _partner_service, _leave});

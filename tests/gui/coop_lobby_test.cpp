@@ -208,6 +208,12 @@ TEST_F(CoopLobbyTest, BadEntriesAndAWrongCodeAreExplained) {
 }
 
 TEST_F(CoopLobbyTest, AHostilePictureIsShownWithinBounds) {
+    // The buttons keep their place however many guests the host has.
+    lobby().preview_partner({{"snapshot", {{"day", 1}, {"coop", {"cook"}}, {"guests", Json::array()}}}});
+    test::flush_events();
+    auto place = [&](const char* name) { return find(name)->mapTo(host.get(), QPoint(0, 0)); };
+    const QPoint open = place("BtnPartnerService"), leave = place("BtnLeave");
+
     Json guests = Json::array();
     for (int i = 0; i < 5000; ++i)
         guests.push_back({{"phase", i % 2 ? "<b>boss</b>" : "cooking"}, {"dish", "../../etc/passwd"}, {"patience", 1e300}});
@@ -239,6 +245,10 @@ TEST_F(CoopLobbyTest, AHostilePictureIsShownWithinBounds) {
     EXPECT_LE(waiter->geometry().bottom(), bar->geometry().top());
     EXPECT_LE(bar->mapTo(host.get(), QPoint(0, bar->height())).y(),
               find("VenueLine")->mapTo(host.get(), QPoint(0, 0)).y());
+    EXPECT_TRUE(find("BtnPartnerService")->isVisible());
+    // Within a pixel: the role row's rounding may differ, never the guest list's height.
+    EXPECT_LE((place("BtnPartnerService") - open).manhattanLength(), 1);
+    EXPECT_LE((place("BtnLeave") - leave).manhattanLength(), 1);
 }
 
 TEST_F(CoopLobbyTest, HostingFromTheMenuSharesTheSavedGameAndAVenueWithoutRatingsShowsADash) {
