@@ -257,7 +257,6 @@ void PartnerService::_build() {
     _guests_more = Theme::label(_guests_panel, "GuestsMore", "hint");
     _guests_panel->layout()->addWidget(_guest_area);
     _guests_panel->layout()->addWidget(_guests_more);
-    body_layout->addWidget(_guests_panel);
 
     // What the partner may do: side by side as the width allows.
     auto* actions = new QWidget(_body);
@@ -265,7 +264,10 @@ void PartnerService::_build() {
     auto* action_flow = new ColumnFlow(actions, UiKit::GRID_GUTTER);
     action_flow->setContentsMargins(0, 0, 0, 0);
     action_flow->set_min_column(ACTION_COLUMN);
+    // Above the guests, whose cards come and go, so no button moves under the pointer.
     body_layout->addWidget(actions);
+    body_layout->addWidget(_guests_panel);
+    body_layout->addStretch(1);  // room left over goes below, never into the panels above
 
     QList<QWidget*> buttons;
     _roles_panel = _panel("RolesPanel", _roles_title);

@@ -304,6 +304,16 @@ TEST_F(PartnerServiceTest, OddPicturesShowWithinBounds) {
            {"guests", crowd},
            {"guests_total", 1e300}}}},
     };
+    // The partner's buttons keep their place however many guests the host has.
+    partner_view().preview({{"snapshot", {{"day", 1}, {"guests", Json::array()}}}});
+    test::flush_events();
+    QWidget* cook = partner_window->current()->findChild<QWidget*>("Role_cook");
+    ASSERT_NE(cook, nullptr);
+    const QPoint cook_at = cook->mapTo(partner_window.get(), QPoint(0, 0));
+    partner_view().preview({{"snapshot", {{"day", 1}, {"guests", crowd}}}});
+    test::flush_events();
+    EXPECT_LE((cook->mapTo(partner_window.get(), QPoint(0, 0)) - cook_at).manhattanLength(), 1);
+
     for (const Json& picture : pictures) {
         partner_view().preview(picture);
         test::flush_events();
