@@ -555,16 +555,6 @@ void CoopLobby::_fit() {
     _forms->setDirection(width() < 1000 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
-void CoopLobby::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    _fit();
-}
-
-void CoopLobby::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    _fit();
-}
-
 void CoopLobby::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         _back->click();

@@ -58,9 +58,8 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
+    void arrange() override { _fit(); }
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Mode { IDLE, HOSTING, CONNECTING, JOINED };

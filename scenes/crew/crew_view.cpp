@@ -138,14 +138,4 @@ void CrewView::keyPressEvent(QKeyEvent* event) {
     Screen::keyPressEvent(event);
 }
 
-void CrewView::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    UiKit::global().apply_safe_area(_safe);
-}
-
-void CrewView::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    UiKit::global().apply_safe_area(_safe);
-}
-
 }  // namespace isle

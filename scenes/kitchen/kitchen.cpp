@@ -403,16 +403,6 @@ void Kitchen::keyPressEvent(QKeyEvent* event) {
     Screen::keyPressEvent(event);
 }
 
-void Kitchen::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    _layout();
-}
-
-void Kitchen::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    _layout();
-}
-
 bool Kitchen::_reflow(QWidget* box, const std::vector<QPushButton*>& buttons, int width, int height) {
     const int gap = HUB_GAP;
     int narrowest = UiKit::global().compact_button_size().width();

@@ -57,9 +57,8 @@ public:
     static std::string equipment_name(const std::string& equipment_id);
 
 protected:
+    void arrange() override { _layout(); }
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void _build();

@@ -607,16 +607,6 @@ void PartnerService::_fit() {
     });
 }
 
-void PartnerService::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    _fit();
-}
-
-void PartnerService::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    _fit();
-}
-
 // ---- The tour
 
 void PartnerService::add_shot_states(ShotStates& states) {

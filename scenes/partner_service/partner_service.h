@@ -56,8 +56,7 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void arrange() override { _fit(); }
 
 private:
     struct Card {

@@ -1004,16 +1004,8 @@ void BistroView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void BistroView::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
+void BistroView::arrange() {
     _arrange_hud(hud_columns(width()));
-    UiKit::global().apply_safe_area(_content);
-    _fit_overlay();
-}
-
-void BistroView::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    UiKit::global().apply_safe_area(_content);
     _fit_overlay();
 }
 

@@ -79,9 +79,8 @@ public:
     static void add_shot_states(ShotStates& states);
 
 protected:
+    void arrange() override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void _build();
