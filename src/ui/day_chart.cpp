@@ -164,12 +164,14 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
     }
 }
 
-// The chart's rounded panel over the whole image. Its corners and edges are painted once on a
-// small tile and the image is put together from the tile's rows, stretched in the middle.
-void paint_panel(QImage& image) {
+// The chart's rounded panel over the whole image, on `backdrop`, with `band_row` (when there is
+// one) laid over every row of `plot`. The corners and edges are painted once on a small tile and
+// every row is copied from the tile's rows, stretched in the middle: one pass over the pixels.
+void paint_panel(QImage& image, const QColor& backdrop, const QRect& plot,
+                 const QImage& band_row) {
     const double dpr = image.devicePixelRatio();
-    const auto paint = [](QImage& target) {
-        target.fill(Qt::transparent);
+    const auto paint = [&backdrop](QImage& target) {
+        target.fill(backdrop);
         QPainter p(&target);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(Theme::deep_teal(), 1.0));
@@ -178,27 +180,50 @@ void paint_panel(QImage& image) {
                               .adjusted(1, 1, -1, -1),
                           10, 10);
     };
+    const bool banded = !band_row.isNull() && !plot.isEmpty();
+    const auto band_bytes = static_cast<std::size_t>(plot.width()) * sizeof(QRgb);
+    const auto in_plot = [&](int y) { return banded && y >= plot.top() && y <= plot.bottom(); };
+    const auto lay_bands = [&](QRgb* row) {
+        std::memcpy(row + plot.left(), band_row.constScanLine(0), band_bytes);
+    };
     constexpr int TILE = 2 * 12 + 1;  // corners of 10 pixels and the border, and a middle
     const int tile_pixels = static_cast<int>(TILE * dpr);
     if (dpr != std::floor(dpr) || image.width() < tile_pixels || image.height() < tile_pixels) {
         paint(image);  // a scale that does not fall on whole pixels, or a tiny chart
+        for (int y = 0; y < image.height(); ++y) {
+            if (in_plot(y)) lay_bands(reinterpret_cast<QRgb*>(image.scanLine(y)));
+        }
         return;
     }
-    QImage tile(tile_pixels, tile_pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage tile(tile_pixels, tile_pixels, image.format());
     tile.setDevicePixelRatio(dpr);
     paint(tile);
     const int middle = tile_pixels / 2;
     const int right = tile_pixels - middle - 1;  // columns (and rows) after the middle
     const auto stretch = static_cast<std::size_t>(image.width() - tile_pixels + 1);
-    for (int y = 0; y < image.height(); ++y) {
-        const int from = y < middle                       ? y
-                         : y >= image.height() - right ? y - (image.height() - tile_pixels)
-                                                          : middle;
+    const auto put_together = [&](int from, QRgb* target) {
         const auto* source = reinterpret_cast<const QRgb*>(tile.constScanLine(from));
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::copy_n(source, middle, target);
         std::fill_n(target + middle, stretch, source[middle]);
         std::copy_n(source + middle + 1, right, target + middle + static_cast<int>(stretch));
+    };
+    // The rows between the corners are all alike: made once, then copied.
+    const auto width = static_cast<std::size_t>(image.width());
+    std::vector<QRgb> plain(width);
+    put_together(middle, plain.data());
+    std::vector<QRgb> plain_banded;
+    if (banded) {
+        plain_banded = plain;
+        lay_bands(plain_banded.data());
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (y >= middle && y < image.height() - right) {
+            std::memcpy(target, (in_plot(y) ? plain_banded : plain).data(), width * sizeof(QRgb));
+            continue;
+        }
+        put_together(y < middle ? y : y - (image.height() - tile_pixels), target);
+        if (in_plot(y)) lay_bands(target);
     }
 }
 
@@ -250,6 +275,12 @@ void DayChart::set_caption(const QString& caption) {
 
 void DayChart::set_empty_text(const QString& text) {
     _empty_text = text;
+    _changed();
+}
+
+void DayChart::set_backdrop(const QColor& colour) {
+    _backdrop = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, colour.alpha() == 255);
     _changed();
 }
 
@@ -400,9 +431,11 @@ void DayChart::paintEvent(QPaintEvent*) {
                             static_cast<std::size_t>(std::max(0, pixels.height()));
         _layer = QImage();
         if (_layer_pixels.size() < needed) _layer_pixels.resize(needed);
+        // An opaque picture goes into the window as a plain copy.
         _layer = QImage(reinterpret_cast<uchar*>(_layer_pixels.data()), pixels.width(),
                         pixels.height(), pixels.width() * static_cast<int>(sizeof(QRgb)),
-                        QImage::Format_ARGB32_Premultiplied);
+                        _backdrop.alpha() == 255 ? QImage::Format_RGB32
+                                                 : QImage::Format_ARGB32_Premultiplied);
         _layer.setDevicePixelRatio(dpr);
         _paint_layer(_layer);
         _layer_stale = false;
@@ -427,9 +460,38 @@ void DayChart::paintEvent(QPaintEvent*) {
 void DayChart::_paint_layer(QImage& image) const {
     // The painter hands every fill that covers many rows to a pool of threads and waits for
     // them; a few dozen such fills per chart cost far more than the pixels themselves. So the
-    // tall, plain parts (the season bands and bars a pixel wide) are written into the image
-    // directly, one pixel row or column at a time, and the painter draws the rest.
-    paint_panel(image);
+    // tall, plain parts (the panel, the season bands and bars a pixel wide) are written into the
+    // image directly, one pixel row or column at a time, and the painter draws the rest.
+    const QRectF plot = plot_rect();
+    const double slot = _rows.empty() ? 0.0 : plot.width() / static_cast<double>(_rows.size());
+    const double dpr = image.devicePixelRatio();
+    // The plot in the image's own pixels.
+    const QRect pixels =
+        QRect(QPoint(static_cast<int>(std::lround(plot.left() * dpr)),
+                     static_cast<int>(std::lround(plot.top() * dpr))),
+              QPoint(static_cast<int>(std::lround(plot.right() * dpr)) - 1,
+                     static_cast<int>(std::lround(plot.bottom() * dpr)) - 1))
+            .intersected(image.rect());
+
+    // Season bands behind everything: one row of the plot painted, laid on every row with the
+    // panel.
+    QImage band_row;
+    if (_bands && !_rows.empty() && !pixels.isEmpty()) {
+        band_row = QImage(pixels.width(), 1, image.format());
+        band_row.fill(Theme::shell());
+        QPainter band_painter(&band_row);
+        band_painter.setRenderHint(QPainter::Antialiasing, true);
+        std::size_t start = 0;
+        for (std::size_t i = 1; i <= _seasons.size(); ++i) {
+            if (i < _seasons.size() && _seasons[i] == _seasons[start]) continue;
+            const double left = (plot.left() + static_cast<double>(start) * slot) * dpr;
+            band_painter.fillRect(QRectF(left - pixels.left(), 0.0,
+                                         static_cast<double>(i - start) * slot * dpr, 1.0),
+                                  band_colour(_seasons[start]));
+            start = i;
+        }
+    }
+    paint_panel(image, _backdrop, pixels, band_row);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
 
@@ -455,48 +517,11 @@ void DayChart::_paint_layer(QImage& image) const {
         x += 16 + w + 16;
     }
 
-    const QRectF plot = plot_rect();
     if (_rows.empty()) {
         p.setPen(Theme::muted().darker(140));
         p.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, _empty_text);
         return;
     }
-    const double slot = plot.width() / static_cast<double>(_rows.size());
-    p.end();
-
-    const double dpr = image.devicePixelRatio();
-    // The plot in the image's own pixels.
-    const QRect pixels =
-        QRect(QPoint(static_cast<int>(std::lround(plot.left() * dpr)),
-                     static_cast<int>(std::lround(plot.top() * dpr))),
-              QPoint(static_cast<int>(std::lround(plot.right() * dpr)) - 1,
-                     static_cast<int>(std::lround(plot.bottom() * dpr)) - 1))
-            .intersected(image.rect());
-
-    // Season bands behind everything: one row of the plot painted, then copied to every row.
-    if (_bands && !pixels.isEmpty()) {
-        QImage strip = image.copy(pixels.left(), pixels.center().y(), pixels.width(), 1);
-        strip.setDevicePixelRatio(1.0);  // drawn in the image's own pixels
-        QPainter band_painter(&strip);
-        band_painter.setRenderHint(QPainter::Antialiasing, true);
-        std::size_t start = 0;
-        for (std::size_t i = 1; i <= _seasons.size(); ++i) {
-            if (i < _seasons.size() && _seasons[i] == _seasons[start]) continue;
-            const double left = (plot.left() + static_cast<double>(start) * slot) * dpr;
-            band_painter.fillRect(QRectF(left - pixels.left(), 0.0,
-                                         static_cast<double>(i - start) * slot * dpr, 1.0),
-                                  band_colour(_seasons[start]));
-            start = i;
-        }
-        band_painter.end();
-        const auto bytes = static_cast<std::size_t>(pixels.width()) * sizeof(QRgb);
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            std::memcpy(image.scanLine(y) + pixels.left() * static_cast<int>(sizeof(QRgb)),
-                        strip.constScanLine(0), bytes);
-    }
-
-    p.begin(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
     const QFont small = small_font(font());
     const QFontMetrics small_metrics(small);
     p.setFont(small);
@@ -632,17 +657,23 @@ void DayChart::_paint_layer(QImage& image) const {
     // The best and the worst day, as little arrows pointing at the end of their bars (or of
     // their line), kept inside the plot.
     if (!_marked.empty() && _rows.size() > 1) {
-        int best = 0;
-        int worst = 0;
-        for (int i = 1; i < size(); ++i) {
-            const double v = real_of(_rows[static_cast<std::size_t>(i)], _marked, 0.0);
-            if (v > real_of(_rows[static_cast<std::size_t>(best)], _marked, 0.0)) best = i;
-            if (v < real_of(_rows[static_cast<std::size_t>(worst)], _marked, 0.0)) worst = i;
-        }
-        std::size_t marked_series = 0;
+        std::size_t marked_series = _series.size();
         for (std::size_t s = 0; s < _series.size(); ++s) {
             if (_series[s].member == _marked) marked_series = s;
         }
+        // The drawn values where the member is drawn; read from the rows only where it is not.
+        std::vector<double> marked_values;
+        if (marked_series == _series.size()) {
+            marked_values.reserve(_rows.size());
+            for (const Json& row : _rows) marked_values.push_back(real_of(row, _marked, 0.0));
+            marked_series = 0;
+        }
+        const std::vector<double>& values =
+            marked_values.empty() ? _values[marked_series] : marked_values;
+        const auto best = static_cast<int>(std::max_element(values.begin(), values.end()) -
+                                           values.begin());
+        const auto worst = static_cast<int>(std::min_element(values.begin(), values.end()) -
+                                            values.begin());
         const Scale& scale = !_series.empty() && _series[marked_series].right_axis ? _right : _left;
         auto flag = [&](int i, const QColor& colour, bool above) {
             const double cx = plot.left() + (i + 0.5) * slot;
@@ -699,11 +730,22 @@ void DayChart::_paint_thin_bars(QImage& image, std::size_t s, const QRectF& plot
     const QRgb down = qPremultiply(Theme::bad().rgba());
     for (int y = top; y <= bottom; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + pixels.left();
-        for (std::size_t c = 0; c < columns; ++c) {
-            if (y <= zero && y >= gain_top[c])
-                row[c] = over(up, row[c]);
-            else if (y >= zero && y <= loss_bottom[c])
-                row[c] = over(down, row[c]);
+        // Above the zero row only gains reach, below it only losses.
+        if (y < zero) {
+            for (std::size_t c = 0; c < columns; ++c) {
+                if (y >= gain_top[c]) row[c] = over(up, row[c]);
+            }
+        } else if (y > zero) {
+            for (std::size_t c = 0; c < columns; ++c) {
+                if (y <= loss_bottom[c]) row[c] = over(down, row[c]);
+            }
+        } else {
+            for (std::size_t c = 0; c < columns; ++c) {
+                if (y >= gain_top[c])
+                    row[c] = over(up, row[c]);
+                else if (y <= loss_bottom[c])
+                    row[c] = over(down, row[c]);
+            }
         }
     }
 }
