@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStaticText>
 
 #include "services/i18n.h"
 #include "ui/screen_text.h"
@@ -526,25 +528,39 @@ void DayChart::_paint_layer(QImage& image) const {
     const QFontMetrics small_metrics(small);
     p.setFont(small);
     if (_bands) {
+        // A few season names stand on dozens of bands: each is laid out once.
+        std::map<std::string, QStaticText> names;
         p.setPen(Theme::navy());
         std::size_t start = 0;
         for (std::size_t i = 1; i <= _seasons.size(); ++i) {
             if (i < _seasons.size() && _seasons[i] == _seasons[start]) continue;
-            const QRectF band(plot.left() + static_cast<double>(start) * slot, plot.top(),
-                              static_cast<double>(i - start) * slot, plot.height());
-            const QString name =
-                _seasons[start].empty() ? QString() : ui_text(Season::name_key(_seasons[start]));
-            if (!name.isEmpty() && small_metrics.horizontalAdvance(name) + 6 < band.width())
-                p.drawText(band.adjusted(3, 2, -3, 0), Qt::AlignLeft | Qt::AlignTop, name);
+            const std::string& season = _seasons[start];
+            const double left = plot.left() + static_cast<double>(start) * slot;
+            const double band_width = static_cast<double>(i - start) * slot;
             start = i;
+            if (season.empty()) continue;
+            auto found = names.find(season);
+            if (found == names.end()) {
+                QStaticText name(ui_text(Season::name_key(season)));
+                name.setTextFormat(Qt::PlainText);
+                name.prepare(QTransform(), small);
+                found = names.emplace(season, std::move(name)).first;
+            }
+            const QStaticText& name = found->second;
+            if (!name.text().isEmpty() && name.size().width() + 6 < band_width)
+                p.drawStaticText(QPointF(left + 3, plot.top() + 2), name);
         }
     }
 
     // Grid and the value axes.
+    // The dotted grid on whole pixels: an antialiased dotted line is hundreds of little
+    // shapes for the painter to fill.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Theme::muted(), 1.0, Qt::DotLine));
     for (double t : _left.ticks)
         p.drawLine(QPointF(plot.left(), _y(_left, t, plot)),
                    QPointF(plot.right(), _y(_left, t, plot)));
+    p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Theme::navy());
     for (const Series& series : _series) {
         if (series.right_axis) continue;
@@ -728,6 +744,18 @@ void DayChart::_paint_thin_bars(QImage& image, std::size_t s, const QRectF& plot
     }
     const QRgb up = qPremultiply(_series[s].colour.rgba());
     const QRgb down = qPremultiply(Theme::bad().rgba());
+    if (qAlpha(up) == 255 && qAlpha(down) == 255) {
+        // Opaque bars are a choice per pixel, with no jump for the processor to guess.
+        for (int y = top; y <= bottom; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + pixels.left();
+            for (std::size_t c = 0; c < columns; ++c) {
+                const bool gain = y <= zero && y >= gain_top[c];
+                const bool loss = y >= zero && y <= loss_bottom[c];
+                row[c] = gain ? up : loss ? down : row[c];
+            }
+        }
+        return;
+    }
     for (int y = top; y <= bottom; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + pixels.left();
         // Above the zero row only gains reach, below it only losses.
