@@ -63,9 +63,11 @@ QRgb over(QRgb colour, QRgb pixel) {
                  static_cast<int>(mix(alpha, qAlpha(pixel))));
 }
 
-// A line of `width` pixels through `points` (in the image's pixels) with round joins and ends,
-// antialiased: the union of one rounded stroke per segment, each pixel covered as much as the
-// nearest of them covers it.
+// A line of `width` pixels through `points` (in the image's pixels, left to right) with round
+// joins and ends, antialiased: the union of one rounded stroke per segment, each pixel covered as
+// much as the nearest of them covers it. The coverage is gathered a pixel column at a time, so
+// only the rows each column's stretch of line reaches are visited; `coverage` is all zeros on
+// entry and is left so.
 void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double width,
                      const QColor& colour, std::vector<std::uint8_t>& coverage) {
     if (points.size() < 2 || !(width > 0.0)) return;  // a line needs two points
@@ -84,15 +86,17 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
                                     static_cast<int>(std::ceil(bottom + reach))))
                            .intersected(image.rect());
     if (area.isEmpty()) return;
-    const auto stride = static_cast<std::size_t>(area.width());
-    coverage.assign(stride * static_cast<std::size_t>(area.height()), 0);
-    // The columns touched on each row, so only those are laid over the image.
-    std::vector<int> first(static_cast<std::size_t>(area.height()), area.right() + 1);
-    std::vector<int> last(static_cast<std::size_t>(area.height()), area.left() - 1);
+    const auto stride = static_cast<std::size_t>(area.height());  // one column's bytes
+    const auto columns = static_cast<std::size_t>(area.width());
+    if (coverage.size() < stride * columns) coverage.resize(stride * columns, 0);
+    // The rows touched in each column, so only those are laid over the image.
+    std::vector<int> first(columns, area.bottom() + 1);
+    std::vector<int> last(columns, area.top() - 1);
     const double outer = radius + 0.5;  // a pixel whose centre is this far is not touched
     const double inner = std::max(0.0, radius - 0.5);  // nor less than fully within this
-    const double outer2 = outer * outer;
-    const double inner2 = inner * inner;
+    const auto fouter = static_cast<float>(outer);
+    const auto fouter2 = static_cast<float>(outer * outer);
+    const auto finner2 = static_cast<float>(inner * inner);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const QPointF a = points[i];
         const QPointF b = points[i + 1];
@@ -100,41 +104,37 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
         const double dy = b.y() - a.y();
         const double length2 = dx * dx + dy * dy;
         const double inverse = length2 > 0.0 ? 1.0 / length2 : 0.0;
-        const int y0 =
-            std::max(area.top(), static_cast<int>(std::floor(std::min(a.y(), b.y()) - outer)));
-        const int y1 =
-            std::min(area.bottom(), static_cast<int>(std::ceil(std::max(a.y(), b.y()) + outer)));
-        for (int y = y0; y <= y1; ++y) {
-            const double py = y + 0.5;
-            // The stretch of the segment within reach of this row bounds the columns.
+        const int x0 =
+            std::max(area.left(), static_cast<int>(std::floor(std::min(a.x(), b.x()) - outer)));
+        const int x1 =
+            std::min(area.right(), static_cast<int>(std::ceil(std::max(a.x(), b.x()) + outer)));
+        // Measured from the segment's start, in floats: this loop is most of a line's time.
+        const auto fdx = static_cast<float>(dx);
+        const auto fdy = static_cast<float>(dy);
+        const auto finverse = static_cast<float>(inverse);
+        for (int x = x0; x <= x1; ++x) {
+            const double px = x + 0.5;
+            // The stretch of the segment within reach of this column bounds the rows.
             double t0 = 0.0;
             double t1 = 1.0;
-            if (std::abs(dy) > 1e-9) {
-                t0 = std::clamp((py - outer - a.y()) / dy, 0.0, 1.0);
-                t1 = std::clamp((py + outer - a.y()) / dy, 0.0, 1.0);
+            if (std::abs(dx) > 1e-9) {
+                t0 = std::clamp((px - outer - a.x()) / dx, 0.0, 1.0);
+                t1 = std::clamp((px + outer - a.x()) / dx, 0.0, 1.0);
             }
-            const double xa = a.x() + t0 * dx;
-            const double xb = a.x() + t1 * dx;
-            const int x0 =
-                std::max(area.left(), static_cast<int>(std::floor(std::min(xa, xb) - outer)));
-            const int x1 =
-                std::min(area.right(), static_cast<int>(std::ceil(std::max(xa, xb) + outer)));
-            if (x0 > x1) continue;
-            const auto r = static_cast<std::size_t>(y - area.top());
-            std::uint8_t* row = coverage.data() + r * stride;
-            first[r] = std::min(first[r], x0);
-            last[r] = std::max(last[r], x1);
-            // Measured from the segment's start, in floats: this loop is most of a chart's
-            // drawing time.
-            const auto fdx = static_cast<float>(dx);
-            const auto fdy = static_cast<float>(dy);
-            const auto finverse = static_cast<float>(inverse);
-            const auto qy = static_cast<float>(py - a.y());
-            const auto fouter = static_cast<float>(outer);
-            const auto fouter2 = static_cast<float>(outer2);
-            const auto finner2 = static_cast<float>(inner2);
-            auto qx = static_cast<float>(x0 + 0.5 - a.x());
-            for (int x = x0; x <= x1; ++x, qx += 1.0f) {
+            const double ya = a.y() + t0 * dy;
+            const double yb = a.y() + t1 * dy;
+            const int y0 =
+                std::max(area.top(), static_cast<int>(std::floor(std::min(ya, yb) - outer)));
+            const int y1 =
+                std::min(area.bottom(), static_cast<int>(std::ceil(std::max(ya, yb) + outer)));
+            if (y0 > y1) continue;
+            const auto c = static_cast<std::size_t>(x - area.left());
+            std::uint8_t* column = coverage.data() + c * stride;
+            first[c] = std::min(first[c], y0);
+            last[c] = std::max(last[c], y1);
+            const auto qx = static_cast<float>(px - a.x());
+            auto qy = static_cast<float>(y0 + 0.5 - a.y());
+            for (int y = y0; y <= y1; ++y, qy += 1.0f) {
                 const float t = std::clamp((qx * fdx + qy * fdy) * finverse, 0.0f, 1.0f);
                 const float ex = qx - t * fdx;
                 const float ey = qy - t * fdy;
@@ -144,7 +144,7 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
                     d2 <= finner2
                         ? 255
                         : static_cast<int>(std::min(1.0f, fouter - std::sqrt(d2)) * 255.0f + 0.5f);
-                std::uint8_t& held = row[x - area.left()];
+                std::uint8_t& held = column[y - area.top()];
                 held = std::max(held, static_cast<std::uint8_t>(cover));
             }
         }
@@ -152,16 +152,17 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
     const QRgb rgba = colour.rgba();
     uchar* bits = image.bits();
     const auto line = static_cast<std::ptrdiff_t>(image.bytesPerLine());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto r = static_cast<std::size_t>(y - area.top());
-        const std::uint8_t* row = coverage.data() + r * stride;
-        auto* pixels = reinterpret_cast<QRgb*>(bits + y * line);
-        for (int x = first[r]; x <= last[r]; ++x) {
-            const int cover = row[x - area.left()];
+    for (int x = area.left(); x <= area.right(); ++x) {
+        const auto c = static_cast<std::size_t>(x - area.left());
+        std::uint8_t* column = coverage.data() + c * stride;
+        for (int y = first[c]; y <= last[c]; ++y) {
+            std::uint8_t& cover = column[y - area.top()];
             if (cover == 0) continue;
             const int alpha = (qAlpha(rgba) * cover + 127) / 255;
-            pixels[x] = over(qPremultiply(qRgba(qRed(rgba), qGreen(rgba), qBlue(rgba), alpha)),
-                             pixels[x]);
+            cover = 0;
+            auto* pixel = reinterpret_cast<QRgb*>(bits + y * line) + x;
+            *pixel =
+                over(qPremultiply(qRgba(qRed(rgba), qGreen(rgba), qBlue(rgba), alpha)), *pixel);
         }
     }
 }
