@@ -69,6 +69,7 @@ StatsView::StatsView(QWidget* parent) : Screen(parent) {
     for (int i = 0; i < 4; ++i) {
         auto* chart = new DayChart(_safe, names[i]);
         chart->set_season_bands(true);
+        chart->set_backdrop(Theme::sand());  // the window's own colour
         grid->addWidget(chart, i / 2, i % 2);
         connect(chart, &DayChart::pointed, this, &StatsView::point_at);
         _charts.push_back(chart);
@@ -80,6 +81,8 @@ StatsView::StatsView(QWidget* parent) : Screen(parent) {
     setFocusProxy(_charts[0]);
     UiKit::global().apply_safe_area(_safe);
     _rows = DayHistory::global().rows();
+    _best_day = extreme_day(_rows, true);
+    _worst_day = extreme_day(_rows, false);
     for (DayChart* chart : _charts) chart->set_rows(_rows);
     retranslate();
 }
@@ -102,8 +105,8 @@ void StatsView::retranslate() {
 
 void StatsView::_fill() {
     // The texts of the extremes and the cursor's day; the charts keep their rows.
-    const int best = extreme_day(_rows, true);
-    const int worst = extreme_day(_rows, false);
+    const int best = _best_day;
+    const int worst = _worst_day;
     auto line = [this](int i, const char* key) {
         if (i < 0) return QString();
         const Json& row = _rows[static_cast<std::size_t>(i)];

@@ -52,6 +52,8 @@ private:
     QPushButton* _back = nullptr;
     std::vector<DayChart*> _charts;
     Json _rows = Json::array();
+    int _best_day = -1;  // rows of the highest and the lowest net, -1 without rows
+    int _worst_day = -1;
     int _cursor = -1;
 };
 

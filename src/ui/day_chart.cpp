@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStaticText>
 
 #include "services/i18n.h"
 #include "ui/screen_text.h"
@@ -61,9 +63,11 @@ QRgb over(QRgb colour, QRgb pixel) {
                  static_cast<int>(mix(alpha, qAlpha(pixel))));
 }
 
-// A line of `width` pixels through `points` (in the image's pixels) with round joins and ends,
-// antialiased: the union of one rounded stroke per segment, each pixel covered as much as the
-// nearest of them covers it.
+// A line of `width` pixels through `points` (in the image's pixels, left to right) with round
+// joins and ends, antialiased: the union of one rounded stroke per segment, each pixel covered as
+// much as the nearest of them covers it. The coverage is gathered a pixel column at a time, so
+// only the rows each column's stretch of line reaches are visited; `coverage` is all zeros on
+// entry and is left so.
 void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double width,
                      const QColor& colour, std::vector<std::uint8_t>& coverage) {
     if (points.size() < 2 || !(width > 0.0)) return;  // a line needs two points
@@ -82,15 +86,17 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
                                     static_cast<int>(std::ceil(bottom + reach))))
                            .intersected(image.rect());
     if (area.isEmpty()) return;
-    const auto stride = static_cast<std::size_t>(area.width());
-    coverage.assign(stride * static_cast<std::size_t>(area.height()), 0);
-    // The columns touched on each row, so only those are laid over the image.
-    std::vector<int> first(static_cast<std::size_t>(area.height()), area.right() + 1);
-    std::vector<int> last(static_cast<std::size_t>(area.height()), area.left() - 1);
+    const auto stride = static_cast<std::size_t>(area.height());  // one column's bytes
+    const auto columns = static_cast<std::size_t>(area.width());
+    if (coverage.size() < stride * columns) coverage.resize(stride * columns, 0);
+    // The rows touched in each column, so only those are laid over the image.
+    std::vector<int> first(columns, area.bottom() + 1);
+    std::vector<int> last(columns, area.top() - 1);
     const double outer = radius + 0.5;  // a pixel whose centre is this far is not touched
     const double inner = std::max(0.0, radius - 0.5);  // nor less than fully within this
-    const double outer2 = outer * outer;
-    const double inner2 = inner * inner;
+    const auto fouter = static_cast<float>(outer);
+    const auto fouter2 = static_cast<float>(outer * outer);
+    const auto finner2 = static_cast<float>(inner * inner);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const QPointF a = points[i];
         const QPointF b = points[i + 1];
@@ -98,41 +104,37 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
         const double dy = b.y() - a.y();
         const double length2 = dx * dx + dy * dy;
         const double inverse = length2 > 0.0 ? 1.0 / length2 : 0.0;
-        const int y0 =
-            std::max(area.top(), static_cast<int>(std::floor(std::min(a.y(), b.y()) - outer)));
-        const int y1 =
-            std::min(area.bottom(), static_cast<int>(std::ceil(std::max(a.y(), b.y()) + outer)));
-        for (int y = y0; y <= y1; ++y) {
-            const double py = y + 0.5;
-            // The stretch of the segment within reach of this row bounds the columns.
+        const int x0 =
+            std::max(area.left(), static_cast<int>(std::floor(std::min(a.x(), b.x()) - outer)));
+        const int x1 =
+            std::min(area.right(), static_cast<int>(std::ceil(std::max(a.x(), b.x()) + outer)));
+        // Measured from the segment's start, in floats: this loop is most of a line's time.
+        const auto fdx = static_cast<float>(dx);
+        const auto fdy = static_cast<float>(dy);
+        const auto finverse = static_cast<float>(inverse);
+        for (int x = x0; x <= x1; ++x) {
+            const double px = x + 0.5;
+            // The stretch of the segment within reach of this column bounds the rows.
             double t0 = 0.0;
             double t1 = 1.0;
-            if (std::abs(dy) > 1e-9) {
-                t0 = std::clamp((py - outer - a.y()) / dy, 0.0, 1.0);
-                t1 = std::clamp((py + outer - a.y()) / dy, 0.0, 1.0);
+            if (std::abs(dx) > 1e-9) {
+                t0 = std::clamp((px - outer - a.x()) / dx, 0.0, 1.0);
+                t1 = std::clamp((px + outer - a.x()) / dx, 0.0, 1.0);
             }
-            const double xa = a.x() + t0 * dx;
-            const double xb = a.x() + t1 * dx;
-            const int x0 =
-                std::max(area.left(), static_cast<int>(std::floor(std::min(xa, xb) - outer)));
-            const int x1 =
-                std::min(area.right(), static_cast<int>(std::ceil(std::max(xa, xb) + outer)));
-            if (x0 > x1) continue;
-            const auto r = static_cast<std::size_t>(y - area.top());
-            std::uint8_t* row = coverage.data() + r * stride;
-            first[r] = std::min(first[r], x0);
-            last[r] = std::max(last[r], x1);
-            // Measured from the segment's start, in floats: this loop is most of a chart's
-            // drawing time.
-            const auto fdx = static_cast<float>(dx);
-            const auto fdy = static_cast<float>(dy);
-            const auto finverse = static_cast<float>(inverse);
-            const auto qy = static_cast<float>(py - a.y());
-            const auto fouter = static_cast<float>(outer);
-            const auto fouter2 = static_cast<float>(outer2);
-            const auto finner2 = static_cast<float>(inner2);
-            auto qx = static_cast<float>(x0 + 0.5 - a.x());
-            for (int x = x0; x <= x1; ++x, qx += 1.0f) {
+            const double ya = a.y() + t0 * dy;
+            const double yb = a.y() + t1 * dy;
+            const int y0 =
+                std::max(area.top(), static_cast<int>(std::floor(std::min(ya, yb) - outer)));
+            const int y1 =
+                std::min(area.bottom(), static_cast<int>(std::ceil(std::max(ya, yb) + outer)));
+            if (y0 > y1) continue;
+            const auto c = static_cast<std::size_t>(x - area.left());
+            std::uint8_t* column = coverage.data() + c * stride;
+            first[c] = std::min(first[c], y0);
+            last[c] = std::max(last[c], y1);
+            const auto qx = static_cast<float>(px - a.x());
+            auto qy = static_cast<float>(y0 + 0.5 - a.y());
+            for (int y = y0; y <= y1; ++y, qy += 1.0f) {
                 const float t = std::clamp((qx * fdx + qy * fdy) * finverse, 0.0f, 1.0f);
                 const float ex = qx - t * fdx;
                 const float ey = qy - t * fdy;
@@ -142,7 +144,7 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
                     d2 <= finner2
                         ? 255
                         : static_cast<int>(std::min(1.0f, fouter - std::sqrt(d2)) * 255.0f + 0.5f);
-                std::uint8_t& held = row[x - area.left()];
+                std::uint8_t& held = column[y - area.top()];
                 held = std::max(held, static_cast<std::uint8_t>(cover));
             }
         }
@@ -150,26 +152,29 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
     const QRgb rgba = colour.rgba();
     uchar* bits = image.bits();
     const auto line = static_cast<std::ptrdiff_t>(image.bytesPerLine());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto r = static_cast<std::size_t>(y - area.top());
-        const std::uint8_t* row = coverage.data() + r * stride;
-        auto* pixels = reinterpret_cast<QRgb*>(bits + y * line);
-        for (int x = first[r]; x <= last[r]; ++x) {
-            const int cover = row[x - area.left()];
+    for (int x = area.left(); x <= area.right(); ++x) {
+        const auto c = static_cast<std::size_t>(x - area.left());
+        std::uint8_t* column = coverage.data() + c * stride;
+        for (int y = first[c]; y <= last[c]; ++y) {
+            std::uint8_t& cover = column[y - area.top()];
             if (cover == 0) continue;
             const int alpha = (qAlpha(rgba) * cover + 127) / 255;
-            pixels[x] = over(qPremultiply(qRgba(qRed(rgba), qGreen(rgba), qBlue(rgba), alpha)),
-                             pixels[x]);
+            cover = 0;
+            auto* pixel = reinterpret_cast<QRgb*>(bits + y * line) + x;
+            *pixel =
+                over(qPremultiply(qRgba(qRed(rgba), qGreen(rgba), qBlue(rgba), alpha)), *pixel);
         }
     }
 }
 
-// The chart's rounded panel over the whole image. Its corners and edges are painted once on a
-// small tile and the image is put together from the tile's rows, stretched in the middle.
-void paint_panel(QImage& image) {
+// The chart's rounded panel over the whole image, on `backdrop`, with `band_row` (when there is
+// one) laid over every row of `plot`. The corners and edges are painted once on a small tile and
+// every row is copied from the tile's rows, stretched in the middle: one pass over the pixels.
+void paint_panel(QImage& image, const QColor& backdrop, const QRect& plot,
+                 const QImage& band_row) {
     const double dpr = image.devicePixelRatio();
-    const auto paint = [](QImage& target) {
-        target.fill(Qt::transparent);
+    const auto paint = [&backdrop](QImage& target) {
+        target.fill(backdrop);
         QPainter p(&target);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(Theme::deep_teal(), 1.0));
@@ -178,27 +183,50 @@ void paint_panel(QImage& image) {
                               .adjusted(1, 1, -1, -1),
                           10, 10);
     };
+    const bool banded = !band_row.isNull() && !plot.isEmpty();
+    const auto band_bytes = static_cast<std::size_t>(plot.width()) * sizeof(QRgb);
+    const auto in_plot = [&](int y) { return banded && y >= plot.top() && y <= plot.bottom(); };
+    const auto lay_bands = [&](QRgb* row) {
+        std::memcpy(row + plot.left(), band_row.constScanLine(0), band_bytes);
+    };
     constexpr int TILE = 2 * 12 + 1;  // corners of 10 pixels and the border, and a middle
     const int tile_pixels = static_cast<int>(TILE * dpr);
     if (dpr != std::floor(dpr) || image.width() < tile_pixels || image.height() < tile_pixels) {
         paint(image);  // a scale that does not fall on whole pixels, or a tiny chart
+        for (int y = 0; y < image.height(); ++y) {
+            if (in_plot(y)) lay_bands(reinterpret_cast<QRgb*>(image.scanLine(y)));
+        }
         return;
     }
-    QImage tile(tile_pixels, tile_pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage tile(tile_pixels, tile_pixels, image.format());
     tile.setDevicePixelRatio(dpr);
     paint(tile);
     const int middle = tile_pixels / 2;
     const int right = tile_pixels - middle - 1;  // columns (and rows) after the middle
     const auto stretch = static_cast<std::size_t>(image.width() - tile_pixels + 1);
-    for (int y = 0; y < image.height(); ++y) {
-        const int from = y < middle                       ? y
-                         : y >= image.height() - right ? y - (image.height() - tile_pixels)
-                                                          : middle;
+    const auto put_together = [&](int from, QRgb* target) {
         const auto* source = reinterpret_cast<const QRgb*>(tile.constScanLine(from));
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::copy_n(source, middle, target);
         std::fill_n(target + middle, stretch, source[middle]);
         std::copy_n(source + middle + 1, right, target + middle + static_cast<int>(stretch));
+    };
+    // The rows between the corners are all alike: made once, then copied.
+    const auto width = static_cast<std::size_t>(image.width());
+    std::vector<QRgb> plain(width);
+    put_together(middle, plain.data());
+    std::vector<QRgb> plain_banded;
+    if (banded) {
+        plain_banded = plain;
+        lay_bands(plain_banded.data());
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (y >= middle && y < image.height() - right) {
+            std::memcpy(target, (in_plot(y) ? plain_banded : plain).data(), width * sizeof(QRgb));
+            continue;
+        }
+        put_together(y < middle ? y : y - (image.height() - tile_pixels), target);
+        if (in_plot(y)) lay_bands(target);
     }
 }
 
@@ -250,6 +278,12 @@ void DayChart::set_caption(const QString& caption) {
 
 void DayChart::set_empty_text(const QString& text) {
     _empty_text = text;
+    _changed();
+}
+
+void DayChart::set_backdrop(const QColor& colour) {
+    _backdrop = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, colour.alpha() == 255);
     _changed();
 }
 
@@ -400,9 +434,11 @@ void DayChart::paintEvent(QPaintEvent*) {
                             static_cast<std::size_t>(std::max(0, pixels.height()));
         _layer = QImage();
         if (_layer_pixels.size() < needed) _layer_pixels.resize(needed);
+        // An opaque picture goes into the window as a plain copy.
         _layer = QImage(reinterpret_cast<uchar*>(_layer_pixels.data()), pixels.width(),
                         pixels.height(), pixels.width() * static_cast<int>(sizeof(QRgb)),
-                        QImage::Format_ARGB32_Premultiplied);
+                        _backdrop.alpha() == 255 ? QImage::Format_RGB32
+                                                 : QImage::Format_ARGB32_Premultiplied);
         _layer.setDevicePixelRatio(dpr);
         _paint_layer(_layer);
         _layer_stale = false;
@@ -427,9 +463,38 @@ void DayChart::paintEvent(QPaintEvent*) {
 void DayChart::_paint_layer(QImage& image) const {
     // The painter hands every fill that covers many rows to a pool of threads and waits for
     // them; a few dozen such fills per chart cost far more than the pixels themselves. So the
-    // tall, plain parts (the season bands and bars a pixel wide) are written into the image
-    // directly, one pixel row or column at a time, and the painter draws the rest.
-    paint_panel(image);
+    // tall, plain parts (the panel, the season bands and bars a pixel wide) are written into the
+    // image directly, one pixel row or column at a time, and the painter draws the rest.
+    const QRectF plot = plot_rect();
+    const double slot = _rows.empty() ? 0.0 : plot.width() / static_cast<double>(_rows.size());
+    const double dpr = image.devicePixelRatio();
+    // The plot in the image's own pixels.
+    const QRect pixels =
+        QRect(QPoint(static_cast<int>(std::lround(plot.left() * dpr)),
+                     static_cast<int>(std::lround(plot.top() * dpr))),
+              QPoint(static_cast<int>(std::lround(plot.right() * dpr)) - 1,
+                     static_cast<int>(std::lround(plot.bottom() * dpr)) - 1))
+            .intersected(image.rect());
+
+    // Season bands behind everything: one row of the plot painted, laid on every row with the
+    // panel.
+    QImage band_row;
+    if (_bands && !_rows.empty() && !pixels.isEmpty()) {
+        band_row = QImage(pixels.width(), 1, image.format());
+        band_row.fill(Theme::shell());
+        QPainter band_painter(&band_row);
+        band_painter.setRenderHint(QPainter::Antialiasing, true);
+        std::size_t start = 0;
+        for (std::size_t i = 1; i <= _seasons.size(); ++i) {
+            if (i < _seasons.size() && _seasons[i] == _seasons[start]) continue;
+            const double left = (plot.left() + static_cast<double>(start) * slot) * dpr;
+            band_painter.fillRect(QRectF(left - pixels.left(), 0.0,
+                                         static_cast<double>(i - start) * slot * dpr, 1.0),
+                                  band_colour(_seasons[start]));
+            start = i;
+        }
+    }
+    paint_panel(image, _backdrop, pixels, band_row);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
 
@@ -455,71 +520,48 @@ void DayChart::_paint_layer(QImage& image) const {
         x += 16 + w + 16;
     }
 
-    const QRectF plot = plot_rect();
     if (_rows.empty()) {
         p.setPen(Theme::muted().darker(140));
         p.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, _empty_text);
         return;
     }
-    const double slot = plot.width() / static_cast<double>(_rows.size());
-    p.end();
-
-    const double dpr = image.devicePixelRatio();
-    // The plot in the image's own pixels.
-    const QRect pixels =
-        QRect(QPoint(static_cast<int>(std::lround(plot.left() * dpr)),
-                     static_cast<int>(std::lround(plot.top() * dpr))),
-              QPoint(static_cast<int>(std::lround(plot.right() * dpr)) - 1,
-                     static_cast<int>(std::lround(plot.bottom() * dpr)) - 1))
-            .intersected(image.rect());
-
-    // Season bands behind everything: one row of the plot painted, then copied to every row.
-    if (_bands && !pixels.isEmpty()) {
-        QImage strip = image.copy(pixels.left(), pixels.center().y(), pixels.width(), 1);
-        strip.setDevicePixelRatio(1.0);  // drawn in the image's own pixels
-        QPainter band_painter(&strip);
-        band_painter.setRenderHint(QPainter::Antialiasing, true);
-        std::size_t start = 0;
-        for (std::size_t i = 1; i <= _seasons.size(); ++i) {
-            if (i < _seasons.size() && _seasons[i] == _seasons[start]) continue;
-            const double left = (plot.left() + static_cast<double>(start) * slot) * dpr;
-            band_painter.fillRect(QRectF(left - pixels.left(), 0.0,
-                                         static_cast<double>(i - start) * slot * dpr, 1.0),
-                                  band_colour(_seasons[start]));
-            start = i;
-        }
-        band_painter.end();
-        const auto bytes = static_cast<std::size_t>(pixels.width()) * sizeof(QRgb);
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            std::memcpy(image.scanLine(y) + pixels.left() * static_cast<int>(sizeof(QRgb)),
-                        strip.constScanLine(0), bytes);
-    }
-
-    p.begin(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
     const QFont small = small_font(font());
     const QFontMetrics small_metrics(small);
     p.setFont(small);
     if (_bands) {
+        // A few season names stand on dozens of bands: each is laid out once.
+        std::map<std::string, QStaticText> names;
         p.setPen(Theme::navy());
         std::size_t start = 0;
         for (std::size_t i = 1; i <= _seasons.size(); ++i) {
             if (i < _seasons.size() && _seasons[i] == _seasons[start]) continue;
-            const QRectF band(plot.left() + static_cast<double>(start) * slot, plot.top(),
-                              static_cast<double>(i - start) * slot, plot.height());
-            const QString name =
-                _seasons[start].empty() ? QString() : ui_text(Season::name_key(_seasons[start]));
-            if (!name.isEmpty() && small_metrics.horizontalAdvance(name) + 6 < band.width())
-                p.drawText(band.adjusted(3, 2, -3, 0), Qt::AlignLeft | Qt::AlignTop, name);
+            const std::string& season = _seasons[start];
+            const double left = plot.left() + static_cast<double>(start) * slot;
+            const double band_width = static_cast<double>(i - start) * slot;
             start = i;
+            if (season.empty()) continue;
+            auto found = names.find(season);
+            if (found == names.end()) {
+                QStaticText name(ui_text(Season::name_key(season)));
+                name.setTextFormat(Qt::PlainText);
+                name.prepare(QTransform(), small);
+                found = names.emplace(season, std::move(name)).first;
+            }
+            const QStaticText& name = found->second;
+            if (!name.text().isEmpty() && name.size().width() + 6 < band_width)
+                p.drawStaticText(QPointF(left + 3, plot.top() + 2), name);
         }
     }
 
     // Grid and the value axes.
+    // The dotted grid on whole pixels: an antialiased dotted line is hundreds of little
+    // shapes for the painter to fill.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Theme::muted(), 1.0, Qt::DotLine));
     for (double t : _left.ticks)
         p.drawLine(QPointF(plot.left(), _y(_left, t, plot)),
                    QPointF(plot.right(), _y(_left, t, plot)));
+    p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Theme::navy());
     for (const Series& series : _series) {
         if (series.right_axis) continue;
@@ -632,17 +674,23 @@ void DayChart::_paint_layer(QImage& image) const {
     // The best and the worst day, as little arrows pointing at the end of their bars (or of
     // their line), kept inside the plot.
     if (!_marked.empty() && _rows.size() > 1) {
-        int best = 0;
-        int worst = 0;
-        for (int i = 1; i < size(); ++i) {
-            const double v = real_of(_rows[static_cast<std::size_t>(i)], _marked, 0.0);
-            if (v > real_of(_rows[static_cast<std::size_t>(best)], _marked, 0.0)) best = i;
-            if (v < real_of(_rows[static_cast<std::size_t>(worst)], _marked, 0.0)) worst = i;
-        }
-        std::size_t marked_series = 0;
+        std::size_t marked_series = _series.size();
         for (std::size_t s = 0; s < _series.size(); ++s) {
             if (_series[s].member == _marked) marked_series = s;
         }
+        // The drawn values where the member is drawn; read from the rows only where it is not.
+        std::vector<double> marked_values;
+        if (marked_series == _series.size()) {
+            marked_values.reserve(_rows.size());
+            for (const Json& row : _rows) marked_values.push_back(real_of(row, _marked, 0.0));
+            marked_series = 0;
+        }
+        const std::vector<double>& values =
+            marked_values.empty() ? _values[marked_series] : marked_values;
+        const auto best = static_cast<int>(std::max_element(values.begin(), values.end()) -
+                                           values.begin());
+        const auto worst = static_cast<int>(std::min_element(values.begin(), values.end()) -
+                                            values.begin());
         const Scale& scale = !_series.empty() && _series[marked_series].right_axis ? _right : _left;
         auto flag = [&](int i, const QColor& colour, bool above) {
             const double cx = plot.left() + (i + 0.5) * slot;
@@ -697,13 +745,36 @@ void DayChart::_paint_thin_bars(QImage& image, std::size_t s, const QRectF& plot
     }
     const QRgb up = qPremultiply(_series[s].colour.rgba());
     const QRgb down = qPremultiply(Theme::bad().rgba());
+    if (qAlpha(up) == 255 && qAlpha(down) == 255) {
+        // Opaque bars are a choice per pixel, with no jump for the processor to guess.
+        for (int y = top; y <= bottom; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + pixels.left();
+            for (std::size_t c = 0; c < columns; ++c) {
+                const bool gain = y <= zero && y >= gain_top[c];
+                const bool loss = y >= zero && y <= loss_bottom[c];
+                row[c] = gain ? up : loss ? down : row[c];
+            }
+        }
+        return;
+    }
     for (int y = top; y <= bottom; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + pixels.left();
-        for (std::size_t c = 0; c < columns; ++c) {
-            if (y <= zero && y >= gain_top[c])
-                row[c] = over(up, row[c]);
-            else if (y >= zero && y <= loss_bottom[c])
-                row[c] = over(down, row[c]);
+        // Above the zero row only gains reach, below it only losses.
+        if (y < zero) {
+            for (std::size_t c = 0; c < columns; ++c) {
+                if (y >= gain_top[c]) row[c] = over(up, row[c]);
+            }
+        } else if (y > zero) {
+            for (std::size_t c = 0; c < columns; ++c) {
+                if (y <= loss_bottom[c]) row[c] = over(down, row[c]);
+            }
+        } else {
+            for (std::size_t c = 0; c < columns; ++c) {
+                if (y >= gain_top[c])
+                    row[c] = over(up, row[c]);
+                else if (y <= loss_bottom[c])
+                    row[c] = over(down, row[c]);
+            }
         }
     }
 }

@@ -44,6 +44,9 @@ public:
     void set_season_bands(bool shown);
     void set_caption(const QString& caption);
     void set_empty_text(const QString& text);
+    // The one plain colour behind the chart, where there is one: the chart then paints its own
+    // corners in it and is opaque, so nothing behind it is drawn.
+    void set_backdrop(const QColor& colour);
     // What the chart says while it has no rows.
     const QString& empty_text() const { return _empty_text; }
 
@@ -108,6 +111,7 @@ private:
     QString _caption;
     QString _empty_text;
     int _cursor = -1;
+    QColor _backdrop = Qt::transparent;
     std::vector<QRgb> _layer_pixels;  // _layer's memory
     QImage _layer;
     mutable std::vector<std::uint8_t> _coverage;  // scratch for drawing lines
