@@ -23,9 +23,7 @@ Weather::Day day_of(const Json& picked) {
 double weight_of(const Json& record) { return real_of(record, "weight", 1.0); }
 }  // namespace
 
-Weather::Day Weather::roll_day(RandomSource& rng) {
-    return day_of(weighted_pick(list_of(config(), "conditions"), rng));
-}
+Weather::Day Weather::roll_day(RandomSource& rng) { return roll_day(rng, rules()); }
 
 Weather::Rules Weather::rules() {
     Rules r;
@@ -69,9 +67,7 @@ const Json& pick_tide(RandomSource& rng) {
 }
 }  // namespace
 
-std::string Weather::roll_tide_key(RandomSource& rng) {
-    return std::string(text_of(pick_tide(rng), "key", "tide.high"));
-}
+std::string Weather::roll_tide_key(RandomSource& rng) { return roll_tide_key(rng, rules()); }
 
 Json Weather::roll_tide(RandomSource& rng) {
     const Json& picked = pick_tide(rng);
