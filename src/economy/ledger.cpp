@@ -4,10 +4,17 @@ namespace isle {
 
 namespace {
 
+// A day books a few times per guest; most categories differ in length, so the length is
+// compared before any text.
+bool same(const std::string& category, std::string_view other) {
+    return category.size() == other.size() &&
+           std::char_traits<char>::compare(category.data(), other.data(), other.size()) == 0;
+}
+
 template <class Lines>
 void book(Lines& into, std::string_view category, double amount) {
     for (auto& line : into) {
-        if (line.category != category) continue;
+        if (!same(line.category, category)) continue;
         line.amount += amount;
         return;
     }
@@ -17,7 +24,7 @@ void book(Lines& into, std::string_view category, double amount) {
 template <class Lines>
 double of(const Lines& from, std::string_view category) {
     for (const auto& line : from)
-        if (line.category == category) return line.amount;
+        if (same(line.category, category)) return line.amount;
     return 0.0;
 }
 

@@ -13,6 +13,9 @@
 #include "rating/rating.h"
 #include "services/json.h"
 #include "services/random_source.h"
+#include "world/competitors.h"
+#include "world/events.h"
+#include "world/weather.h"
 
 namespace isle {
 
@@ -354,6 +357,9 @@ private:
         };
         std::vector<Drink> drinks;  // the drinks menu in its order
         double pairing_tip_bonus = 0.0;
+        Weather::Rules weather;
+        Events::Rules events;
+        Competitors::Rules competitors;
     };
     ServiceRules _rules;
     void _read_rules();

@@ -172,7 +172,8 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     _append(s, "tide", tide_key);
     _append(s, "ferry", ferry_running);
     _append(s, "island_population", island_population_today);
-    _append(s, "market_share", Competitors::your_share_dynamic(effective_popularity(), competitor_pop));
+    _append(s, "market_share",
+            Competitors::your_share_dynamic(effective_popularity(), competitor_pop, _rules.competitors));
     _append(s, "event", event_key);
     _append(s, "dish_of_day", dish_of_day);
     _append(s, "supplies", ledger.cost_of("supplies"));

@@ -36,12 +36,12 @@ int Bistro::open_day() {
     roll_breakdowns();
 
     // 5-7. Weather, tide, and the ferry's delivery.
-    Weather::Day weather = Weather::roll_day(_rng());
+    const Weather::Day& weather = Weather::roll_day(_rng(), _rules.weather);
     weather_key = weather.key;
     weather_demand_mult = weather.demand_mult;
     weather_favor_tag = weather.favor_tag;
     ferry_running = weather.ferry_ok;
-    tide_key = Weather::roll_tide_key(_rng());
+    tide_key = Weather::roll_tide_key(_rng(), _rules.weather);
     _deliver_order();
 
     // 8-10. Bookings: each one's no-show draw comes before the draws of its guest.
@@ -73,11 +73,11 @@ int Bistro::open_day() {
 
     // 13-15. The island: its people, its rivals, its town event.
     island_population_today = Population::island_population(season_id, day_of_week());
-    Competitors::drift(competitor_pop, _rng());
-    Events::Outcome event = Events::roll_outcome(_rng(), day_number);
-    event_key = event.key;
+    Competitors::drift(competitor_pop, _rng(), _rules.competitors);
+    Events::Outcome event = Events::roll_outcome(_rng(), day_number, _rules.events);
+    event_key = std::move(event.key);
     event_mult = event.mult;
-    event_favor_tag = event.favor_tag;
+    event_favor_tag = std::move(event.favor_tag);
 
     // 16-17. Walk-ins, queued after the bookings.
     double dish_of_day_factor = dish_of_day.empty() ? 1.0 : 1.0 + tagesgericht_bonus;

@@ -178,6 +178,9 @@ void Bistro::_read_rules() {
         _rules.drinks.push_back(std::move(d));
     }
     _rules.pairing_tip_bonus = Drinks::pairing_tip_bonus();
+    _rules.weather = Weather::rules();
+    _rules.events = Events::rules();
+    _rules.competitors = Competitors::rules();
 }
 
 double Bistro::_food_cost_of(const DishFacts& facts) const {

@@ -13,23 +13,11 @@ RandomSource::RandomSource() : _engine(entropy_seed()) {}
 
 RandomSource::RandomSource(uint64_t seed) : _engine(seed) {}
 
-double RandomSource::uniform() {
-    // 53 random bits give every double in [0, 1) on an even grid.
-    return static_cast<double>(_engine() >> 11) * 0x1.0p-53;
-}
+RandomSource::RandomSource(Scripted) : _engine(0), _scripted(true) {}
 
-double RandomSource::uniform_range(double a, double b) {
-    return a + (b - a) * uniform();
-}
-
-int64_t RandomSource::int_range(int64_t a, int64_t b) {
-    if (b <= a) return a;
+int64_t RandomSource::_int_between(int64_t a, int64_t b) {
     std::uniform_int_distribution<int64_t> dist(a, b);
     return dist(_engine);
-}
-
-uint32_t RandomSource::next_u32() {
-    return static_cast<uint32_t>(_engine() >> 32);
 }
 
 void RandomSource::reseed() {

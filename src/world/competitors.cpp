@@ -54,30 +54,60 @@ double Competitors::current_pop(const std::string& id, const Json& state) {
     return rival.empty() ? 0.0 : base_pop(rival);
 }
 
-void Competitors::drift(Json& state, RandomSource& rng) {
-    if (!state.is_object()) state = Json::object();
-    const Json& settings = object_of(config(), "drift");
-    double step = real_of(settings, "step", 0.04);
-    double mean_revert = real_of(settings, "mean_revert", 0.1);
-    double lo = real_of(settings, "min", 0.15);
-    double hi = real_of(settings, "max", 0.85);
-    double promo_chance = real_of(settings, "promo_chance", 0.05);
-    double promo_boost = real_of(settings, "promo_boost", 0.12);
+namespace {
+// The state's value for the rival, else its popularity when absent.
+double pop_in(const Competitors::Rules::Rival& rival, const Json& state) {
+    const Json* stored = member(state, rival.id);
+    if (stored && stored->is_number()) return to_real_in(*stored, 0.0, 0.0, 1.0);
+    return rival.absent_pop;
+}
+}  // namespace
 
+Competitors::Rules Competitors::rules() {
+    Rules r;
     for (const Json& rival : all()) {
-        std::string id = str_of(rival, "id", "");
-        double cur = current_pop(id, state);
-        double d = rng.uniform_range(-step, step);
-        cur = cur + d + mean_revert * (base_pop(rival) - cur);
-        if (rng.uniform() < promo_chance) cur += promo_boost;
+        Rules::Rival entry;
+        entry.id = str_of(rival, "id", "");
+        entry.base_pop = base_pop(rival);
+        entry.absent_pop = current_pop(entry.id, empty_object());
+        r.rivals.push_back(std::move(entry));
+    }
+    r.base_attractiveness = base_attractiveness();
+    const Json& settings = object_of(config(), "drift");
+    r.step = real_of(settings, "step", 0.04);
+    r.mean_revert = real_of(settings, "mean_revert", 0.1);
+    r.lo = real_of(settings, "min", 0.15);
+    r.hi = real_of(settings, "max", 0.85);
+    r.promo_chance = real_of(settings, "promo_chance", 0.05);
+    r.promo_boost = real_of(settings, "promo_boost", 0.12);
+    return r;
+}
+
+void Competitors::drift(Json& state, RandomSource& rng) { drift(state, rng, rules()); }
+
+void Competitors::drift(Json& state, RandomSource& rng, const Rules& rules) {
+    if (!state.is_object()) state = Json::object();
+    for (const Rules::Rival& rival : rules.rivals) {
+        double cur = pop_in(rival, state);
+        double d = rng.uniform_range(-rules.step, rules.step);
+        cur = cur + d + rules.mean_revert * (rival.base_pop - cur);
+        if (rng.uniform() < rules.promo_chance) cur += rules.promo_boost;
         // Not std::clamp: bounds from data may be inverted, and then the floor wins.
-        state[id] = std::max(lo, std::min(hi, cur));
+        state[rival.id] = std::max(rules.lo, std::min(rules.hi, cur));
     }
 }
 
 double Competitors::your_share_dynamic(double your_popularity, const Json& state) {
-    return share(your_popularity,
-                 [&state](const Json& rival) { return current_pop(str_of(rival, "id", ""), state); });
+    return your_share_dynamic(your_popularity, state, rules());
+}
+
+double Competitors::your_share_dynamic(double your_popularity, const Json& state,
+                                       const Rules& rules) {
+    double base = rules.base_attractiveness;
+    double yours = your_popularity + base;
+    double total = yours;
+    for (const Rules::Rival& rival : rules.rivals) total += pop_in(rival, state) + base;
+    return total > 0.0 ? yours / total : 0.0;
 }
 
 }  // namespace isle

@@ -4,6 +4,7 @@
 // is at its base popularity.
 
 #include <string>
+#include <vector>
 
 #include "services/json.h"
 #include "services/random_source.h"
@@ -30,6 +31,27 @@ public:
     static void drift(Json& state, RandomSource& rng);
     // Share against the rivals' current popularity; equals your_share for an empty state.
     static double your_share_dynamic(double your_popularity, const Json& state);
+
+    // The rivals and the drift's settings read once, for a venue that drifts and shares every
+    // day from them with the same draws and figures as the dataset readers above.
+    struct Rules {
+        struct Rival {
+            std::string id;
+            double base_pop = 0.0;
+            double absent_pop = 0.0;  // current_pop of the id in a state that lacks it
+        };
+        std::vector<Rival> rivals;
+        double base_attractiveness = 0.1;
+        double step = 0.04;
+        double mean_revert = 0.1;
+        double lo = 0.15;
+        double hi = 0.85;
+        double promo_chance = 0.05;
+        double promo_boost = 0.12;
+    };
+    static Rules rules();
+    static void drift(Json& state, RandomSource& rng, const Rules& rules);
+    static double your_share_dynamic(double your_popularity, const Json& state, const Rules& rules);
 };
 
 }  // namespace isle

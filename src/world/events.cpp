@@ -12,30 +12,48 @@ const Json& Events::all() {
     return list_of(config(), "events");
 }
 
-namespace {
-// Whether the event runs today. Chance events draw even when another event already counts,
-// so the number of draws per roll never depends on the outcome.
-bool is_active(const Json& event, int64_t day_number, RandomSource& rng) {
-    if (member(event, "period")) {
-        int64_t period = int_of(event, "period", 0);
-        return period > 0 && day_number % period == 0;
-    }
-    if (member(event, "chance")) return rng.uniform() < real_of(event, "chance", 0.0);
-    return false;
-}
-}  // namespace
-
 Events::Outcome Events::roll_outcome(RandomSource& rng, int64_t day_number) {
-    Outcome best;
+    return roll_outcome(rng, day_number, rules());
+}
+
+Events::Rules Events::rules() {
+    Rules r;
     for (const Json& event : all()) {
-        if (!is_active(event, day_number, rng)) continue;
-        double mult = real_in(event, "demand_mult", 1.0, 0.0, 10.0);
-        if (mult <= best.mult) continue;
-        best.mult = mult;
-        best.key = text_of(event, "name_key", "");
-        best.favor_tag = text_of(event, "favor_tag", "");
+        Rules::Event e;
+        e.has_period = member(event, "period") != nullptr;
+        e.period = int_of(event, "period", 0);
+        e.has_chance = member(event, "chance") != nullptr;
+        e.chance = real_of(event, "chance", 0.0);
+        e.mult = real_in(event, "demand_mult", 1.0, 0.0, 10.0);
+        e.key = text_of(event, "name_key", "");
+        e.favor_tag = text_of(event, "favor_tag", "");
+        r.events.push_back(std::move(e));
     }
-    return best;
+    return r;
+}
+
+// Chance events draw even when another event already counts, so the number of draws per roll
+// never depends on the outcome.
+Events::Outcome Events::roll_outcome(RandomSource& rng, int64_t day_number, const Rules& rules) {
+    const Rules::Event* best = nullptr;
+    double best_mult = 1.0;
+    for (const Rules::Event& e : rules.events) {
+        bool active = false;
+        if (e.has_period)
+            active = e.period > 0 && day_number % e.period == 0;
+        else if (e.has_chance)
+            active = rng.uniform() < e.chance;
+        if (!active || e.mult <= best_mult) continue;
+        best = &e;
+        best_mult = e.mult;
+    }
+    Outcome out;
+    if (best != nullptr) {
+        out.mult = best->mult;
+        out.key = best->key;
+        out.favor_tag = best->favor_tag;
+    }
+    return out;
 }
 
 Json Events::roll(RandomSource& rng, int64_t day_number) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "services/json.h"
 #include "services/random_source.h"
@@ -23,6 +24,22 @@ public:
         std::string favor_tag;
     };
     static Outcome roll_outcome(RandomSource& rng, int64_t day_number);
+
+    // The events read once, for a venue that rolls every day from them with the same draws.
+    struct Rules {
+        struct Event {
+            bool has_period = false;  // a period event, whatever its period
+            int64_t period = 0;
+            bool has_chance = false;
+            double chance = 0.0;
+            double mult = 1.0;
+            std::string key;
+            std::string favor_tag;
+        };
+        std::vector<Event> events;
+    };
+    static Rules rules();
+    static Outcome roll_outcome(RandomSource& rng, int64_t day_number, const Rules& rules);
     // The same as {"key", "mult", "favor_tag"}.
     static Json roll(RandomSource& rng, int64_t day_number);
 };

@@ -9,15 +9,45 @@ const Json& Weather::config() {
     return dataset_object("weather");
 }
 
-Weather::Day Weather::roll_day(RandomSource& rng) {
-    const Json& picked = weighted_pick(list_of(config(), "conditions"), rng);
-    Day day;
+namespace {
+Weather::Day day_of(const Json& picked) {
+    Weather::Day day;
     day.id = text_of(picked, "id", "cloudy");
     day.key = text_of(picked, "key", "weather.cloudy");
     day.demand_mult = real_in(picked, "demand_mult", 1.0, 0.0, 10.0);
     day.ferry_ok = flag_of(picked, "ferry_ok", true);
     day.favor_tag = text_of(picked, "favor_tag", "");
     return day;
+}
+
+double weight_of(const Json& record) { return real_of(record, "weight", 1.0); }
+}  // namespace
+
+Weather::Day Weather::roll_day(RandomSource& rng) { return roll_day(rng, rules()); }
+
+Weather::Rules Weather::rules() {
+    Rules r;
+    for (const Json& record : list_of(config(), "conditions")) {
+        r.conditions.push_back(day_of(record));
+        r.condition_weights.push_back(weight_of(record));
+    }
+    for (const Json& record : list_of(config(), "tides")) {
+        r.tide_keys.emplace_back(text_of(record, "key", "tide.high"));
+        r.tide_weights.push_back(weight_of(record));
+    }
+    return r;
+}
+
+const Weather::Day& Weather::roll_day(RandomSource& rng, const Rules& rules) {
+    static const Day cloudy = day_of(empty_object());
+    int at = weighted_index_from(rules.condition_weights, rng);
+    return at < 0 ? cloudy : rules.conditions[static_cast<size_t>(at)];
+}
+
+const std::string& Weather::roll_tide_key(RandomSource& rng, const Rules& rules) {
+    static const std::string high = "tide.high";
+    int at = weighted_index_from(rules.tide_weights, rng);
+    return at < 0 ? high : rules.tide_keys[static_cast<size_t>(at)];
 }
 
 Json Weather::roll(RandomSource& rng) {
@@ -37,9 +67,7 @@ const Json& pick_tide(RandomSource& rng) {
 }
 }  // namespace
 
-std::string Weather::roll_tide_key(RandomSource& rng) {
-    return std::string(text_of(pick_tide(rng), "key", "tide.high"));
-}
+std::string Weather::roll_tide_key(RandomSource& rng) { return roll_tide_key(rng, rules()); }
 
 Json Weather::roll_tide(RandomSource& rng) {
     const Json& picked = pick_tide(rng);

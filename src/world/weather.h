@@ -2,6 +2,7 @@
 // The daily weather and tide, each a weighted pick from the "weather" dataset.
 
 #include <string>
+#include <vector>
 
 #include "services/json.h"
 #include "services/random_source.h"
@@ -22,6 +23,18 @@ public:
         std::string favor_tag;
     };
     static Day roll_day(RandomSource& rng);
+
+    // The conditions and tides read once, for a venue that rolls every day from them with the
+    // same draws as the dataset readers above.
+    struct Rules {
+        std::vector<Day> conditions;
+        std::vector<double> condition_weights;
+        std::vector<std::string> tide_keys;
+        std::vector<double> tide_weights;
+    };
+    static Rules rules();
+    static const Day& roll_day(RandomSource& rng, const Rules& rules);
+    static const std::string& roll_tide_key(RandomSource& rng, const Rules& rules);
     // The same as {"id", "key", "demand_mult", "ferry_ok", "favor_tag"}, every member present.
     static Json roll(RandomSource& rng);
 

@@ -19,19 +19,22 @@ public:
     // answers this" says so: uniform() then answers it and int_range its lower bound.
     explicit ScriptedRandom(std::deque<double> uniforms = {}, std::deque<int64_t> ints = {},
                             std::optional<double> fallback = std::nullopt)
-        : _uniforms(std::move(uniforms)), _ints(std::move(ints)), _fallback(fallback) {}
+        : RandomSource(Scripted{}),
+          _uniforms(std::move(uniforms)),
+          _ints(std::move(ints)),
+          _fallback(fallback) {}
 
-    double uniform() override {
+    double scripted_uniform() override {
         ++_draws;
         ++_uniform_draws;
         return next_scripted();
     }
-    double uniform_range(double a, double b) override {
+    double scripted_uniform_range(double a, double b) override {
         ++_draws;
         ++_range_draws;
         return a + (b - a) * next_scripted();
     }
-    int64_t int_range(int64_t a, int64_t b) override {
+    int64_t scripted_int_range(int64_t a, int64_t b) override {
         ++_draws;
         ++_int_draws;
         if (_ints.empty()) {
@@ -47,7 +50,7 @@ public:
         return v;
     }
     // Only the wording of a review draws raw bits; it always gets the first template.
-    uint32_t next_u32() override {
+    uint32_t scripted_next_u32() override {
         ++_draws;
         return 0;
     }
@@ -85,17 +88,17 @@ private:
 class DrawLog : public ScriptedRandom {
 public:
     using ScriptedRandom::ScriptedRandom;
-    double uniform() override {
+    double scripted_uniform() override {
         _log += 'u';
-        return ScriptedRandom::uniform();
+        return ScriptedRandom::scripted_uniform();
     }
-    double uniform_range(double a, double b) override {
+    double scripted_uniform_range(double a, double b) override {
         _log += 'r';
-        return ScriptedRandom::uniform_range(a, b);
+        return ScriptedRandom::scripted_uniform_range(a, b);
     }
-    int64_t int_range(int64_t a, int64_t b) override {
+    int64_t scripted_int_range(int64_t a, int64_t b) override {
         _log += 'i';
-        return ScriptedRandom::int_range(a, b);
+        return ScriptedRandom::scripted_int_range(a, b);
     }
     const std::string& log() const { return _log; }
 

@@ -63,9 +63,14 @@ TEST_F(WeatherTest, WeightsSummingToZeroGiveTheFirstEntryWithoutADraw) {
 TEST_F(WeatherTest, TideRollDrawsOnce) {
     put("weather", Json::parse(R"({"tides": [{"id": "high", "key": "tide.high"},
                                              {"id": "low", "key": "tide.low"}]})"));
-    test::ScriptedRandom rng({0.7});
+    test::ScriptedRandom rng({0.7, 0.7, 0.2});
     EXPECT_EQ(Weather::roll_tide(rng)["key"], "tide.low");
     EXPECT_EQ(rng.draws(), 1);
+    // The venue's rules, read once, pick the same key with the same single draw.
+    const Weather::Rules rules = Weather::rules();
+    EXPECT_EQ(Weather::roll_tide_key(rng, rules), "tide.low");
+    EXPECT_EQ(Weather::roll_tide_key(rng, rules), "tide.high");
+    EXPECT_EQ(rng.draws(), 3);
 }
 
 TEST_F(WeatherTest, MissingOrMistypedDataGivesACloudyDayAndHighTideWithoutDraws) {
@@ -78,6 +83,7 @@ TEST_F(WeatherTest, MissingOrMistypedDataGivesACloudyDayAndHighTideWithoutDraws)
         test::ScriptedRandom rng;
         EXPECT_EQ(Weather::roll(rng), cloudy) << text;
         EXPECT_EQ(Weather::roll_tide(rng), high) << text;
+        EXPECT_EQ(Weather::roll_tide_key(rng), "tide.high") << text;
         EXPECT_EQ(rng.draws(), 0) << text;
     }
 }
