@@ -541,7 +541,6 @@ void CoopLobby::_refresh() {
 // ---- Layout and keys
 
 void CoopLobby::_fit() {
-    UiKit::global().apply_safe_area(_safe);
     const int side = std::max(0, (_scroll->viewport()->width() - PANEL_MAX_WIDTH) / 2);
     _column->setContentsMargins(side, 0, side, 0);
     // The scroll area and the column keep cached heights that miss panels and texts shown

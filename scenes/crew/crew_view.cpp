@@ -102,7 +102,6 @@ CrewView::CrewView(QWidget* parent) : Screen(parent) {
     page_layout->addStretch(1);
 
     if (!_roles.empty()) setFocusProxy(_roles.front().second);
-    UiKit::global().apply_safe_area(_safe);
     retranslate();
 }
 

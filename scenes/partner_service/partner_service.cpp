@@ -595,7 +595,6 @@ void PartnerService::_refresh_guests(const Json& snapshot) {
 // ---- Layout
 
 void PartnerService::_fit() {
-    UiKit::global().apply_safe_area(_safe);
     const int side = std::max(0, (_scroll->viewport()->width() - PANEL_MAX_WIDTH) / 2);
     _column->setContentsMargins(side, 0, side, 0);
     // The scroll area keeps a cached height that misses panels shown since; once laid out,

@@ -474,7 +474,6 @@ void BistroView::_build() {
 
     _report = new ReportOverlay(this);
     connect(_report, &ReportOverlay::confirmed, this, &BistroView::confirm_report);
-    UiKit::global().apply_safe_area(_content);
 }
 
 // Up to six columns of figures on a wide window, down to two on a narrow one. The warning shares

@@ -79,7 +79,6 @@ StatsView::StatsView(QWidget* parent) : Screen(parent) {
 
     // The keyboard starts on the charts: the arrows walk the days at once.
     setFocusProxy(_charts[0]);
-    UiKit::global().apply_safe_area(_safe);
     _rows = DayHistory::global().rows();
     _best_day = extreme_day(_rows, true);
     _worst_day = extreme_day(_rows, false);
@@ -196,16 +195,6 @@ void StatsView::keyPressEvent(QKeyEvent* event) {
         default:
             Screen::keyPressEvent(event);
     }
-}
-
-void StatsView::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    UiKit::global().apply_safe_area(_safe);
-}
-
-void StatsView::showEvent(QShowEvent* event) {
-    Screen::showEvent(event);
-    UiKit::global().apply_safe_area(_safe);
 }
 
 }  // namespace isle
