@@ -24,13 +24,21 @@ isle::GameState mid_game() {
     isle::GameState s;
     s.reset();
     for (int i = 0; i < 20; ++i)
-        s.kitchen_placements.push_back(
-            {{"id", "p" + std::to_string(i + 1)}, {"equipment_id", "stove_old"}, {"x", i % 8}, {"y", i / 8}});
+        s.kitchen_placements.push_back({{"id", "p" + std::to_string(i + 1)},
+                                        {"equipment_id", "stove_old"},
+                                        {"x", i % 8},
+                                        {"y", i / 8}});
     for (int i = 0; i < 6; ++i)
-        s.staff.push_back({{"name", "Crew " + std::to_string(i)}, {"role_id", i % 2 ? "cook" : "waiter"},
-                           {"role_key", "role.cook"}, {"skill", 0.6}, {"wage", 85.0}, {"fatigue", 0.3},
-                           {"experience", 3}, {"traits", isle::Json::array({{{"id", "calm"}, {"good", true}}})},
-                           {"specialty", "grill"}, {"sick", false}});
+        s.staff.push_back({{"name", "Crew " + std::to_string(i)},
+                           {"role_id", i % 2 ? "cook" : "waiter"},
+                           {"role_key", "role.cook"},
+                           {"skill", 0.6},
+                           {"wage", 85.0},
+                           {"fatigue", 0.3},
+                           {"experience", 3},
+                           {"traits", isle::Json::array({{{"id", "calm"}, {"good", true}}})},
+                           {"specialty", "grill"},
+                           {"sick", false}});
     for (int d = 0; d < 30; ++d) s.last_dish_sales["dish_" + std::to_string(d % 12)] = d;
     s.achieved_milestones = isle::Json::array({"open_for_business", "hundred_covers"});
     s.day = 31;

@@ -26,7 +26,8 @@ struct FullStation {
         const char* items[] = {"pasta", "steak", "fries", "steak", "pasta", "fries"};
         for (const char* id : items) station->add_item(id);
         // Spread over the states, so bars, swatches, tints and labels all move.
-        for (size_t i = 0; i < station->cards().size(); ++i) station->cards()[i]->advance(2.0 * static_cast<double>(i));
+        for (size_t i = 0; i < station->cards().size(); ++i)
+            station->cards()[i]->advance(2.0 * static_cast<double>(i));
         QApplication::processEvents();
     }
 

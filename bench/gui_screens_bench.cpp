@@ -16,16 +16,8 @@ namespace {
 
 // The screens measured, one line each.
 const char* const SCREENS[] = {
-    "SupplyView",
-    "BankView",
-    "HotelView",
-    "DecorView",
-    "FormatsView",
-    "MarketingView",
-    "CateringView",
-    "ReservationsView",
-    "RivalsView",
-    "MapView",
+    "SupplyView",    "BankView",     "HotelView",        "DecorView",  "FormatsView",
+    "MarketingView", "CateringView", "ReservationsView", "RivalsView", "MapView",
 };
 
 void BM_OpenFromHub(benchmark::State& state, const char* screen) {
@@ -43,7 +35,7 @@ void BM_OpenFromHub(benchmark::State& state, const char* screen) {
     for (auto _ : state) {
         host.go_to(screen);
         QApplication::processEvents();  // the layout requests of the new screen
-        host.repaint();                  // and its first frame
+        host.repaint();                 // and its first frame
         state.PauseTiming();
         host.go_to("Kitchen");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -6,7 +6,6 @@
 // change touched into its backing store, as a player's window would.
 #include <benchmark/benchmark.h>
 
-
 #include <QApplication>
 #include <QImage>
 #include <QPainter>

@@ -35,7 +35,8 @@ struct Session {
         server.commands_per_second = COMMANDS;  // the flood is within the bound
         for (int i = 0; i < PARTNERS; ++i) {
             partners.push_back(std::make_unique<isle::NetHost>());
-            if (partners.back()->join("127.0.0.1", server.port(), server.join_code()) != 0) return false;
+            if (partners.back()->join("127.0.0.1", server.port(), server.join_code()) != 0)
+                return false;
         }
         const auto deadline = Clock::now() + std::chrono::seconds(5);
         while (Clock::now() < deadline) {
@@ -96,11 +97,14 @@ void BM_HostStepUnderFlood(benchmark::State& state) {
         applied_total += applied;
     }
     std::sort(steps.begin(), steps.end());
-    const auto at = [&](double q) { return steps.empty() ? 0.0 : steps[static_cast<size_t>(q * (steps.size() - 1))]; };
+    const auto at = [&](double q) {
+        return steps.empty() ? 0.0 : steps[static_cast<size_t>(q * (steps.size() - 1))];
+    };
     state.counters["median_step_us"] = at(0.5);
     state.counters["p99_step_us"] = at(0.99);
     state.counters["longest_step_us"] = at(1.0);
-    state.counters["applied_per_round"] = applied_total / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["applied_per_round"] =
+        applied_total / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_HostStepUnderFlood)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -24,7 +24,8 @@ struct Leaf {
 void collect(const std::string& dataset, const Json& value, const Json::json_pointer& at,
              std::vector<Leaf>& out) {
     if (value.is_object()) {
-        for (auto it = value.begin(); it != value.end(); ++it) collect(dataset, it.value(), at / it.key(), out);
+        for (auto it = value.begin(); it != value.end(); ++it)
+            collect(dataset, it.value(), at / it.key(), out);
     } else if (value.is_array()) {
         for (size_t i = 0; i < value.size(); ++i) collect(dataset, value[i], at / i, out);
     } else {
@@ -35,7 +36,8 @@ void collect(const std::string& dataset, const Json& value, const Json::json_poi
 const std::vector<Leaf>& leaves() {
     static const std::vector<Leaf> all = [] {
         std::vector<Leaf> out;
-        for (const auto& [name, value] : fuzz::shipped()) collect(name, value, Json::json_pointer(), out);
+        for (const auto& [name, value] : fuzz::shipped())
+            collect(name, value, Json::json_pointer(), out);
         return out;
     }();
     return all;
@@ -44,11 +46,31 @@ const std::vector<Leaf>& leaves() {
 // What a modder or a broken editor could write; every one is valid JSON.
 const std::vector<Json>& extremes() {
     static const std::vector<Json> values = {
-        Json(1e308), Json(-1e308), Json(std::numeric_limits<double>::max()), Json(5e-324),
-        Json(2147483647), Json(-2147483648LL), Json(2147483648LL), Json(9223372036854775807LL),
-        Json(std::numeric_limits<int64_t>::min()), Json(18446744073709551615ULL), Json(-9e18),
-        Json(1e9), Json(1e15), Json(1e18), Json(0), Json(-1), Json(0.0), Json(-0.5), Json(1e-9),
-        Json(100000000), Json(""), Json(nullptr), Json(true), Json::array(), Json::object(),
+        Json(1e308),
+        Json(-1e308),
+        Json(std::numeric_limits<double>::max()),
+        Json(5e-324),
+        Json(2147483647),
+        Json(-2147483648LL),
+        Json(2147483648LL),
+        Json(9223372036854775807LL),
+        Json(std::numeric_limits<int64_t>::min()),
+        Json(18446744073709551615ULL),
+        Json(-9e18),
+        Json(1e9),
+        Json(1e15),
+        Json(1e18),
+        Json(0),
+        Json(-1),
+        Json(0.0),
+        Json(-0.5),
+        Json(1e-9),
+        Json(100000000),
+        Json(""),
+        Json(nullptr),
+        Json(true),
+        Json::array(),
+        Json::object(),
     };
     return values;
 }

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const Json& payload = result["payload"];
     Bistro venue;
     venue.money = 500.0;
-    if (NetServer::check_command(payload) == NetServer::Verdict::OK) NetServer::apply_command(venue, payload);
+    if (NetServer::check_command(payload) == NetServer::Verdict::OK)
+        NetServer::apply_command(venue, payload);
     if (!std::isfinite(venue.money) || !std::isfinite(venue.marketing_boost)) std::abort();
     const Json state = NetServer::live_snapshot(venue);
     if (auto at = test::non_finite_at(state); !at.empty()) std::abort();

@@ -17,8 +17,8 @@ namespace {
 
 const std::filesystem::path& work_dir() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() /
-                 ("isle-fuzz-save-" + std::to_string(getpid()));
+        auto d =
+            std::filesystem::temp_directory_path() / ("isle-fuzz-save-" + std::to_string(getpid()));
         std::filesystem::create_directories(d);
         return d;
     }();

@@ -67,7 +67,8 @@ bool contains(const Json& ids, const std::string& id) {
 }  // namespace
 
 std::string AwardsView::progress_text(double current, double threshold) {
-    return std::to_string(to_int(Json(current), 0)) + "/" + std::to_string(to_int(Json(threshold), 0));
+    return std::to_string(to_int(Json(current), 0)) + "/" +
+           std::to_string(to_int(Json(threshold), 0));
 }
 
 void AwardsView::stage_sample_game() {
@@ -78,7 +79,8 @@ void AwardsView::stage_sample_game() {
     game.total_revenue = 3870.5;
     game.peak_stars = 3.4;
     game.best_day_net = 312.0;
-    game.achieved_milestones = Json::array({"open_for_business", "hundred_covers", "big_day", "three_stars"});
+    game.achieved_milestones =
+        Json::array({"open_for_business", "hundred_covers", "big_day", "three_stars"});
     game.last_dish_sales = Json{{"salad", 4}, {"pasta_pomodoro", 7}, {"cheeseburger", 7}};
 }
 
@@ -142,17 +144,21 @@ void AwardsView::_rebuild_list() {
         texts->addWidget(line);
         if (achieved) {
             line->setText(ui_text("awards.achieved", {{"name", name}}));
-            line->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(good_text().name()));
+            line->setStyleSheet(
+                QStringLiteral("color: %1; font-weight: bold;").arg(good_text().name()));
         } else {
             const double current = Milestones::metric_value(stats, str_of(entry, "metric", ""));
             const double threshold = real_of(entry, "threshold", 0.0);
-            line->setText(ui_text("awards.locked", {{"name", name}, {"progress", progress_text(current, threshold)}}));
+            line->setText(
+                ui_text("awards.locked",
+                        {{"name", name}, {"progress", progress_text(current, threshold)}}));
             auto* bar = new QProgressBar(row);
             bar->setObjectName("MilestoneBar" + n);
             bar->setTextVisible(false);
             bar->setRange(0, BAR_STEPS);
             const double share = threshold > 0.0 ? current / threshold : 1.0;
-            bar->setValue(static_cast<int>(std::clamp(std::isfinite(share) ? share : 0.0, 0.0, 1.0) * BAR_STEPS));
+            bar->setValue(static_cast<int>(
+                std::clamp(std::isfinite(share) ? share : 0.0, 0.0, 1.0) * BAR_STEPS));
             texts->addWidget(bar);
         }
         row_layout->addLayout(texts, 1);

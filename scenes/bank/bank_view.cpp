@@ -76,9 +76,9 @@ void BankView::retranslate() {
     for (size_t i = 0; i < _offer_buttons.size(); ++i) {
         QPushButton* button = _offer_buttons[i];
         button->setEnabled(!active);
-        button->setText(button_text(
-            active ? ui_text("bank.active_hint")
-                   : ui_text("bank.take", {{"amount", money_text(_offers[i], 0)}})));
+        button->setText(
+            button_text(active ? ui_text("bank.active_hint")
+                               : ui_text("bank.take", {{"amount", money_text(_offers[i], 0)}})));
     }
 
     const std::string status =
@@ -90,10 +90,10 @@ void BankView::retranslate() {
     const double venue_price = Bank::purchase_price();
     _buy_venue->setVisible(!state.owns_venue);
     _buy_venue->setEnabled(state.money >= venue_price);
-    _buy_venue->setText(button_text(
-        state.money >= venue_price
-            ? ui_text("bank.buy_venue", {{"price", money_text(venue_price, 0)}})
-            : ui_text("bank.cant_afford")));
+    _buy_venue->setText(
+        button_text(state.money >= venue_price
+                        ? ui_text("bank.buy_venue", {{"price", money_text(venue_price, 0)}})
+                        : ui_text("bank.cant_afford")));
 
     const double terrace_price = Bank::terrace_price();
     _buy_terrace->setVisible(!state.has_terrace);

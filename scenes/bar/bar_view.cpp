@@ -168,7 +168,8 @@ void BarView::_build() {
     _served = Theme::label(_mix_panel, "Served", "");
     _verdict = Theme::label(_mix_panel, "Verdict", "value");
     // Each line keeps its room while empty, so the buttons below never jump.
-    for (QLabel* line : {_quality, _served, _verdict}) line->setMinimumHeight(line->fontMetrics().height());
+    for (QLabel* line : {_quality, _served, _verdict})
+        line->setMinimumHeight(line->fontMetrics().height());
     mix_layout->addWidget(_barista_line);
     mix_layout->addWidget(_quality_bar);
     mix_layout->addWidget(_quality);
@@ -186,7 +187,6 @@ void BarView::_build() {
     UiKit::global().unify_buttons({_save, _clear});
     mix_layout->addWidget(actions);
     mix_layout->addStretch(1);
-
 }
 
 void BarView::_add_library_button() {
@@ -277,7 +277,8 @@ void BarView::retranslate() {
     _back->setText(button_text(ui_text("common.back")));
     _library_title->setText(ui_text("bar.presets"));
     for (size_t i = 0; i < _ingredients.size(); ++i)
-        _ingredient_buttons[i]->setText(button_text(QString::fromStdString(ingredient_name(_ingredients[i]))));
+        _ingredient_buttons[i]->setText(
+            button_text(QString::fromStdString(ingredient_name(_ingredients[i]))));
     const Json known = _library.known();
     for (size_t i = 0; i < _library_buttons.size() && i < known.size(); ++i)
         _library_buttons[i]->setText(button_text(entry_label(known[i])));
@@ -320,7 +321,8 @@ void BarView::_tint_bar(const QColor& colour) {
     if (colour == _bar_colour) return;
     _bar_colour = colour;
     _quality_bar->setStyleSheet(
-        QStringLiteral("QProgressBar::chunk { background: %1; border-radius: 7px; }").arg(colour.name()));
+        QStringLiteral("QProgressBar::chunk { background: %1; border-radius: 7px; }")
+            .arg(colour.name()));
 }
 
 // ---- Window
@@ -328,15 +330,19 @@ void BarView::_tint_bar(const QColor& colour) {
 // ---- Screenshot tour
 
 void BarView::add_shot_states(ShotStates& states) {
-    states.add("BarView", "mix", [](Screen& screen) {
-        auto* bar = qobject_cast<BarView*>(&screen);
-        if (bar == nullptr) return;
-        for (const char* id : {"rum", "mint", "lime"}) bar->toggle(id);
-    }, [] {
-        GameState& state = GameState::global();
-        state.drink_library = Json::array({Json::array({"gin", "lime", "mint", "tonic"})});
-        state.staff = Json::array({{{"name", "Mara"}, {"role_id", "barista"}, {"skill", 0.55}}});
-    });
+    states.add(
+        "BarView", "mix",
+        [](Screen& screen) {
+            auto* bar = qobject_cast<BarView*>(&screen);
+            if (bar == nullptr) return;
+            for (const char* id : {"rum", "mint", "lime"}) bar->toggle(id);
+        },
+        [] {
+            GameState& state = GameState::global();
+            state.drink_library = Json::array({Json::array({"gin", "lime", "mint", "tonic"})});
+            state.staff =
+                Json::array({{{"name", "Mara"}, {"role_id", "barista"}, {"skill", 0.55}}});
+        });
 }
 
 }  // namespace isle

@@ -69,7 +69,7 @@ private:
     std::vector<std::string> _mix;
     DrinkLibrary _library;
     double _barista = 0.0;  // best barista skill in [0, 1]
-    int _portrait = -1;  // the arrangement shown: 1 portrait, 0 landscape, -1 none yet
+    int _portrait = -1;     // the arrangement shown: 1 portrait, 0 landscape, -1 none yet
     QColor _bar_colour;
 
     QWidget* _content = nullptr;

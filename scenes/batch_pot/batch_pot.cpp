@@ -126,13 +126,13 @@ void BatchPot::_build() {
     UiKit::global().unify_buttons({_btn_cook, _btn_take, _btn_back});
     layout->addWidget(actions);
     layout->addStretch(1);
-
 }
 
 void BatchPot::retranslate() {
     _title->setText(ui_text("batch.title"));
     _hint->setText(ui_text("batch.hint"));
-    _btn_cook->setText(ui_text("batch.cook_pot", {{"n", BatchCook::from_data(BATCH_ID).batch_size}}));
+    _btn_cook->setText(
+        ui_text("batch.cook_pot", {{"n", BatchCook::from_data(BATCH_ID).batch_size}}));
     _btn_take->setText(ui_text("batch.take"));
     _btn_back->setText(ui_text("common.back"));
     _cache.reset();
@@ -174,7 +174,8 @@ void BatchPot::refresh() {
 
     const int pct = ready ? _batch->percent_fresh() : 0;
     if (_cache.changed(QStringLiteral("state"), QStringLiteral("%1|%2").arg(state).arg(pct))) {
-        KitchenLook::tint_text(_state, spoiled ? KitchenLook::readable(Theme::bad(), Theme::shell()) : QColor());
+        KitchenLook::tint_text(
+            _state, spoiled ? KitchenLook::readable(Theme::bad(), Theme::shell()) : QColor());
         if (cooking)
             _state->setText(ui_text("batch.cooking"));
         else if (ready)

@@ -40,11 +40,11 @@ void CateringView::retranslate() {
         _accept->hide();
     } else if (state.catering_offer > 0) {
         const double cost = Catering::upfront_cost(state.catering_offer);
-        _status->setText(ui_text("catering.offer",
-                                 {{"covers", std::to_string(state.catering_offer)},
-                                  {"fee", money_text(Catering::fee(state.catering_offer), 0)},
-                                  {"cost", money_text(cost, 0)},
-                                  {"days", std::to_string(Catering::lead_days())}}));
+        _status->setText(
+            ui_text("catering.offer", {{"covers", std::to_string(state.catering_offer)},
+                                       {"fee", money_text(Catering::fee(state.catering_offer), 0)},
+                                       {"cost", money_text(cost, 0)},
+                                       {"days", std::to_string(Catering::lead_days())}}));
         const bool affordable = state.money >= cost;
         _accept->setText(affordable ? ui_text("catering.accept", {{"cost", money_text(cost, 0)}})
                                     : ui_text("catering.cant_afford"));

@@ -35,8 +35,8 @@ int BackgroundButton::heightForWidth(int width) const {
     const QRect outer(0, 0, std::max(width, 1), 1000);
     const QRect inner = _text_rect(outer);
     const int chrome = outer.height() - inner.height();
-    const QRect needed =
-        fontMetrics().boundingRect(QRect(0, 0, std::max(inner.width(), 1), 100000), TEXT_FLAGS, text());
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, std::max(inner.width(), 1), 100000),
+                                                    TEXT_FLAGS, text());
     return std::max(minimumHeight(), needed.height() + chrome);
 }
 
@@ -44,7 +44,8 @@ QSize BackgroundButton::sizeHint() const {
     const QRect outer(0, 0, 1000, 1000);
     const int chrome = outer.width() - _text_rect(outer).width();
     const int natural = fontMetrics().horizontalAdvance(text()) + chrome;
-    const int width = std::clamp(natural, minimumWidth(), std::max(minimumWidth(), PREFERRED_MAX_WIDTH));
+    const int width =
+        std::clamp(natural, minimumWidth(), std::max(minimumWidth(), PREFERRED_MAX_WIDTH));
     return {width, heightForWidth(width)};
 }
 

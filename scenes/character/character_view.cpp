@@ -31,13 +31,16 @@ constexpr QSize BACKGROUND_BUTTON_MIN{420, 56};
 QString background_effects(const std::string& id) {
     QStringList parts;
     const double capital = Backgrounds::start_capital(id);
-    if (capital > 0.0) parts << ui_text("background.effect.capital", {{"v", money_text(capital, 0)}});
+    if (capital > 0.0)
+        parts << ui_text("background.effect.capital", {{"v", money_text(capital, 0)}});
     const double speed = Backgrounds::cook_speed(id);
     if (speed > 0.0) parts << ui_text("background.effect.cook", {{"pct", percent_text(speed)}});
     const double interest = Backgrounds::loan_interest_mult(id);
-    if (interest < 1.0) parts << ui_text("background.effect.interest", {{"pct", percent_text(1.0 - interest)}});
+    if (interest < 1.0)
+        parts << ui_text("background.effect.interest", {{"pct", percent_text(1.0 - interest)}});
     const double popularity = Backgrounds::start_popularity(id);
-    if (popularity > 0.0) parts << ui_text("background.effect.popularity", {{"stars", stars_text(popularity * 5.0)}});
+    if (popularity > 0.0)
+        parts << ui_text("background.effect.popularity", {{"stars", stars_text(popularity * 5.0)}});
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -52,7 +55,8 @@ QString background_text(const Json& background) {
     const QString desc = desc_key.empty() ? QString() : ui_text(desc_key);
     const QString effects = background_effects(id);
     // The numbers on a line of their own, where the eye finds them when comparing.
-    return name + QStringLiteral(" — ") + desc + (effects.isEmpty() ? QString() : QLatin1Char('\n') + effects);
+    return name + QStringLiteral(" — ") + desc +
+           (effects.isEmpty() ? QString() : QLatin1Char('\n') + effects);
 }
 
 }  // namespace
@@ -166,9 +170,9 @@ void CharacterView::_start_game() {
     QString name = _name_edit->text().trimmed();
     if (name.isEmpty()) name = ui_text("character.name_default");
     state.venue_name = name.toStdString();
-    Backgrounds::start_game(state, _selected);  // the id, the start capital, the popularity floor
+    Backgrounds::start_game(state, _selected);    // the id, the start capital, the popularity floor
     SaveManager::global().save(state.to_dict());  // replaces any earlier game
-    DayHistory::global().reset();                  // and its days with it
+    DayHistory::global().reset();                 // and its days with it
     go_to("Kitchen");
 }
 

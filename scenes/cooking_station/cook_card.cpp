@@ -111,14 +111,15 @@ void CookCard::refresh() {
     }
 
     if (_cache.changed(QStringLiteral("name"), true)) {
-        const std::string key = str_of(as_object(GameData::global().get_entry("cooking", _process.id)),
-                                       "name_key", "");
+        const std::string key =
+            str_of(as_object(GameData::global().get_entry("cooking", _process.id)), "name_key", "");
         _name->setText(key.empty() ? QString::fromStdString(_process.id) : ui_text(key));
     }
 
     if (!is_doneness()) {
         _swatch->set_colour(KitchenLook::state_colour(state));
-        if (_cache.changed(QStringLiteral("state"), state)) _state->setText(ui_text(_process.state_key()));
+        if (_cache.changed(QStringLiteral("state"), state))
+            _state->setText(ui_text(_process.state_key()));
         return;
     }
 
@@ -127,16 +128,20 @@ void CookCard::refresh() {
     if (_cache.changed(QStringLiteral("state"), current))
         _state->setText(ui_text(Doneness::stage_key(_stages, _process.elapsed)));
     if (_cache.changed(QStringLiteral("target"), _target)) {
-        const std::string key = _target < static_cast<int>(_stages.size())
-                                    ? str_of(as_object(_stages[static_cast<size_t>(_target)]), "key", "")
-                                    : std::string();
+        const std::string key =
+            _target < static_cast<int>(_stages.size())
+                ? str_of(as_object(_stages[static_cast<size_t>(_target)]), "key", "")
+                : std::string();
         _target_label->setText(ui_text("doneness.target", {{"item", I18n::global().t(key)}}));
     }
     const int verdict = Doneness::compare(current, _target);
     if (_cache.changed(QStringLiteral("verdict"), verdict)) {
-        const QColor colour = verdict < 0 ? Theme::amber() : verdict == 0 ? Theme::good() : Theme::bad();
+        const QColor colour = verdict < 0    ? Theme::amber()
+                              : verdict == 0 ? Theme::good()
+                                             : Theme::bad();
         KitchenLook::tint_text(_verdict, KitchenLook::readable(colour, BURNT_TINT));
-        _verdict->setText(verdict < 0 ? QString() : ui_text(verdict == 0 ? "doneness.perfect" : "doneness.over"));
+        _verdict->setText(
+            verdict < 0 ? QString() : ui_text(verdict == 0 ? "doneness.perfect" : "doneness.over"));
     }
 }
 
@@ -155,7 +160,8 @@ void CookCard::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(1, 1, -1, -1);
     // The focus ring is the theme's coral, as on the buttons.
-    painter.setPen(QPen(hasFocus() ? Theme::coral() : QColor(0xE4, 0xCF, 0xA6), hasFocus() ? 3.0 : 1.0));
+    painter.setPen(
+        QPen(hasFocus() ? Theme::coral() : QColor(0xE4, 0xCF, 0xA6), hasFocus() ? 3.0 : 1.0));
     painter.setBrush(_tint);
     painter.drawRoundedRect(frame, 16, 16);
 }

@@ -46,11 +46,13 @@ private:
         int widest = 1;
         for (QWidget* b : _buttons) widest = std::max(widest, b->minimumSizeHint().width());
         const int n = static_cast<int>(_buttons.size());
-        const int columns = std::clamp((width() + UiKit::GRID_GUTTER) / (widest + UiKit::GRID_GUTTER), 1, std::max(1, n));
+        const int columns = std::clamp(
+            (width() + UiKit::GRID_GUTTER) / (widest + UiKit::GRID_GUTTER), 1, std::max(1, n));
         if (columns == _columns) return;
         _columns = columns;
         for (QWidget* b : _buttons) _grid->removeWidget(b);
-        for (int i = 0; i < n; ++i) _grid->addWidget(_buttons[static_cast<size_t>(i)], i / columns, i % columns);
+        for (int i = 0; i < n; ++i)
+            _grid->addWidget(_buttons[static_cast<size_t>(i)], i / columns, i % columns);
     }
     QGridLayout* _grid = nullptr;
     std::vector<QWidget*> _buttons;
@@ -70,10 +72,11 @@ void CookingStation::add_shot_states(ShotStates& states) {
         const struct {
             const char* id;
             double seconds;
-        } heat[] = {{"pasta", 4.0}, {"steak", 8.5}, {"fries", 6.0},
-                     {"steak", 12.5}, {"pasta", 19.0}, {"fries", 13.0}};
+        } heat[] = {{"pasta", 4.0},  {"steak", 8.5},  {"fries", 6.0},
+                    {"steak", 12.5}, {"pasta", 19.0}, {"fries", 13.0}};
         for (const auto& item : heat) station->add_item(item.id);
-        for (size_t i = 0; i < station->cards().size(); ++i) station->cards()[i]->advance(heat[i].seconds);
+        for (size_t i = 0; i < station->cards().size(); ++i)
+            station->cards()[i]->advance(heat[i].seconds);
         station->process(0.0);
     });
 }
@@ -101,7 +104,8 @@ void CookingStation::_build() {
     auto make_button = [&](const char* name, const char* item) {
         QPushButton* button = Theme::button(actions, name);
         const std::string id = item != nullptr ? item : "";
-        if (item != nullptr) connect(button, &QPushButton::clicked, this, [this, id] { add_item(id); });
+        if (item != nullptr)
+            connect(button, &QPushButton::clicked, this, [this, id] { add_item(id); });
         actions->add(button);
         return button;
     };
@@ -205,8 +209,8 @@ void CookingStation::_show_empty() {
 // As many columns of cards as the width holds, up to a row of every slot.
 void CookingStation::_arrange(bool force) {
     const int room = _scroll->viewport()->width();
-    const int columns =
-        std::clamp((room + UiKit::GRID_GUTTER) / (CookCard::MIN_WIDTH + UiKit::GRID_GUTTER), 1, MAX_SLOTS);
+    const int columns = std::clamp(
+        (room + UiKit::GRID_GUTTER) / (CookCard::MIN_WIDTH + UiKit::GRID_GUTTER), 1, MAX_SLOTS);
     if (!force && columns == _columns) return;
     _columns = columns;
     for (CookCard* card : _cards) _grid->removeWidget(card);

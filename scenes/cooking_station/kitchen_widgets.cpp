@@ -17,7 +17,9 @@ namespace isle {
 namespace {
 
 double luminance(const QColor& c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
@@ -115,7 +117,8 @@ QPixmap KitchenLook::picture(const char* folder, const std::string& id, int heig
     if (!asset || height <= 0) return {};
     const QString file = QString::fromStdString((resource_root() / *asset).string());
     const qreal dpr = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
-    const QString key = file + QLatin1Char('@') + QString::number(height) + QLatin1Char('x') + QString::number(dpr);
+    const QString key =
+        file + QLatin1Char('@') + QString::number(height) + QLatin1Char('x') + QString::number(dpr);
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) return *found;
 
@@ -137,10 +140,14 @@ QPixmap KitchenLook::picture(const char* folder, const std::string& id, int heig
 
 QColor KitchenLook::state_colour(int state) {
     switch (state) {
-        case 1: return Theme::amber();
-        case 2: return Theme::good();
-        case 3: return Theme::bad();
-        default: return Theme::idle();
+        case 1:
+            return Theme::amber();
+        case 2:
+            return Theme::good();
+        case 3:
+            return Theme::bad();
+        default:
+            return Theme::idle();
     }
 }
 
@@ -159,7 +166,8 @@ void KitchenLook::tint_text(QLabel* label, const QColor& colour) {
     const QColor shown = label->property("tint").value<QColor>();
     if (shown == colour) return;
     label->setProperty("tint", colour);
-    label->setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
+    label->setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name())
+                                          : QString());
 }
 
 }  // namespace isle

@@ -97,8 +97,12 @@ QFrame* panel(QWidget* parent, const char* name) {
 // A sample of what a host broadcasts, for the tour.
 Json sample_picture() {
     Json snapshot = {
-        {"day", 7},       {"money", 842.5},     {"stars", 3.6},
-        {"served", 14},   {"left", 1},          {"seats", 6},
+        {"day", 7},
+        {"money", 842.5},
+        {"stars", 3.6},
+        {"served", 14},
+        {"left", 1},
+        {"seats", 6},
         {"coop", {"cook"}},
         {"guests",
          {{{"phase", "cooking"}, {"dish", "salad"}, {"patience", 0.8}},
@@ -267,16 +271,18 @@ void CoopLobby::_build() {
     _keeps_running = Theme::label(_session_panel, "KeepsRunning", "hint");
     _partner_service = Theme::button(_session_panel, "BtnPartnerService");
     _leave = Theme::button(_session_panel, "BtnLeave");
-    for (QWidget* widget : {static_cast<QWidget*>(_code_title), static_cast<QWidget*>(_code_value),
-                            static_cast<QWidget*>(_addresses), static_cast<QWidget*>(_partners),
-                            static_cast<QWidget*>(_roles), _role_row, static_cast<QWidget*>(_keeps_running)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(_code_title), static_cast<QWidget*>(_code_value),
+          static_cast<QWidget*>(_addresses), static_cast<QWidget*>(_partners),
+          static_cast<QWidget*>(_roles), _role_row, static_cast<QWidget*>(_keeps_running)})
         session_layout->addWidget(widget);
     // The buttons stand above the host's guests, whose list grows and shrinks as they come
     // and go, so neither moves under the pointer.
     session_layout->addWidget(_partner_service, 0, Qt::AlignHCenter);
     session_layout->addWidget(_leave, 0, Qt::AlignHCenter);
-    for (QWidget* widget : {static_cast<QWidget*>(_venue_line), static_cast<QWidget*>(_guests_title),
-                            static_cast<QWidget*>(_guest_lines)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(_venue_line), static_cast<QWidget*>(_guests_title),
+          static_cast<QWidget*>(_guest_lines)})
         session_layout->addWidget(widget);
     body_layout->addWidget(_session_panel);
 
@@ -383,10 +389,14 @@ void CoopLobby::preview_partner(const Json& payload) {
 CoopLobby::Mode CoopLobby::_mode() const {
     if (_preview) return Mode::JOINED;
     switch (_session->mode()) {
-        case CoopSession::Mode::IDLE: return Mode::IDLE;
-        case CoopSession::Mode::HOSTING: return Mode::HOSTING;
-        case CoopSession::Mode::CONNECTING: return Mode::CONNECTING;
-        case CoopSession::Mode::JOINED: return Mode::JOINED;
+        case CoopSession::Mode::IDLE:
+            return Mode::IDLE;
+        case CoopSession::Mode::HOSTING:
+            return Mode::HOSTING;
+        case CoopSession::Mode::CONNECTING:
+            return Mode::CONNECTING;
+        case CoopSession::Mode::JOINED:
+            return Mode::JOINED;
     }
     return Mode::IDLE;
 }
@@ -437,16 +447,19 @@ void CoopLobby::retranslate() {
 void CoopLobby::_refresh() {
     const Mode mode = _mode();
     _seen_revision = _session->revision();
-    const std::string address = _preview ? "192.168.1.20:" + std::to_string(default_port())
-                                         : _session->joined_address();
+    const std::string address =
+        _preview ? "192.168.1.20:" + std::to_string(default_port()) : _session->joined_address();
     const bool idle = mode == Mode::IDLE;
     const bool hosting = mode == Mode::HOSTING;
     const bool joined = mode == Mode::JOINED;
 
     switch (mode) {
-        case Mode::IDLE: _status->setText(ui_text("coop_lobby.status_idle")); break;
+        case Mode::IDLE:
+            _status->setText(ui_text("coop_lobby.status_idle"));
+            break;
         case Mode::HOSTING:
-            _status->setText(ui_text("coop_lobby.status_hosting", {{"port", _session->net().port()}}));
+            _status->setText(
+                ui_text("coop_lobby.status_hosting", {{"port", _session->net().port()}}));
             break;
         case Mode::CONNECTING:
             _status->setText(ui_text("coop_lobby.status_connecting", {{"address", address}}));
@@ -484,8 +497,10 @@ void CoopLobby::_refresh() {
     const std::vector<std::string> claimed = claimed_roles_of(snapshot);
     QStringList names;
     for (const std::string& role : claimed) names << ui_text("coop.role." + role);
-    _roles->setText(claimed.empty() ? ui_text("coop_lobby.roles_none")
-                                    : ui_text("coop_lobby.roles", {{"list", names.join(QStringLiteral(", ")).toStdString()}}));
+    _roles->setText(claimed.empty()
+                        ? ui_text("coop_lobby.roles_none")
+                        : ui_text("coop_lobby.roles",
+                                  {{"list", names.join(QStringLiteral(", ")).toStdString()}}));
     _roles->setVisible(!idle);
 
     _role_row->setVisible(joined);
@@ -495,8 +510,8 @@ void CoopLobby::_refresh() {
     for (size_t i = 0; i < _role_buttons.size() && i < roles.size(); ++i) {
         const bool taken = std::find(claimed.begin(), claimed.end(), roles[i]) != claimed.end();
         _role_buttons[i]->setChecked(taken);
-        _role_buttons[i]->setText(ui_text(taken ? "coop.claimed" : "coop.unclaimed",
-                                          {{"role", role_label(roles[i])}}));
+        _role_buttons[i]->setText(
+            ui_text(taken ? "coop.claimed" : "coop.unclaimed", {{"role", role_label(roles[i])}}));
     }
 
     _venue_line->setVisible(!idle);
@@ -524,9 +539,10 @@ void CoopLobby::_refresh() {
         const std::string patience = percent_text(bounded(guest, "patience", 0.0, 1.0));
         const std::string dish = str_of(guest, "dish", "");
         if (known_dish(dish)) {
-            lines << ui_text("coop_lobby.guest_dish", {{"phase", phase},
-                                                       {"dish", I18n::global().t(DishData::name_key(dish))},
-                                                       {"p", patience}});
+            lines << ui_text("coop_lobby.guest_dish",
+                             {{"phase", phase},
+                              {"dish", I18n::global().t(DishData::name_key(dish))},
+                              {"p", patience}});
         } else {
             lines << ui_text("coop_lobby.guest_line", {{"phase", phase}, {"p", patience}});
         }
@@ -572,7 +588,8 @@ void CoopLobby::add_shot_states(ShotStates& states) {
         lobby->host_game();
     });
     states.add("CoopLobby", "partner", [](Screen& screen) {
-        if (auto* lobby = qobject_cast<CoopLobby*>(&screen)) lobby->preview_partner(sample_picture());
+        if (auto* lobby = qobject_cast<CoopLobby*>(&screen))
+            lobby->preview_partner(sample_picture());
     });
 }
 

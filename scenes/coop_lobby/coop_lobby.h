@@ -27,7 +27,7 @@ class CoopLobby : public Screen {
     Q_OBJECT
 
 public:
-    static constexpr int GUEST_LINES = 12;            // guests listed; the rest are counted
+    static constexpr int GUEST_LINES = 12;  // guests listed; the rest are counted
 
     explicit CoopLobby(QWidget* parent = nullptr);
     ~CoopLobby() override;

@@ -28,8 +28,9 @@ QString button_text(QString text) { return text.replace('&', QStringLiteral("&&"
 }  // namespace
 
 void CrewView::add_shot_states(ShotStates& states) {
-    states.add("CrewView", "claimed", {},
-               [] { GameState::global().coop_roles = Json::array({"cook", "bar"}); });
+    states.add("CrewView", "claimed", {}, [] {
+        GameState::global().coop_roles = Json::array({"cook", "bar"});
+    });
 }
 
 CrewView::CrewView(QWidget* parent) : Screen(parent) {
@@ -109,14 +110,15 @@ void CrewView::retranslate() {
     const Json& claimed = GameState::global().coop_roles;
     _title->setText(ui_text("coop.title"));
     _hint->setText(ui_text("coop.hint"));
-    _coverage->setText(ui_text(
-        "coop.coverage", {{"n", Coop::coverage(claimed)}, {"total", static_cast<int>(_roles.size())}}));
+    _coverage->setText(ui_text("coop.coverage", {{"n", Coop::coverage(claimed)},
+                                                 {"total", static_cast<int>(_roles.size())}}));
     for (const auto& [role, button] : _roles) {
         const std::string label = I18n::global().t("coop.role." + role) + " (" +
                                   I18n::global().t("coop.effect." + role) + ")";
         const bool taken = Coop::is_claimed(claimed, role);
         button->setChecked(taken);
-        button->setText(button_text(ui_text(taken ? "coop.claimed" : "coop.unclaimed", {{"role", label}})));
+        button->setText(
+            button_text(ui_text(taken ? "coop.claimed" : "coop.unclaimed", {{"role", label}})));
     }
     if (_lobby != nullptr) _lobby->setText(button_text(ui_text("coop_lobby.title")));
     _back->setText(button_text(ui_text("common.back")));

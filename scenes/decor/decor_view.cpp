@@ -58,8 +58,9 @@ DecorView::DecorView(QWidget* parent) : BusinessScreen(parent, "DecorView", "dec
 void DecorView::retranslate() {
     BusinessScreen::retranslate();
     const GameState& state = GameState::global();
-    _stats->setText(ui_text("decor.stats", {{"atmo", percent_text(Decor::total_atmosphere(state.decor))},
-                                            {"dish", percent_text(Decor::total_dishware(state.decor))}}));
+    _stats->setText(
+        ui_text("decor.stats", {{"atmo", percent_text(Decor::total_atmosphere(state.decor))},
+                                {"dish", percent_text(Decor::total_dishware(state.decor))}}));
     _money->setText(ui_text("decor.money", {{"v", money_text(state.money, 0)}}));
 
     for (size_t i = 0; i < _items.size(); ++i) {

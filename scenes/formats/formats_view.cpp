@@ -16,8 +16,7 @@
 
 namespace isle {
 
-FormatsView::FormatsView(QWidget* parent)
-    : BusinessScreen(parent, "FormatsView", "formats.title") {
+FormatsView::FormatsView(QWidget* parent) : BusinessScreen(parent, "FormatsView", "formats.title") {
     QFrame* current = add_panel("CurrentPanel");
     _current = Theme::label(current, "Current", "subtitle");
     current->layout()->addWidget(_current);
@@ -71,10 +70,10 @@ void FormatsView::retranslate() {
         const std::string desc_key = Formats::desc_key(id);
         card.desc->setText(desc_key.empty() ? QString() : ui_text(desc_key));
         card.desc->setVisible(!desc_key.empty());
-        card.params->setText(ui_text("formats.params",
-                                     {{"seats", Formats::seats(id)},
-                                      {"rent", number_text(Formats::rent_mult(id), 1)},
-                                      {"demand", number_text(Formats::demand_mult(id), 1)}}));
+        card.params->setText(
+            ui_text("formats.params", {{"seats", Formats::seats(id)},
+                                       {"rent", number_text(Formats::rent_mult(id), 1)},
+                                       {"demand", number_text(Formats::demand_mult(id), 1)}}));
         if (!Formats::is_unlocked(id, state.peak_stars)) {
             // One decimal, as stars are written everywhere: thresholds lie on half stars.
             card.button->setText(button_text(

@@ -168,7 +168,8 @@ void Guests::retranslate() {
     if (g.disliked_ingredient.empty())
         _dislikes->clear();
     else
-        _dislikes->setText(ui_text("guests.dislikes", {{"item", ingredient_name(g.disliked_ingredient)}}));
+        _dislikes->setText(
+            ui_text("guests.dislikes", {{"item", ingredient_name(g.disliked_ingredient)}}));
     if (g.allergen.empty())
         _allergy->setText(ui_text("guests.no_allergy"));
     else

@@ -70,8 +70,9 @@ void HotelView::retranslate() {
     const GameState& state = GameState::global();
     _money->setText(ui_text("hotel.money", {{"v", money_text(state.money, 0)}}));
     _rooms->setText(ui_text("hotel.rooms", {{"n", state.hotel_rooms}}));
-    _rate->setText(ui_text("hotel.rate", {{"rate", money_text(Hotel::rate_with(state.hotel_upgrades), 0)},
-                                          {"clean", money_text(Hotel::clean_cost(), 0)}}));
+    _rate->setText(
+        ui_text("hotel.rate", {{"rate", money_text(Hotel::rate_with(state.hotel_upgrades), 0)},
+                               {"clean", money_text(Hotel::clean_cost(), 0)}}));
 
     for (size_t i = 0; i < _upgrade_buttons.size(); ++i) {
         const std::string& id = _upgrades[i];
@@ -88,7 +89,8 @@ void HotelView::retranslate() {
         }
     }
     const double room_price = Hotel::room_price();
-    _add_room->setText(button_text(ui_text("hotel.add_room", {{"price", money_text(room_price, 0)}})));
+    _add_room->setText(
+        button_text(ui_text("hotel.add_room", {{"price", money_text(room_price, 0)}})));
     _add_room->setEnabled(state.money >= room_price);
     _run_night->setText(button_text(ui_text("hotel.run_night")));
     _run_night->setEnabled(state.hotel_rooms > 0);
@@ -99,13 +101,13 @@ void HotelView::retranslate() {
     } else {
         const Json& night = as_object(member(_last, "night"));
         const Json& breakfast = as_object(member(_last, "breakfast"));
-        _night->setText(ui_text("hotel.last_night",
-                                {{"occ", int_of(night, "occupied", 0)},
-                                 {"rooms", int_of(night, "rooms", 0)},
-                                 {"net", money_text(real_of(night, "net", 0.0), 0)}}));
-        _breakfast->setText(ui_text("hotel.breakfast",
-                                    {{"covers", int_of(breakfast, "covers", 0)},
-                                     {"net", money_text(real_of(breakfast, "net", 0.0), 0)}}));
+        _night->setText(
+            ui_text("hotel.last_night", {{"occ", int_of(night, "occupied", 0)},
+                                         {"rooms", int_of(night, "rooms", 0)},
+                                         {"net", money_text(real_of(night, "net", 0.0), 0)}}));
+        _breakfast->setText(
+            ui_text("hotel.breakfast", {{"covers", int_of(breakfast, "covers", 0)},
+                                        {"net", money_text(real_of(breakfast, "net", 0.0), 0)}}));
     }
     // An empty line takes no room; the lines sit below the buttons, so a result that arrives
     // never moves the button just pressed.

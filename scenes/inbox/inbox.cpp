@@ -89,7 +89,8 @@ QLabel* line(QWidget* parent, const QString& name, const QString& text, const QS
 
 // A card's layout with the applicant's picture and "name · role" at its head; `prefix` and `n`
 // name the pieces ("AppPicture3", "AppHead3").
-QVBoxLayout* applicant_card(QFrame* card, const Applicant& a, const QString& prefix, const QString& n) {
+QVBoxLayout* applicant_card(QFrame* card, const Applicant& a, const QString& prefix,
+                            const QString& n) {
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(CARD_PADDING, CARD_PADDING, CARD_PADDING, CARD_PADDING);
     layout->setSpacing(6);
@@ -103,7 +104,8 @@ QVBoxLayout* applicant_card(QFrame* card, const Applicant& a, const QString& pre
         image->setFixedSize(PICTURE_SIZE, PICTURE_SIZE);
         top->addWidget(image, 0, Qt::AlignTop);
     }
-    const QString head = QStringLiteral("%1 · %2").arg(QString::fromStdString(a.person_name), role_name(a));
+    const QString head =
+        QStringLiteral("%1 · %2").arg(QString::fromStdString(a.person_name), role_name(a));
     top->addWidget(line(card, prefix + "Head" + n, head, "value"), 1);
     layout->addLayout(top);
     return layout;
@@ -118,7 +120,8 @@ QWidget* successor(QWidget* root, const QString& name) {
     if (digits == 0) return nullptr;
     const QString stem = name.left(name.size() - digits);
     for (int i = name.right(digits).toInt() - 1; i >= 0; --i) {
-        if (auto* earlier = root->findChild<QPushButton*>(stem + QString::number(i))) return earlier;
+        if (auto* earlier = root->findChild<QPushButton*>(stem + QString::number(i)))
+            return earlier;
     }
     return nullptr;
 }
@@ -317,14 +320,16 @@ QWidget* Inbox::_application_card(int index, QWidget* parent) {
     QFrame* card = panel(parent, "Application" + n);
     QVBoxLayout* layout = applicant_card(card, a, "App", n);
 
-    layout->addWidget(line(card, "AppLine" + n,
-                           ui_text("inbox.applicant",
-                                   {{"years", a.experience}, {"skill", a.skill_percent()}})));
+    layout->addWidget(
+        line(card, "AppLine" + n,
+             ui_text("inbox.applicant", {{"years", a.experience}, {"skill", a.skill_percent()}})));
     if (a.role_id == "cook" && !a.specialty.empty()) {
         const std::string station = I18n::global().t("specialty." + a.specialty);
-        layout->addWidget(line(card, "AppSpecialty" + n, ui_text("inbox.specialty", {{"station", station}})));
+        layout->addWidget(
+            line(card, "AppSpecialty" + n, ui_text("inbox.specialty", {{"station", station}})));
     }
-    layout->addWidget(line(card, "AppWage" + n, ui_text("inbox.wage", {{"wage", money_text(a.wage, 0)}})));
+    layout->addWidget(
+        line(card, "AppWage" + n, ui_text("inbox.wage", {{"wage", money_text(a.wage, 0)}})));
 
     int t = 0;
     for (const Json& trait : a.traits) {
@@ -377,11 +382,12 @@ QWidget* Inbox::_resignation_row(int index, const Applicant& employee, QWidget* 
     // The answers sit under the message, so a long name never squeezes them off the row.
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(UiKit::GRID_GUTTER);
-    QPushButton* raise_button =
-        compact_button(row, "BtnRaise" + n, ui_text("inbox.raise", {{"pct", percent_text(raise_pct)}}));
+    QPushButton* raise_button = compact_button(
+        row, "BtnRaise" + n, ui_text("inbox.raise", {{"pct", percent_text(raise_pct)}}));
     QPushButton* time_off_button = compact_button(row, "BtnTimeOff" + n, ui_text("inbox.timeoff"));
     QPushButton* let_go_button = compact_button(row, "BtnLetGo" + n, ui_text("inbox.letgo"));
-    for (QPushButton* button : {raise_button, time_off_button, let_go_button}) buttons->addWidget(button);
+    for (QPushButton* button : {raise_button, time_off_button, let_go_button})
+        buttons->addWidget(button);
     buttons->addStretch(1);
     layout->addLayout(buttons);
     UiKit::global().unify_compact({raise_button, time_off_button, let_go_button});
@@ -411,8 +417,9 @@ QWidget* Inbox::_roster_row(int index, const Applicant& employee, QWidget* paren
 }
 
 void Inbox::_rebuild() {
-    _summary->setText(ui_text("inbox.summary", {{"n", _staff.count()},
-                                                {"wage", money_text(_staff.daily_wage_total(), 0)}}));
+    _summary->setText(
+        ui_text("inbox.summary",
+                {{"n", _staff.count()}, {"wage", money_text(_staff.daily_wage_total(), 0)}}));
 
     // The press that led here may still be running inside the old lists: they leave the tree
     // at once, so nothing finds them, and are deleted once the event loop is back.
@@ -437,7 +444,8 @@ void Inbox::_rebuild() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(UiKit::GRID_GUTTER);
 
-    layout->addWidget(line(_sections, "ApplicationsHeader", ui_text("inbox.applications"), "subtitle"));
+    layout->addWidget(
+        line(_sections, "ApplicationsHeader", ui_text("inbox.applications"), "subtitle"));
     _cards_box = new QWidget(_sections);
     _cards_box->setObjectName("Applications");
     // In the order the applicants came in, answered ones where their card stood.
@@ -455,13 +463,15 @@ void Inbox::_rebuild() {
 
     const auto open = _staff.resignations();
     if (!open.empty()) {
-        layout->addWidget(line(_sections, "ResignationsHeader", ui_text("inbox.resignations"), "subtitle"));
+        layout->addWidget(
+            line(_sections, "ResignationsHeader", ui_text("inbox.resignations"), "subtitle"));
         for (size_t i = 0; i < open.size(); ++i)
             layout->addWidget(_resignation_row(static_cast<int>(i), *open[i], _sections));
     }
 
     layout->addWidget(line(_sections, "StaffHeader", ui_text("inbox.staff"), "subtitle"));
-    if (_staff.count() == 0) layout->addWidget(line(_sections, "NoStaff", ui_text("inbox.no_staff"), "hint"));
+    if (_staff.count() == 0)
+        layout->addWidget(line(_sections, "NoStaff", ui_text("inbox.no_staff"), "hint"));
     for (int i = 0; i < _staff.count(); ++i)
         layout->addWidget(_roster_row(i, _staff.roster[i], _sections));
     layout->addStretch(1);
@@ -486,14 +496,16 @@ void Inbox::_reflow_cards() {
     const int room = _scroll->width() - _scroll->verticalScrollBar()->sizeHint().width();
     // The cards keep that width whether or not the bar shows, so a longer list moves none.
     _cards_box->setFixedWidth(std::max(card_width, room));
-    const int columns = std::clamp((room + gap) / (card_width + gap), 1, static_cast<int>(_cards.size()));
+    const int columns =
+        std::clamp((room + gap) / (card_width + gap), 1, static_cast<int>(_cards.size()));
     if (columns == _columns && _cards_box->layout() != nullptr) return;
     _columns = columns;
     delete _cards_box->layout();
     auto* grid = new QGridLayout(_cards_box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(gap);
-    for (int i = 0; i < static_cast<int>(_cards.size()); ++i) grid->addWidget(_cards[i], i / columns, i % columns);
+    for (int i = 0; i < static_cast<int>(_cards.size()); ++i)
+        grid->addWidget(_cards[i], i / columns, i % columns);
     // Equal columns whatever the cards in them, so answering one moves none of the others.
     for (int c = 0; c < columns; ++c) {
         grid->setColumnStretch(c, 1);

@@ -327,10 +327,9 @@ bool Kitchen::try_place(const std::string& equipment_id, Cell cell) {
     if (_grid.place(equipment_id, cell).empty()) return false;  // fits, as checked above
     state.money -= price;
     _show_venue();  // the cash in the head line, as the status line says it
-    _set_status("kitchen.placed_cost",
-                {{"item", name},
-                 {"cost", money_text(price, 0)},
-                 {"left", money_text(state.money, 0)}});
+    _set_status(
+        "kitchen.placed_cost",
+        {{"item", name}, {"cost", money_text(price, 0)}, {"left", money_text(state.money, 0)}});
     Audio::global().play("confirm");
     _grid_view->update();
 
@@ -350,11 +349,12 @@ void Kitchen::_show_venue() {
     const GameState& game = GameState::global();
     const std::string name =
         game.venue_name.empty() ? I18n::global().t("character.name_default") : game.venue_name;
-    _venue_line->setText(ui_text("kitchen.venue_line",
-                                 {{"name", name},
-                                  {"day", game.day},
-                                  {"money", money_text(game.money, 0)},
-                                  {"stars", average_stars_text(game.popularity * 5.0, game.pop_count)}}));
+    _venue_line->setText(
+        ui_text("kitchen.venue_line",
+                {{"name", name},
+                 {"day", game.day},
+                 {"money", money_text(game.money, 0)},
+                 {"stars", average_stars_text(game.popularity * 5.0, game.pop_count)}}));
 }
 
 void Kitchen::retranslate() {
@@ -377,8 +377,10 @@ void Kitchen::retranslate() {
         const PaletteEntry& entry = palette()[i];
         // Every piece says what it costs before it is placed, even the free ones.
         const int price = EquipmentData::price(entry.equipment_id);
-        const QString cost = price > 0 ? QString::fromStdString(money_text(price, 0)) : ui_text("kitchen.free");
-        _palette_buttons[i]->setText(button_text(ui_text(entry.text_key) + QLatin1Char(' ') + cost));
+        const QString cost =
+            price > 0 ? QString::fromStdString(money_text(price, 0)) : ui_text("kitchen.free");
+        _palette_buttons[i]->setText(
+            button_text(ui_text(entry.text_key) + QLatin1Char(' ') + cost));
     }
     for (const NavEntry& entry : navigation()) {
         if (auto* button = findChild<QPushButton*>(entry.button))
@@ -403,19 +405,23 @@ void Kitchen::keyPressEvent(QKeyEvent* event) {
     Screen::keyPressEvent(event);
 }
 
-bool Kitchen::_reflow(QWidget* box, const std::vector<QPushButton*>& buttons, int width, int height) {
+bool Kitchen::_reflow(QWidget* box, const std::vector<QPushButton*>& buttons, int width,
+                      int height) {
     const int gap = HUB_GAP;
     int narrowest = UiKit::global().compact_button_size().width();
-    for (QPushButton* button : buttons) narrowest = std::max(narrowest, button->minimumSizeHint().width());
+    for (QPushButton* button : buttons)
+        narrowest = std::max(narrowest, button->minimumSizeHint().width());
     // The fewest columns whose rows fit the height: buttons as wide as the room allows, and
     // as many columns as it takes to keep every one in view.
     auto rows_height = [&](int columns, int cell) {
         int total = 0;
         for (size_t first = 0; first < buttons.size(); first += static_cast<size_t>(columns)) {
             int row = 0;
-            for (size_t i = first; i < std::min(buttons.size(), first + static_cast<size_t>(columns)); ++i)
-                row = std::max(row, buttons[i]->hasHeightForWidth() ? buttons[i]->heightForWidth(cell)
-                                                                    : buttons[i]->sizeHint().height());
+            for (size_t i = first;
+                 i < std::min(buttons.size(), first + static_cast<size_t>(columns)); ++i)
+                row = std::max(row, buttons[i]->hasHeightForWidth()
+                                        ? buttons[i]->heightForWidth(cell)
+                                        : buttons[i]->sizeHint().height());
             total += row + (first > 0 ? gap : 0);
         }
         return total;
@@ -446,7 +452,8 @@ bool Kitchen::_reflow(QWidget* box, const std::vector<QPushButton*>& buttons, in
     return fits;
 }
 
-void Kitchen::_flow_into(QScrollArea* scroll, const std::vector<QPushButton*>& buttons, const QRect& area) {
+void Kitchen::_flow_into(QScrollArea* scroll, const std::vector<QPushButton*>& buttons,
+                         const QRect& area) {
     // Room for a scroll bar is given up only when the buttons would not fit without one.
     const int scrollbar = scroll->verticalScrollBar()->sizeHint().width();
     if (!_reflow(scroll->widget(), buttons, area.width(), area.height()))

@@ -71,8 +71,10 @@ private:
     // Lays the buttons out in as many equal columns as `width` holds.
     // Lays `buttons` out in `box` in equal columns, as few as keep them within `height`;
     // whether they fit.
-    static bool _reflow(QWidget* box, const std::vector<QPushButton*>& buttons, int width, int height);
-    void _flow_into(QScrollArea* scroll, const std::vector<QPushButton*>& buttons, const QRect& area);
+    static bool _reflow(QWidget* box, const std::vector<QPushButton*>& buttons, int width,
+                        int height);
+    void _flow_into(QScrollArea* scroll, const std::vector<QPushButton*>& buttons,
+                    const QRect& area);
 
     const ScreenRegistry* _registry;
     KitchenGrid _grid{8, 6};

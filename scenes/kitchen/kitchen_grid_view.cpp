@@ -33,10 +33,18 @@ KitchenGridView::KitchenGridView(const KitchenGrid& grid, QWidget* parent)
 void KitchenGridView::keyPressEvent(QKeyEvent* event) {
     Cell next = _cursor;
     switch (event->key()) {
-        case Qt::Key_Left: --next.col; break;
-        case Qt::Key_Right: ++next.col; break;
-        case Qt::Key_Up: --next.row; break;
-        case Qt::Key_Down: ++next.row; break;
+        case Qt::Key_Left:
+            --next.col;
+            break;
+        case Qt::Key_Right:
+            ++next.col;
+            break;
+        case Qt::Key_Up:
+            --next.row;
+            break;
+        case Qt::Key_Down:
+            ++next.row;
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:

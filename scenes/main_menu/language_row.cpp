@@ -15,7 +15,8 @@ LanguageRow::LanguageRow(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(UiKit::GRID_GUTTER / 2);
     for (const Json& language : I18n::global().available_languages()) {
         const QString code = QString::fromStdString(str_of(language, "code", ""));
-        auto* button = new QPushButton(QString::fromStdString(str_of(language, "native", "")), this);
+        auto* button =
+            new QPushButton(QString::fromStdString(str_of(language, "native", "")), this);
         button->setObjectName(QStringLiteral("Lang_") + code);
         button->setCheckable(true);
         button->setAutoDefault(true);  // Enter presses it, like Space

@@ -177,8 +177,8 @@ void MainMenu::_open_coop() {
 void MainMenu::keyPressEvent(QKeyEvent* event) {
     // Escape on the first screen means leaving the game, so it asks first.
     if (event->key() == Qt::Key_Escape) {
-        Question::ask(this, ui_text("menu.ask_quit"), ui_text("menu.quit"), ui_text("common.cancel"),
-                      [] { QCoreApplication::quit(); });
+        Question::ask(this, ui_text("menu.ask_quit"), ui_text("menu.quit"),
+                      ui_text("common.cancel"), [] { QCoreApplication::quit(); });
         return;
     }
     Screen::keyPressEvent(event);

@@ -48,17 +48,19 @@ void MarketingView::retranslate() {
     const GameState& state = GameState::global();
     _money->setText(ui_text("mkt.money", {{"v", money_text(state.money, 0)}}));
     if (state.marketing_days_left > 0) {
-        _active->setText(ui_text("mkt.active", {{"boost", percent_text(state.marketing_boost)},
-                                                {"days", std::to_string(state.marketing_days_left)}}));
+        _active->setText(
+            ui_text("mkt.active", {{"boost", percent_text(state.marketing_boost)},
+                                   {"days", std::to_string(state.marketing_days_left)}}));
     } else {
         _active->setText(ui_text("mkt.none"));
     }
     for (const Row& row : _rows) {
         row.name->setText(ui_text(row.name_key));
         const double cost = Marketing::cost(row.id);
-        row.button->setText(ui_text("mkt.run", {{"cost", money_text(cost, 0)},
-                                                {"boost", percent_text(Marketing::boost(row.id))},
-                                                {"days", std::to_string(Marketing::duration(row.id))}}));
+        row.button->setText(
+            ui_text("mkt.run", {{"cost", money_text(cost, 0)},
+                                {"boost", percent_text(Marketing::boost(row.id))},
+                                {"days", std::to_string(Marketing::duration(row.id))}}));
         row.button->setEnabled(state.money >= cost);
     }
 }

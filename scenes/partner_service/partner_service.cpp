@@ -65,8 +65,8 @@ std::vector<std::string> ids_of(const Json& list) {
 
 // The phase's text: the service screen's own for a guest in the room, a leaving text else.
 std::string phase_key(std::string_view phase) {
-    return HostPicture::phase_key(phase, phase == "paid" ? "partner_service.phase_paid"
-                                                         : "partner_service.phase_left");
+    return HostPicture::phase_key(
+        phase, phase == "paid" ? "partner_service.phase_paid" : "partner_service.phase_left");
 }
 
 QString escaped(QString text) { return text.replace('&', QStringLiteral("&&")); }

@@ -336,12 +336,12 @@ void Plating::_fit_widths() {
         const Json args = {{"item", ingredient_name(_components[i]).toStdString()}};
         _add_buttons[i]->setMinimumWidth(
             std::max(UiKit::global().primary_button_size().width(),
-                     widest_text(_add_buttons[i], {ui_text("plating.add", args),
-                                                   ui_text("plating.added", args)})));
+                     widest_text(_add_buttons[i],
+                                 {ui_text("plating.add", args), ui_text("plating.added", args)})));
     }
-    _special->setMinimumWidth(
-        std::max(UiKit::global().primary_button_size().width(),
-                 widest_text(_special, {ui_text("plating.set_special"), ui_text("plating.is_special")})));
+    _special->setMinimumWidth(std::max(
+        UiKit::global().primary_button_size().width(),
+        widest_text(_special, {ui_text("plating.set_special"), ui_text("plating.is_special")})));
 }
 
 void Plating::_refresh() {
@@ -361,14 +361,16 @@ void Plating::_refresh() {
     _price_down->setEnabled(!id.empty() && price > DishData::lowest_price(id));
     _price_up->setEnabled(!id.empty() && price < DishData::highest_price(id));
 
-    _economics->setText(ui_text("plating.economics", {{"price", money_text(price)},
-                                                      {"cost", money_text(DishData::food_cost(id))},
-                                                      {"margin", money_text(DishData::margin(id))}}));
+    _economics->setText(
+        ui_text("plating.economics", {{"price", money_text(price)},
+                                      {"cost", money_text(DishData::food_cost(id))},
+                                      {"margin", money_text(DishData::margin(id))}}));
 
     for (size_t i = 0; i < _components.size(); ++i) {
         const bool more = _plate.needed(_components[i]) > 0;
         const Json args = {{"item", ingredient_name(_components[i]).toStdString()}};
-        _add_buttons[i]->setText(button_text(ui_text(more ? "plating.add" : "plating.added", args)));
+        _add_buttons[i]->setText(
+            button_text(ui_text(more ? "plating.add" : "plating.added", args)));
         _add_buttons[i]->setEnabled(more);
     }
 
@@ -390,16 +392,21 @@ void Plating::_refresh() {
 // ---- Screenshot tour
 
 void Plating::add_shot_states(ShotStates& states) {
-    states.add("Plating", "plate", [](Screen& screen) {
-        auto* plating = qobject_cast<Plating*>(&screen);
-        if (plating == nullptr) return;
-        plating->select("cheeseburger");
-        plating->step_price(1);
-        plating->step_price(1);
-        plating->make_special();
-        plating->add_component("bun");
-        plating->add_component("patty");
-    }, [] { GameState::global().last_dish_sales = Json{{"cheeseburger", 7}}; });
+    states.add(
+        "Plating", "plate",
+        [](Screen& screen) {
+            auto* plating = qobject_cast<Plating*>(&screen);
+            if (plating == nullptr) return;
+            plating->select("cheeseburger");
+            plating->step_price(1);
+            plating->step_price(1);
+            plating->make_special();
+            plating->add_component("bun");
+            plating->add_component("patty");
+        },
+        [] {
+            GameState::global().last_dish_sales = Json{{"cheeseburger", 7}};
+        });
 }
 
 }  // namespace isle

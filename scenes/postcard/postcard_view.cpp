@@ -39,7 +39,8 @@ public:
     explicit PostcardPicture(QWidget* parent) : QWidget(parent) {
         setObjectName("Picture");
         if (auto asset = svg_asset("env", "postcard")) {
-            _renderer = new QSvgRenderer(QString::fromStdString((resource_root() / *asset).string()), this);
+            _renderer =
+                new QSvgRenderer(QString::fromStdString((resource_root() / *asset).string()), this);
             _renderer->setAspectRatioMode(Qt::KeepAspectRatio);
         }
     }
@@ -73,7 +74,8 @@ QStringList PostcardView::figure_lines() {
     lines << ui_text("postcard.served", {{"n", whole(state.total_served)}});
     const std::string dish = Postcard::signature_dish(state.last_dish_sales);
     if (!dish.empty())
-        lines << ui_text("postcard.signature", {{"dish", I18n::global().t(DishData::name_key(dish))}});
+        lines << ui_text("postcard.signature",
+                         {{"dish", I18n::global().t(DishData::name_key(dish))}});
     int achieved = 0;
     for (const Json& entry : Milestones::all()) {
         const std::string id = str_of(entry, "id", "");

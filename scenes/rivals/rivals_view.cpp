@@ -66,8 +66,10 @@ void RivalsView::add_shot_states(ShotStates& states) {
     states.add("RivalsView", "drifted", {}, [] {
         GameState& game = GameState::global();
         game.popularity = 0.62;
-        game.competitor_pop = {{"strandcafe", 0.81}, {"harbour_grill", 0.44},
-                               {"dune_bar", 0.27}, {"lighthouse_kiosk", 0.15}};
+        game.competitor_pop = {{"strandcafe", 0.81},
+                               {"harbour_grill", 0.44},
+                               {"dune_bar", 0.27},
+                               {"lighthouse_kiosk", 0.15}};
     });
 }
 

@@ -88,7 +88,9 @@ public:
     }
 
     // The width every item gets in a row `room` pixels wide (justified), its own otherwise.
-    int column_width(int room) const { return _column_width(room - contentsMargins().left() - contentsMargins().right()); }
+    int column_width(int room) const {
+        return _column_width(room - contentsMargins().left() - contentsMargins().right());
+    }
     // Told after the layout was given a new width.
     std::function<void()> width_changed;
 
@@ -173,7 +175,8 @@ std::pair<std::string, Json> warning_of(const Bistro& b) {
             names << (key.empty() ? QString::fromStdString(id) : ui_text(key));
         }
         return {"bistro.breakdown_named",
-                {{"items", names.join(QStringLiteral(", ")).toStdString()}, {"cost", money_text(b.repair_due)}}};
+                {{"items", names.join(QStringLiteral(", ")).toStdString()},
+                 {"cost", money_text(b.repair_due)}}};
     }
     if (b.overtime_violations > 0) return {"bistro.overtime_warn", Json::object()};
     return {"", Json::object()};
@@ -193,8 +196,8 @@ int hud_columns(int window_width) {
     return std::clamp((inner + HUD_SPACING) / (HUD_COLUMN_MIN + HUD_SPACING), 2, HUD_COLUMN_MAX);
 }
 
-constexpr const char* HUD_LABELS[] = {"Money",    "DayLabel",     "SeasonLabel", "Stats",
-                                      "Pnl",      "Popularity",   "HygieneLabel", "StaffInfo"};
+constexpr const char* HUD_LABELS[] = {"Money", "DayLabel",   "SeasonLabel",  "Stats",
+                                      "Pnl",   "Popularity", "HygieneLabel", "StaffInfo"};
 
 // ---- Staged days for the screenshot tour; a fixed seed keeps the pictures comparable.
 
@@ -223,7 +226,8 @@ void reseed_for_shots(BistroView& view) {
 std::shared_ptr<ServeTicket> guest_in_phase(BistroView& view, Phase phase, int tries = 20) {
     Bistro& b = view.bistro();
     for (int i = 0; i < tries; ++i) {
-        auto ticket = b.add_guest(std::make_shared<Guest>(Guest::spawn(&view.guest_random(), b.popularity)));
+        auto ticket =
+            b.add_guest(std::make_shared<Guest>(Guest::spawn(&view.guest_random(), b.popularity)));
         if (phase == Phase::QUEUED) return ticket;
         b.seat(*ticket);
         if (phase != Phase::SEATED) b.order(*ticket, view.guest_random());
@@ -246,8 +250,8 @@ void stage_guests(BistroView& view) {
     view.open_day();
     Bistro& b = view.bistro();
     b.tickets.clear();
-    const Phase seated[] = {Phase::READY, Phase::COOKING, Phase::COOKING,
-                            Phase::ORDERED, Phase::SEATED, Phase::SEATED};
+    const Phase seated[] = {Phase::READY,   Phase::COOKING, Phase::COOKING,
+                            Phase::ORDERED, Phase::SEATED,  Phase::SEATED};
     const double patience[] = {0.9, 0.75, 0.55, 0.4, 0.25, 0.12};
     for (int i = 0; i < std::min(b.effective_seats(), 6); ++i) {
         auto ticket = guest_in_phase(view, seated[i]);
@@ -337,7 +341,8 @@ BistroView::BistroView(QWidget* parent) : Screen(parent) {
     if (_bistro.day_status() == "bankrupt") {
         // The last day ended the game; the save is kept until that report is confirmed, so a
         // game killed before then comes back here, never into play.
-        _snapshot = {{"day", std::max(1, _bistro.day_number - 1)}, {"status", "bankrupt"},
+        _snapshot = {{"day", std::max(1, _bistro.day_number - 1)},
+                     {"status", "bankrupt"},
                      {"bank", _bistro.money}};
         _render_report();
         _show_report(true);
@@ -359,7 +364,8 @@ void BistroView::_build() {
     hud->setObjectName("Hud");
     Theme::set_role(hud, "panel");
     auto* hud_layout = new QVBoxLayout(hud);
-    hud_layout->setContentsMargins(UiKit::PANEL_PADDING, HUD_PADDING_Y, UiKit::PANEL_PADDING, HUD_PADDING_Y);
+    hud_layout->setContentsMargins(UiKit::PANEL_PADDING, HUD_PADDING_Y, UiKit::PANEL_PADDING,
+                                   HUD_PADDING_Y);
     hud_layout->setSpacing(HUD_ROW_SPACING);
     _hud_head = new QHBoxLayout;
     _hud_head->setSpacing(HUD_SPACING);
@@ -511,7 +517,8 @@ void BistroView::retranslate() {
     _btn_back->setText(ui_text("common.back"));
     _btn_season->setText(ui_text("bistro.next_season"));
     _btn_open->setText(ui_text("bistro.open_day"));
-    _btn_clean->setText(ui_text("bistro.clean", {{"cost", money_text(_bistro.hyg_cleanup_cost, 0)}}));
+    _btn_clean->setText(
+        ui_text("bistro.clean", {{"cost", money_text(_bistro.hyg_cleanup_cost, 0)}}));
     _tables_title->setText(ui_text("bistro.tables"));
     _queue_title->setText(ui_text("bistro.queue"));
     for (Slot& slot : _slots) slot.free_label->setText(ui_text("bistro.free_seat"));
@@ -565,7 +572,6 @@ void BistroView::_sync_cards() {
             found->second->show();
         }
     }
-
 }
 
 void BistroView::_fit_queue_strip() {
@@ -583,7 +589,8 @@ void BistroView::_fit_queue_card(GuestCard* card) const {
 }
 
 int BistroView::_column_width() const {
-    return std::max(_seat_size.width(), static_cast<const FlowLayout*>(_tables_flow)->column_width(_tables->width()));
+    return std::max(_seat_size.width(),
+                    static_cast<const FlowLayout*>(_tables_flow)->column_width(_tables->width()));
 }
 
 void BistroView::_ensure_slots() {
@@ -649,7 +656,8 @@ void BistroView::_seat_card(GuestCard* card) {
             free = &slot;
             break;
         }
-        if (slot.card->finished() && (fading == nullptr || slot.outcome_left < fading->outcome_left))
+        if (slot.card->finished() &&
+            (fading == nullptr || slot.outcome_left < fading->outcome_left))
             fading = &slot;
     }
     if (free == nullptr && fading != nullptr) {
@@ -733,8 +741,9 @@ void BistroView::_clear_outcomes() {
 
 bool BistroView::_has_outcomes() const {
     if (!_queue_outcomes.empty()) return true;
-    return std::any_of(_slots.begin(), _slots.end(),
-                       [](const Slot& slot) { return slot.card != nullptr && slot.card->finished(); });
+    return std::any_of(_slots.begin(), _slots.end(), [](const Slot& slot) {
+        return slot.card != nullptr && slot.card->finished();
+    });
 }
 
 GuestCard* BistroView::card_at_seat(int seat) const {
@@ -754,22 +763,33 @@ void BistroView::_refresh_hud() {
     const std::string cash = money_text(b.money);
     line(0, QString::fromStdString(cash), [&] { return ui_text("bistro.money", {{"v", cash}}); });
 
-    line(1, QString::number(b.day_number),
-         [&] { return ui_text("bistro.day", {{"n", b.day_number}}); });
+    line(1, QString::number(b.day_number), [&] {
+        return ui_text("bistro.day", {{"n", b.day_number}});
+    });
 
     // Announced once the day opens, the estimate stays what it was.
     const int expected = _day_open ? _expected_today : b.expected_guests_today();
-    line(2, QString::fromStdString(b.season_id) + QLatin1Char('|') + QString::number(expected), [&] {
-        return ui_text("bistro.season",
-                    {{"s", I18n::global().t(Season::name_key(b.season_id))}, {"n", expected}});
-    });
+    line(
+        2, QString::fromStdString(b.season_id) + QLatin1Char('|') + QString::number(expected), [&] {
+            return ui_text("bistro.season", {{"s", I18n::global().t(Season::name_key(b.season_id))},
+                                             {"n", expected}});
+        });
 
     const int queued = b.queued_count();
     const int seated = b.seated_count();
-    line(3, QStringLiteral("%1|%2|%3|%4|%5").arg(b.served).arg(b.left_angry).arg(queued).arg(seated).arg(b.seats),
+    line(3,
+         QStringLiteral("%1|%2|%3|%4|%5")
+             .arg(b.served)
+             .arg(b.left_angry)
+             .arg(queued)
+             .arg(seated)
+             .arg(b.seats),
          [&] {
-             return ui_text("bistro.stats", {{"s", b.served}, {"l", b.left_angry}, {"q", queued},
-                                          {"u", seated}, {"cap", b.seats}});
+             return ui_text("bistro.stats", {{"s", b.served},
+                                             {"l", b.left_angry},
+                                             {"q", queued},
+                                             {"u", seated},
+                                             {"cap", b.seats}});
          });
 
     const std::string rev = money_text(b.ledger.income_total());
@@ -786,20 +806,23 @@ void BistroView::_refresh_hud() {
 
     const std::string clean = percent_text(b.cleanliness);
     const std::string pests = percent_text(b.pests);
-    line(6, QString::fromStdString(clean + "|" + pests),
-         [&] { return ui_text("bistro.hygiene", {{"clean", clean}, {"pests", pests}}); });
+    line(6, QString::fromStdString(clean + "|" + pests), [&] {
+        return ui_text("bistro.hygiene", {{"clean", clean}, {"pests", pests}});
+    });
 
     const int roster = b.staff ? b.staff->count() : 0;
     const std::string speed = number_text(b.kitchen_speed_factor(), 1);
-    line(7, QString::number(roster) + QLatin1Char('|') + QString::fromStdString(speed),
-         [&] { return ui_text("bistro.staff_info", {{"n", roster}, {"spd", speed}}); });
+    line(7, QString::number(roster) + QLatin1Char('|') + QString::fromStdString(speed), [&] {
+        return ui_text("bistro.staff_info", {{"n", roster}, {"spd", speed}});
+    });
 
     const std::pair<std::string, Json> warning = warning_of(b);
     line(8, QString::fromStdString(warning.first + "|" + warning.second.dump()), [&warning] {
         return warning.first.empty() ? QString() : ui_text(warning.first, warning.second);
     });
 
-    if (_hud.changed(QStringLiteral("report"), static_cast<qlonglong>(int_of(_snapshot, "day", -1))))
+    if (_hud.changed(QStringLiteral("report"),
+                     static_cast<qlonglong>(int_of(_snapshot, "day", -1))))
         _render_report();
 
     _refresh_cards();
@@ -818,8 +841,7 @@ void BistroView::_fit_seats() {
     // wrap only in a narrower column.
     QSize seat = _seat_size;
     const auto cards = _list->findChildren<GuestCard*>();
-    for (const GuestCard* card : cards)
-        seat.setWidth(std::max(seat.width(), card->needed_width()));
+    for (const GuestCard* card : cards) seat.setWidth(std::max(seat.width(), card->needed_width()));
     const int width = std::max(seat.width(), _column_width());
     // Before the tables are laid out their width means nothing; the first real width comes
     // through the layout's call back.
@@ -845,9 +867,15 @@ void BistroView::_card_action(GuestCard* card) {
                                     [&](const auto& t) { return t == ticket; });
     if (!listed) return;
     switch (ticket->phase) {
-        case Phase::QUEUED: _bistro.seat(*ticket); break;
-        case Phase::SEATED: _bistro.order(*ticket, _random); break;
-        case Phase::ORDERED: _bistro.start_cook(*ticket); break;
+        case Phase::QUEUED:
+            _bistro.seat(*ticket);
+            break;
+        case Phase::SEATED:
+            _bistro.order(*ticket, _random);
+            break;
+        case Phase::ORDERED:
+            _bistro.start_cook(*ticket);
+            break;
         case Phase::READY: {
             const size_t ratings = _bistro.day_ratings.size();
             _bistro.serve(*ticket);
@@ -857,7 +885,8 @@ void BistroView::_card_action(GuestCard* card) {
             if (ticket->phase == Phase::PAID) Audio::global().play("cash");
             break;
         }
-        default: break;
+        default:
+            break;
     }
     _sync_cards();
     _refresh_hud();
@@ -996,8 +1025,10 @@ void BistroView::keyPressEvent(QKeyEvent* event) {
         const std::string name =
             game.venue_name.empty() ? I18n::global().t("character.name_default") : game.venue_name;
         Question::ask(this,
-                      ui_text("bistro.ask_start_over", {{"name", name}, {"day", int_of(_snapshot, "day", 1)}}),
-                      ui_text("report.new_game"), ui_text("common.cancel"), [this] { confirm_report(); });
+                      ui_text("bistro.ask_start_over",
+                              {{"name", name}, {"day", int_of(_snapshot, "day", 1)}}),
+                      ui_text("report.new_game"), ui_text("common.cancel"),
+                      [this] { confirm_report(); });
     } else {
         confirm_report();
     }

@@ -45,7 +45,9 @@ public:
     // Guests in the room or at the door have clocks running.
     // Guests move, and a finished card keeps its outcome in view for a while.
     // A day shared with partners is watched every frame for what their commands change.
-    bool wants_frames() const override { return !_bistro.tickets.empty() || _has_outcomes() || _shared_day; }
+    bool wants_frames() const override {
+        return !_bistro.tickets.empty() || _has_outcomes() || _shared_day;
+    }
     void retranslate() override;
 
     // The buttons' actions, as a press runs them
@@ -142,7 +144,7 @@ private:
     QLayout* _queue_flow = nullptr;
     QLabel* _queue_title = nullptr;
     std::vector<Slot> _slots;
-    std::vector<std::pair<GuestCard*, double>> _queue_outcomes;  // walked out from the queue
+    std::vector<std::pair<GuestCard*, double>> _queue_outcomes;   // walked out from the queue
     std::unordered_map<const ServeTicket*, double> _stars_given;  // a served guest's verdict
     bool _day_open = false;
     bool _shared_day = false;

@@ -40,12 +40,18 @@ const PhaseTexts* phase_texts(Phase phase) {
     static const PhaseTexts cooking{"bistro.phase.cooking", "bistro.cooking"};
     static const PhaseTexts ready{"bistro.phase.ready", "bistro.serve"};
     switch (phase) {
-        case Phase::QUEUED: return &queued;
-        case Phase::SEATED: return &seated;
-        case Phase::ORDERED: return &ordered;
-        case Phase::COOKING: return &cooking;
-        case Phase::READY: return &ready;
-        default: return nullptr;
+        case Phase::QUEUED:
+            return &queued;
+        case Phase::SEATED:
+            return &seated;
+        case Phase::ORDERED:
+            return &ordered;
+        case Phase::COOKING:
+            return &cooking;
+        case Phase::READY:
+            return &ready;
+        default:
+            return nullptr;
     }
 }
 
@@ -131,7 +137,8 @@ GuestCard::GuestCard(std::shared_ptr<ServeTicket> ticket, QWidget* parent)
     _order = wrapped_label(this, "OrderLine", "hint");
     _phase = wrapped_label(this, "PhaseLine", "hint");
     // Each line holds its room before it has a text, so the card does not grow when it does.
-    for (QLabel* line : {_name, _order, _phase}) line->setMinimumHeight(line->fontMetrics().height());
+    for (QLabel* line : {_name, _order, _phase})
+        line->setMinimumHeight(line->fontMetrics().height());
     lines->addWidget(_name);
     lines->addWidget(_order);
     lines->addWidget(_phase);
@@ -199,7 +206,8 @@ void GuestCard::_fit_width() {
     _button->ensurePolished();
     const QFontMetrics metrics(_button->font());
     int widest = 0;
-    for (const char* key : BUTTON_KEYS) widest = std::max(widest, metrics.horizontalAdvance(ui_text(key)));
+    for (const char* key : BUTTON_KEYS)
+        widest = std::max(widest, metrics.horizontalAdvance(ui_text(key)));
     // The button's own padding and border come on top of its text; one width for every phase,
     // so the bars beside it never move when its text changes.
     const int button = std::max(UiKit::global().compact_button_size().width(), widest + 44);
@@ -257,15 +265,16 @@ void GuestCard::_refresh_texts() {
     const std::string& dish = _ticket->dish_id;
     if (_cache.changed(QStringLiteral("order"), QString::fromStdString(dish))) {
         const QPixmap art =
-            dish.empty() ? QPixmap() : svg_pixmap(svg_asset("food", DishData::art_name(dish)), DISH_ART_SIZE);
+            dish.empty() ? QPixmap()
+                         : svg_pixmap(svg_asset("food", DishData::art_name(dish)), DISH_ART_SIZE);
         _dish_art->setPixmap(art);
         _dish_art->setVisible(!art.isNull());
         if (dish.empty()) {
             _order->clear();
         } else {
-            _order->setText(ui_text("bistro.order_line",
-                                   {{"dish", I18n::global().t(DishData::name_key(dish))},
-                                    {"price", money_text(DishData::price(dish))}}));
+            _order->setText(
+                ui_text("bistro.order_line", {{"dish", I18n::global().t(DishData::name_key(dish))},
+                                              {"price", money_text(DishData::price(dish))}}));
         }
     }
 }
@@ -279,11 +288,16 @@ void GuestCard::_refresh_phase(bool seat_free) {
     }
     bool enabled = false;
     switch (phase) {
-        case Phase::QUEUED: enabled = seat_free; break;
+        case Phase::QUEUED:
+            enabled = seat_free;
+            break;
         case Phase::SEATED:
         case Phase::ORDERED:
-        case Phase::READY: enabled = true; break;
-        default: break;  // cooking, or already gone
+        case Phase::READY:
+            enabled = true;
+            break;
+        default:
+            break;  // cooking, or already gone
     }
     if (_button->isEnabled() != enabled) _button->setEnabled(enabled);
 }

@@ -34,14 +34,14 @@ std::string dish_name(const std::string& dish_id) {
 // The rows below the headline, in the order the report reads: the money lines together, so
 // that sales less every cost reads down to the net.
 constexpr const char* BODY_ROWS[] = {
-    "RWeather",    "RPopulation", "RShare",     "REvent",      "RSpecial",    "RStatus",
-    "RRevenue",    "RFoodCost",   "RDrinksCost", "RRent",      "RWages",      "RUtilities",
-    "RRepairs",    "RCleaning",   "RSupplies",  "RWaste",      "RLoan",       "RTax",
-    "RFine",       "RHealthFine", "RInspection", "RNet",       "RBank",       "RServed",
-    "RLeft",       "RLeftWhy",    "RWaiting",   "RReservations", "RRegulars", "RAllergic",
-    "RAvg",        "RReviews",    "RPop",       "RCatering",   "RDrinks",     "RDeposit",
-    "RPairings",   "RSeagulls",   "RTopSeller", "RReviewsTitle", "RReviewsText", "RCritic",
-    "RMilestone",  "RDelivery",   "RPoison",
+    "RWeather",   "RPopulation", "RShare",      "REvent",        "RSpecial",     "RStatus",
+    "RRevenue",   "RFoodCost",   "RDrinksCost", "RRent",         "RWages",       "RUtilities",
+    "RRepairs",   "RCleaning",   "RSupplies",   "RWaste",        "RLoan",        "RTax",
+    "RFine",      "RHealthFine", "RInspection", "RNet",          "RBank",        "RServed",
+    "RLeft",      "RLeftWhy",    "RWaiting",    "RReservations", "RRegulars",    "RAllergic",
+    "RAvg",       "RReviews",    "RPop",        "RCatering",     "RDrinks",      "RDeposit",
+    "RPairings",  "RSeagulls",   "RTopSeller",  "RReviewsTitle", "RReviewsText", "RCritic",
+    "RMilestone", "RDelivery",   "RPoison",
 };
 
 // Every cost the day can book, with the row that shows it. A row that is not `always` shown
@@ -83,7 +83,8 @@ public:
         QSize content = widget()->sizeHint();
         // Wrapped rows are as tall as the width they really get, not as a guess.
         const int width = viewport()->width();
-        if (width > 0 && widget()->hasHeightForWidth()) content.setHeight(widget()->heightForWidth(width));
+        if (width > 0 && widget()->hasHeightForWidth())
+            content.setHeight(widget()->heightForWidth(width));
         return content + QSize(frame, frame);
     }
 
@@ -123,8 +124,8 @@ ReportOverlay::ReportOverlay(QWidget* parent) : QWidget(parent) {
     _add_row(panel, "RTitle", "title");
     _add_row(panel, "RDay", "subtitle");
     _add_row(panel, "RHeadline", "value");
-    for (const QString& name : {QStringLiteral("RTitle"), QStringLiteral("RDay"),
-                                QStringLiteral("RHeadline")}) {
+    for (const QString& name :
+         {QStringLiteral("RTitle"), QStringLiteral("RDay"), QStringLiteral("RHeadline")}) {
         _rows[name]->setAlignment(Qt::AlignCenter);
         layout->addWidget(_rows[name]);
     }
@@ -140,9 +141,9 @@ ReportOverlay::ReportOverlay(QWidget* parent) : QWidget(parent) {
     body_layout->setContentsMargins(0, 8, 12, 8);
     body_layout->setSpacing(4);
     for (const char* name : BODY_ROWS) {
-        QLabel* label = _add_row(body, name, name == QLatin1String("RReviewsTitle")
-                                                 ? QStringLiteral("subtitle")
-                                                 : QString());
+        QLabel* label = _add_row(
+            body, name,
+            name == QLatin1String("RReviewsTitle") ? QStringLiteral("subtitle") : QString());
         body_layout->addWidget(label);
         // The days before beside the day's money: right under the bank line.
         if (name == QLatin1String("RBank")) {
@@ -241,10 +242,13 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
     auto count = [&s](const char* key) { return int_of(s, key, 0); };
     auto string = [&s](const char* key) { return str_of(s, key, ""); };
 
-    _set("RTitle", venue_name.empty() ? ui_text("report.title") : QString::fromStdString(venue_name));
+    _set("RTitle",
+         venue_name.empty() ? ui_text("report.title") : QString::fromStdString(venue_name));
     when("RDay", true, "report.day", {{"n", int_of(s, "day", 1)}});
     when("RHeadline", true, "report.headline",
-         {{"net", money_text(real("net"))}, {"served", count("served")}, {"stars", average_stars_text(real("avg_stars"), count("served"))}});
+         {{"net", money_text(real("net"))},
+          {"served", count("served")},
+          {"stars", average_stars_text(real("avg_stars"), count("served"))}});
 
     const std::string weather = string("weather");
     when("RWeather", !weather.empty(), "report.weather",
@@ -291,11 +295,13 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
          {{"n", count("reservations")}, {"no", count("no_shows")}});
     when("RRegulars", true, "report.regulars", {{"n", count("regulars")}});
     when("RAllergic", count("allergic") > 0, "report.allergic", {{"n", count("allergic")}});
-    when("RAvg", true, "report.avg_rating", {{"stars", average_stars_text(real("avg_stars"), count("served"))}});
+    when("RAvg", true, "report.avg_rating",
+         {{"stars", average_stars_text(real("avg_stars"), count("served"))}});
     when("RReviews", true, "report.reviews", {{"n", count("reviews")}});
     when("RPop", true, "report.popularity", {{"stars", stars_text(real("popularity_stars"))}});
     when("RBank", true, "report.bank", {{"v", money_text(real("bank"))}});
-    when("RCatering", real("catering") > 0.0, "report.catering", {{"v", money_text(real("catering"))}});
+    when("RCatering", real("catering") > 0.0, "report.catering",
+         {{"v", money_text(real("catering"))}});
     when("RDrinks", real("drinks") > 0.0, "report.drinks",
          {{"n", count("drinks_sold")}, {"v", money_text(real("drinks"))}});
     when("RPairings", count("pairings") > 0, "report.pairings", {{"n", count("pairings")}});
@@ -310,7 +316,8 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
 
     when("RDeposit", count("deposits") > 0, "report.deposit",
          {{"n", count("deposits")}, {"v", money_text(real("deposit_income"))}});
-    when("RCritic", count("critics") > 0, "report.critic", {{"stars", stars_text(real("critic_stars"))}});
+    when("RCritic", count("critics") > 0, "report.critic",
+         {{"stars", stars_text(real("critic_stars"))}});
 
     QStringList names;
     for (const std::string& id : milestones) names << ui_text(Milestones::name_key(id));
@@ -327,16 +334,19 @@ void ReportOverlay::render(const Json& snapshot, const std::vector<std::string>&
     if (!grade.empty()) {
         inspection = ui_text("report.inspection", {{"grade", I18n::global().t("insp." + grade)}});
         if (real("inspection_fine") > 0.0) {
-            inspection += QStringLiteral("  ·  ") +
-                          ui_text("report.inspection_fine", {{"v", money_text(real("inspection_fine"))}});
+            inspection +=
+                QStringLiteral("  ·  ") +
+                ui_text("report.inspection_fine", {{"v", money_text(real("inspection_fine"))}});
         }
     }
     _set("RInspection", inspection);
     _tint("RInspection", grade_colour(grade));
 
     const Json days = DayHistory::global().last(CHART_DAYS);
-    _chart->set_series({{"net", DayChart::Kind::BARS, Theme::good().darker(120), ui_text("report.chart_net"), true, 0},
-                        {"bank", DayChart::Kind::LINE, Theme::deep_teal(), ui_text("report.chart_bank"), true, 0, true}});
+    _chart->set_series({{"net", DayChart::Kind::BARS, Theme::good().darker(120),
+                         ui_text("report.chart_net"), true, 0},
+                        {"bank", DayChart::Kind::LINE, Theme::deep_teal(),
+                         ui_text("report.chart_bank"), true, 0, true}});
     _chart->set_caption(ui_text("report.chart_title", {{"n", static_cast<int64_t>(days.size())}}));
     _chart->set_rows(days);
     _chart->setVisible(!days.empty());

@@ -94,7 +94,8 @@ SettingsView::SettingsView(QWidget* parent) : Screen(parent) {
 void SettingsView::retranslate() {
     _title->setText(ui_text("settings.title"));
     _sfx_label->setText(ui_text("settings.sfx"));
-    _sfx_toggle->setText(ui_text(Audio::global().is_enabled() ? "settings.sfx_on" : "settings.sfx_off"));
+    _sfx_toggle->setText(
+        ui_text(Audio::global().is_enabled() ? "settings.sfx_on" : "settings.sfx_off"));
     _lang_label->setText(ui_text("settings.language"));
     _tutorial->setText(ui_text(_intro_armed ? "settings.intro_armed" : "settings.replay_intro"));
     _tutorial->setEnabled(!_intro_armed);

@@ -126,7 +126,8 @@ void Storage::process(double dt) {
 }
 
 bool Storage::wants_frames() const {
-    return std::any_of(_items.begin(), _items.end(), [](const FreshnessItem& item) { return !item.is_spoiled(); });
+    return std::any_of(_items.begin(), _items.end(),
+                       [](const FreshnessItem& item) { return !item.is_spoiled(); });
 }
 
 void Storage::set_cold(size_t index, bool cold) {
@@ -147,14 +148,17 @@ void Storage::_refresh() {
         card.bar->set_fraction(item.freshness);
         card.bar->set_tint(KitchenLook::freshness_colour(item.freshness));
         if (_cache.changed(key + QStringLiteral("|name"), true)) {
-            const std::string name_key = str_of(as_object(member(FreshnessItem::config(), item.id)), "name_key", "");
+            const std::string name_key =
+                str_of(as_object(member(FreshnessItem::config(), item.id)), "name_key", "");
             card.name->setText(name_key.empty() ? key : ui_text(name_key));
         }
         const int pct = item.is_spoiled() ? -1 : item.percent();
         if (_cache.changed(key + QStringLiteral("|fresh"), pct)) {
-            KitchenLook::tint_text(card.fresh,
-                                   pct < 0 ? KitchenLook::readable(Theme::bad(), Theme::shell()) : QColor());
-            card.fresh->setText(pct < 0 ? ui_text("storage.spoiled") : ui_text("storage.fresh", {{"pct", pct}}));
+            KitchenLook::tint_text(
+                card.fresh,
+                pct < 0 ? KitchenLook::readable(Theme::bad(), Theme::shell()) : QColor());
+            card.fresh->setText(pct < 0 ? ui_text("storage.spoiled")
+                                        : ui_text("storage.fresh", {{"pct", pct}}));
         }
         if (_cache.changed(key + QStringLiteral("|cold"), item.in_cold))
             card.toggle->setText(ui_text(item.in_cold ? "storage.fridge" : "storage.outside"));
@@ -165,12 +169,13 @@ void Storage::_refresh() {
 void Storage::_arrange() {
     const int room = _scroll->viewport()->width();
     const int count = static_cast<int>(_cards.size());
-    const int columns =
-        std::clamp((room + UiKit::GRID_GUTTER) / (CARD_MIN_WIDTH + UiKit::GRID_GUTTER), 1, std::max(1, count));
+    const int columns = std::clamp(
+        (room + UiKit::GRID_GUTTER) / (CARD_MIN_WIDTH + UiKit::GRID_GUTTER), 1, std::max(1, count));
     if (columns == _columns) return;
     _columns = columns;
     for (const Card& card : _cards) _grid->removeWidget(card.frame);
-    for (int i = 0; i < count; ++i) _grid->addWidget(_cards[static_cast<size_t>(i)].frame, i / columns, i % columns);
+    for (int i = 0; i < count; ++i)
+        _grid->addWidget(_cards[static_cast<size_t>(i)].frame, i / columns, i % columns);
     for (int c = 0; c < count; ++c) _grid->setColumnStretch(c, c < columns ? 1 : 0);
 }
 

@@ -108,9 +108,10 @@ void SupplyView::retranslate() {
 
 void SupplyView::step_quantity(int steps) {
     // Widened first, so a huge step from data cannot overflow the sum.
-    const int64_t wanted = static_cast<int64_t>(_quantity) +
-                           static_cast<int64_t>(steps) * Suppliers::order_step();
-    _quantity = Suppliers::clamp_order(static_cast<int>(std::clamp<int64_t>(wanted, INT_MIN, INT_MAX)));
+    const int64_t wanted =
+        static_cast<int64_t>(_quantity) + static_cast<int64_t>(steps) * Suppliers::order_step();
+    _quantity =
+        Suppliers::clamp_order(static_cast<int>(std::clamp<int64_t>(wanted, INT_MIN, INT_MAX)));
     retranslate();  // the quantity is the visit's own: nothing to save
 }
 

@@ -28,10 +28,13 @@ namespace {
 constexpr double MIN_ACTION = 0.01;    // seconds
 constexpr double MAX_ACTION = 3600.0;  // seconds; a figure beyond would never end
 
-const Json& component() { return as_object(GameData::global().get_entry("components", TwoPhase::COMPONENT)); }
+const Json& component() {
+    return as_object(GameData::global().get_entry("components", TwoPhase::COMPONENT));
+}
 
 int portions_of(const char* key, int64_t def) {
-    return static_cast<int>(std::clamp<int64_t>(int_of(component(), key, def), 0, PrepStore::MAX_PORTIONS));
+    return static_cast<int>(
+        std::clamp<int64_t>(int_of(component(), key, def), 0, PrepStore::MAX_PORTIONS));
 }
 
 int batch_portions() { return portions_of("batch_portions", 8); }
@@ -140,7 +143,6 @@ void TwoPhase::_build() {
     UiKit::global().unify_compact({_btn_prep, _btn_serve, _btn_phase, _btn_next_day, _btn_back});
     layout->addWidget(actions);
     layout->addStretch(1);
-
 }
 
 void TwoPhase::retranslate() {
@@ -239,10 +241,12 @@ void TwoPhase::_refresh() {
     const int have = _store.count(COMPONENT);
     const int cap = capacity();
     const int fresh = _store.freshness_percent(COMPONENT);
-    if (_cache.changed(QStringLiteral("gn"), QStringLiteral("%1|%2|%3").arg(have).arg(cap).arg(fresh))) {
+    if (_cache.changed(QStringLiteral("gn"),
+                       QStringLiteral("%1|%2|%3").arg(have).arg(cap).arg(fresh))) {
         const std::string key = str_of(component(), "name_key", "");
         const std::string name = key.empty() ? std::string(COMPONENT) : I18n::global().t(key);
-        _gn->setText(ui_text("twophase.gn", {{"name", name}, {"have", have}, {"cap", cap}, {"fresh", fresh}}));
+        _gn->setText(ui_text("twophase.gn",
+                             {{"name", name}, {"have", have}, {"cap", cap}, {"fresh", fresh}}));
     }
     if (_cache.changed(QStringLiteral("served"), _served))
         _served_label->setText(ui_text("twophase.served", {{"n", _served}}));

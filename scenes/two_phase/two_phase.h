@@ -63,9 +63,9 @@ private:
     Action _action = Action::NONE;
     double _action_time = 0.0;  // seconds the running action lasts
     double _action_left = 0.0;
-    bool _from_prep = false;    // the running serve came from the container
-    int _served = 0;            // plates since the screen was shown
-    std::string _result_key;    // "" for an empty result line
+    bool _from_prep = false;  // the running serve came from the container
+    int _served = 0;          // plates since the screen was shown
+    std::string _result_key;  // "" for an empty result line
     QColor _result_colour;
     RenderCache _cache;
 

@@ -39,7 +39,8 @@ void start_services(const std::filesystem::path& resources, const std::filesyste
 
 void install_desktop_identity(const std::filesystem::path& resources) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DESKTOP_FILE_NAME));
-    QSvgRenderer renderer(QString::fromStdString((resources / "assets" / "svg" / "app_icon.svg").string()));
+    QSvgRenderer renderer(
+        QString::fromStdString((resources / "assets" / "svg" / "app_icon.svg").string()));
     if (!renderer.isValid()) return;
     // Drawn at the sizes window managers ask for, so no size is scaled from another.
     QIcon icon;
@@ -79,8 +80,6 @@ std::filesystem::path user_data_dir() {
     return std::filesystem::path(location.toStdString());
 }
 
-std::string os_language() {
-    return I18n::language_part(QLocale::system().name().toStdString());
-}
+std::string os_language() { return I18n::language_part(QLocale::system().name().toStdString()); }
 
 }  // namespace isle

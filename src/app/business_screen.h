@@ -49,7 +49,6 @@ protected:
     // A button shows "&" as written rather than as a shortcut marker.
     static QString button_text(QString text);
 
-
 private:
     const char* _title_key;
     QWidget* _safe = nullptr;

@@ -6,8 +6,7 @@
 namespace isle {
 
 InstanceLock::InstanceLock(const std::filesystem::path& user_dir)
-    : _lock(std::make_unique<QLockFile>(
-          QString::fromStdString((user_dir / FILE_NAME).string()))) {
+    : _lock(std::make_unique<QLockFile>(QString::fromStdString((user_dir / FILE_NAME).string()))) {
     // Never stale by age: a game may run for days. A dead holder is still recognised by its
     // process id and the lock taken over.
     _lock->setStaleLockTime(0);

@@ -15,7 +15,8 @@ bool save_png_atomically(const QImage& image, const QString& file, QString* erro
     QImageWriter writer(&out, "PNG");
     if (!writer.write(image)) {
         // QImageWriter reports a device error vaguely; the file's own reason is clearer.
-        if (error) *error = out.error() != QFileDevice::NoError ? out.errorString() : writer.errorString();
+        if (error)
+            *error = out.error() != QFileDevice::NoError ? out.errorString() : writer.errorString();
         out.cancelWriting();
         return false;
     }

@@ -50,7 +50,8 @@ void ScreenHost::go_to(const QString& name) {
     _current_name = name;
     // Speed belongs to the screen that set it; the next one starts in real time.
     _clock.set_scale(1.0);
-    connect(next, &Screen::time_scale_wanted, this, [this](double factor) { _clock.set_scale(factor); });
+    connect(next, &Screen::time_scale_wanted, this,
+            [this](double factor) { _clock.set_scale(factor); });
     connect(next, &Screen::navigate, this, &ScreenHost::go_to);
     connect(next, &Screen::frames_wanted, this, [this] {
         _screen_moving = true;

@@ -98,7 +98,8 @@ void register_game_shot_states(ShotStates& states) {
     };
     states.add("MainMenu", "saved", {}, stored_game);
     // The questions asked before something is lost: a new game over the stored one, quitting.
-    states.add("MainMenu", "new_game_question", [](Screen& s) { press(s, "NewGame"); }, stored_game);
+    states.add(
+        "MainMenu", "new_game_question", [](Screen& s) { press(s, "NewGame"); }, stored_game);
     states.add("MainMenu", "quit_question", [](Screen& s) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&s, &escape);
@@ -160,7 +161,8 @@ void register_game_shot_states(ShotStates& states) {
 QString Shot::file_name() const {
     QString name = screen;
     if (state != nullptr) name += QStringLiteral("-") + state->state;
-    return name + QStringLiteral("_%1_%2x%3.png").arg(language).arg(size.width()).arg(size.height());
+    return name +
+           QStringLiteral("_%1_%2x%3.png").arg(language).arg(size.width()).arg(size.height());
 }
 
 const QList<QSize>& ShotTour::sizes() {
@@ -183,7 +185,8 @@ std::vector<Shot> ShotTour::shots(const ScreenRegistry& registry, const ShotStat
         for (const ShotState* state : states.of(screen)) variants.push_back(state);
         for (const ShotState* state : variants) {
             for (const QString& language : languages) {
-                for (const QSize& size : sizes()) list.push_back(Shot{screen, state, language, size});
+                for (const QSize& size : sizes())
+                    list.push_back(Shot{screen, state, language, size});
             }
         }
     }

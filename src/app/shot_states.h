@@ -19,7 +19,6 @@ class Screen;
 class ScreenHost;
 class ScreenRegistry;
 
-
 struct ShotState {
     QString screen;  // registered screen name
     QString state;   // short lower-case name, part of the file name: "report"

@@ -6,21 +6,13 @@
 
 namespace isle {
 
-const Json& Drinks::config() {
-    return dataset_object("drinks");
-}
+const Json& Drinks::config() { return dataset_object("drinks"); }
 
-const Json& Drinks::menu() {
-    return list_of(config(), "menu");
-}
+const Json& Drinks::menu() { return list_of(config(), "menu"); }
 
-double Drinks::attach_chance() {
-    return real_in(config(), "menu_attach_chance", 0.45, 0.0, 1.0);
-}
+double Drinks::attach_chance() { return real_in(config(), "menu_attach_chance", 0.45, 0.0, 1.0); }
 
-double Drinks::pairing_tip_bonus() {
-    return real_in(config(), "pairing_tip_bonus", 1.2, 0.0, 1e6);
-}
+double Drinks::pairing_tip_bonus() { return real_in(config(), "pairing_tip_bonus", 1.2, 0.0, 1e6); }
 
 bool Drinks::pairs_with(const Json& drink, const std::vector<std::string>& dish_tags) {
     for (const Json& tag : list_of(drink, "pairs")) {

@@ -20,9 +20,7 @@ std::vector<std::string> distinct(const std::vector<std::string>& ids) {
 
 }  // namespace
 
-const Json& Pairing::config() {
-    return dataset_object("drinks");
-}
+const Json& Pairing::config() { return dataset_object("drinks"); }
 
 std::string Pairing::ingredient_name_key(const std::string& ingredient_id) {
     const Json& entry = as_object(member(object_of(config(), "ingredients"), ingredient_id));
@@ -36,13 +34,9 @@ std::vector<std::string> Pairing::all_ingredients() {
     return ids;
 }
 
-const Json& Pairing::presets() {
-    return list_of(config(), "presets");
-}
+const Json& Pairing::presets() { return list_of(config(), "presets"); }
 
-double Pairing::default_pairing() {
-    return real_of(config(), "default_pairing", 0.45);
-}
+double Pairing::default_pairing() { return real_of(config(), "default_pairing", 0.45); }
 
 double Pairing::score(const std::string& a, const std::string& b) {
     double fallback = default_pairing();
@@ -74,9 +68,7 @@ int Pairing::quality_percent(const std::vector<std::string>& ingredients) {
     return static_cast<int>(round_half_away(cocktail_quality(ingredients) * 100.0));
 }
 
-double Pairing::amateur_factor() {
-    return real_of(config(), "amateur_factor", 0.6);
-}
+double Pairing::amateur_factor() { return real_of(config(), "amateur_factor", 0.6); }
 
 double Pairing::barista_factor(double skill) {
     double a = amateur_factor();
@@ -87,9 +79,7 @@ double Pairing::served_quality(const std::vector<std::string>& ingredients, doub
     return cocktail_quality(ingredients) * barista_factor(skill);
 }
 
-double Pairing::discover_threshold() {
-    return real_of(config(), "discover_threshold", 0.7);
-}
+double Pairing::discover_threshold() { return real_of(config(), "discover_threshold", 0.7); }
 
 bool Pairing::is_discoverable(const std::vector<std::string>& ingredients) {
     return cocktail_quality(ingredients) >= discover_threshold();

@@ -20,7 +20,7 @@ public:
 
     // Scores and quality; the order and repetition of ingredients never matter
     static double default_pairing();
-    static double score(const std::string& a, const std::string& b);  // symmetric
+    static double score(const std::string& a, const std::string& b);              // symmetric
     static double cocktail_quality(const std::vector<std::string>& ingredients);  // in [0, 1]
     static int quality_percent(const std::vector<std::string>& ingredients);
 

@@ -22,7 +22,8 @@ CookingProcess::CookingProcess(std::string item_id, double cook, double burn)
 
 CookingProcess CookingProcess::from_data(const std::string& item_id) {
     const Json& entry = as_object(GameData::global().get_entry("cooking", item_id));
-    return CookingProcess(item_id, real_of(entry, "cook_time", 8.0), real_of(entry, "burn_time", 20.0));
+    return CookingProcess(item_id, real_of(entry, "cook_time", 8.0),
+                          real_of(entry, "burn_time", 20.0));
 }
 
 void CookingProcess::advance(double seconds) {
@@ -49,10 +50,14 @@ const char* CookingProcess::state_key() const { return state_key(state()); }
 
 const char* CookingProcess::state_key(State state) {
     switch (state) {
-        case State::RAW: return "cooking.raw";
-        case State::COOKING: return "cooking.cooking";
-        case State::DONE: return "cooking.done";
-        case State::BURNT: return "cooking.burnt";
+        case State::RAW:
+            return "cooking.raw";
+        case State::COOKING:
+            return "cooking.cooking";
+        case State::DONE:
+            return "cooking.done";
+        case State::BURNT:
+            return "cooking.burnt";
     }
     return "cooking.raw";
 }

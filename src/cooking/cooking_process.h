@@ -11,7 +11,8 @@ public:
     // Later states compare greater.
     enum class State { RAW, COOKING, DONE, BURNT };
 
-    explicit CookingProcess(std::string item_id = "", double cook_time = 8.0, double burn_time = 20.0);
+    explicit CookingProcess(std::string item_id = "", double cook_time = 8.0,
+                            double burn_time = 20.0);
 
     // A process with the timings of the item's "cooking" entry, the defaults without one.
     static CookingProcess from_data(const std::string& item_id);

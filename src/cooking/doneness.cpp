@@ -14,7 +14,8 @@ Json Doneness::stages_for(const std::string& item_id) {
 }
 
 std::vector<int> Doneness::orderable_indices(const std::string& item_id) {
-    const int count = static_cast<int>(list_of(as_object(member(config(), item_id)), "stages").size());
+    const int count =
+        static_cast<int>(list_of(as_object(member(config(), item_id)), "stages").size());
     std::vector<int> indices;
     for (int i = 1; i <= count - 2; ++i) indices.push_back(i);
     return indices;

@@ -4,9 +4,7 @@
 
 namespace isle {
 
-const Json& Coop::config() {
-    return dataset_object("coop");
-}
+const Json& Coop::config() { return dataset_object("coop"); }
 
 std::vector<std::string> Coop::roles() {
     const Json* list = member(config(), "roles");
@@ -18,13 +16,9 @@ std::vector<std::string> Coop::roles() {
     return ids;
 }
 
-double Coop::cook_speed_bonus() {
-    return real_in(config(), "cook_speed_bonus", 0.4, 0.0, 10.0);
-}
+double Coop::cook_speed_bonus() { return real_in(config(), "cook_speed_bonus", 0.4, 0.0, 10.0); }
 
-int Coop::waiter_seat_bonus() {
-    return int_in(config(), "waiter_seat_bonus", 2, 0, 1000);
-}
+int Coop::waiter_seat_bonus() { return int_in(config(), "waiter_seat_bonus", 2, 0, 1000); }
 
 bool Coop::is_claimed(const Json& claimed, const std::string& role) {
     if (!claimed.is_array()) return false;

@@ -46,7 +46,9 @@ std::string Hotel::upgrade_name_key(const std::string& id) {
     return str_of(upgrade(id), "name_key", id);
 }
 
-double Hotel::upgrade_cost(const std::string& id) { return real_in(upgrade(id), "cost", 0.0, 0.0, 1e9); }
+double Hotel::upgrade_cost(const std::string& id) {
+    return real_in(upgrade(id), "cost", 0.0, 0.0, 1e9);
+}
 
 double Hotel::upgrade_rate_mult(const std::string& id) {
     return real_of(upgrade(id), "rate_mult", 1.0);

@@ -149,9 +149,7 @@ double DishData::food_cost(const std::string& dish_id, const std::string& season
     return total;
 }
 
-double DishData::margin(const std::string& dish_id) {
-    return price(dish_id) - food_cost(dish_id);
-}
+double DishData::margin(const std::string& dish_id) { return price(dish_id) - food_cost(dish_id); }
 
 double DishData::lowest_price(const std::string& dish_id) {
     return on_step_grid(bounded_price(base_price(dish_id)) * LOWEST_PRICE_SHARE);

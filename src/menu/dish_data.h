@@ -36,7 +36,8 @@ public:
     // Whether the player has set any price at all; without one every price is the catalogue's.
     static bool any_player_price();
     // Seasonal cost; an empty season applies no multiplier.
-    static double ingredient_cost(const std::string& ingredient_id, const std::string& season_id = "");
+    static double ingredient_cost(const std::string& ingredient_id,
+                                  const std::string& season_id = "");
     static std::string ingredient_name_key(const std::string& ingredient_id);
     static double food_cost(const std::string& dish_id, const std::string& season_id = "");
     // Price minus the food cost with no season.

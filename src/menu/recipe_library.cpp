@@ -20,7 +20,8 @@ bool RecipeLibrary::condition_met(const std::string& dish_id, double best_cook_s
     return fame_needed > 0.0 && popularity >= fame_needed;
 }
 
-bool RecipeLibrary::is_available(const std::string& dish_id, const std::vector<std::string>& known) {
+bool RecipeLibrary::is_available(const std::string& dish_id,
+                                 const std::vector<std::string>& known) {
     return !DishData::is_locked(dish_id) || contains(known, dish_id);
 }
 

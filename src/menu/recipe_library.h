@@ -11,7 +11,8 @@ namespace isle {
 class RecipeLibrary {
 public:
     // Either threshold teaches the dish: the best cook skill or the venue's popularity.
-    static bool condition_met(const std::string& dish_id, double best_cook_skill, double popularity);
+    static bool condition_met(const std::string& dish_id, double best_cook_skill,
+                              double popularity);
     static bool is_available(const std::string& dish_id, const std::vector<std::string>& known);
     static std::vector<std::string> available(const std::vector<std::string>& known);
     // Locked dishes not yet known whose condition holds, in sorted order.

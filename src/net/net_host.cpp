@@ -365,7 +365,8 @@ void NetHost::_on_receive(ENetPeer* peer, const uint8_t* data, std::size_t lengt
         ++_counters.overflow;
         return;
     }
-    _waiting.push_back({slot, partner.serial, std::string(reinterpret_cast<const char*>(data), length)});
+    _waiting.push_back(
+        {slot, partner.serial, std::string(reinterpret_cast<const char*>(data), length)});
 }
 
 void NetHost::_on_disconnect(ENetPeer* peer, uint32_t data) {

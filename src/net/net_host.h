@@ -32,11 +32,11 @@ public:
 
     // ---- Limits on what a peer may send
     static constexpr std::size_t MAX_PACKET_BYTES = 64 * 1024;
-    static constexpr int MAX_CLIENTS = 32;          // the most partners one host takes
-    static constexpr int STRIKES_TO_DISCONNECT = 10; // malformed packets before a partner goes
-    static constexpr int WRONG_CODE_TRIES = 3;      // from one address before it is refused
+    static constexpr int MAX_CLIENTS = 32;            // the most partners one host takes
+    static constexpr int STRIKES_TO_DISCONNECT = 10;  // malformed packets before a partner goes
+    static constexpr int WRONG_CODE_TRIES = 3;        // from one address before it is refused
     static constexpr int REFUSAL_SECONDS = 60;
-    static constexpr std::size_t MAX_WAITING = 2048;  // commands held between pumps
+    static constexpr std::size_t MAX_WAITING = 2048;       // commands held between pumps
     static constexpr std::size_t MAX_WAITING_STATES = 64;  // on a partner, only the latest matter
     // Transport events one poll handles; the rest wait in the transport for the next frame,
     // so a flood never makes one frame long.
@@ -49,9 +49,9 @@ public:
     // ---- Why a peer was disconnected, carried in ENet's disconnect data
     static constexpr uint32_t REASON_NONE = 0;
     static constexpr uint32_t REASON_WRONG_CODE = 1;
-    static constexpr uint32_t REASON_REFUSED = 2;   // too many wrong codes from the address
-    static constexpr uint32_t REASON_STRIKES = 3;   // kept sending malformed packets
-    static constexpr uint32_t REASON_CLOSED = 4;    // the other end left
+    static constexpr uint32_t REASON_REFUSED = 2;  // too many wrong codes from the address
+    static constexpr uint32_t REASON_STRIKES = 3;  // kept sending malformed packets
+    static constexpr uint32_t REASON_CLOSED = 4;   // the other end left
 
     // What was dropped or refused, by reason.
     struct Counters {
@@ -59,15 +59,15 @@ public:
         int malformed = 0;
         int version_mismatch = 0;
         int no_type = 0;
-        int wrong_type = 0;       // a message of a kind this end does not take
+        int wrong_type = 0;  // a message of a kind this end does not take
         int unknown_command = 0;
         int bad_args = 0;
         int over_rate = 0;
-        int overflow = 0;         // more waiting than MAX_WAITING
-        int not_admitted = 0;     // a packet from a peer that was not let in
+        int overflow = 0;      // more waiting than MAX_WAITING
+        int not_admitted = 0;  // a packet from a peer that was not let in
         int wrong_code = 0;
         int refused_address = 0;
-        int struck_off = 0;       // partners disconnected for malformed packets
+        int struck_off = 0;  // partners disconnected for malformed packets
         int dropped() const {
             return oversized + malformed + version_mismatch + no_type + wrong_type +
                    unknown_command + bad_args + over_rate + overflow + not_admitted;
@@ -95,8 +95,8 @@ public:
     // 0 once connecting; non-zero for an address that is no IPv4 number, a port out of range,
     // a code that is not CODE_LENGTH letters of the alphabet, or a transport failure.
     int join(const std::string& ip, int port, const std::string& code);
-    void poll();  // lets the transport send and receive; callers call it every frame
-    void close(); // says goodbye to every peer, drops the endpoint; the venue stays
+    void poll();   // lets the transport send and receive; callers call it every frame
+    void close();  // says goodbye to every peer, drops the endpoint; the venue stays
 
     // ---- Queries
     Status connection_status() const;
@@ -114,23 +114,23 @@ public:
     static bool code_value(std::string_view code, uint32_t& value);
 
     // ---- Messages
-    void send_command(const std::string& cmd_type, const Json& args);  // partner to host
+    void send_command(const std::string& cmd_type, const Json& args);    // partner to host
     void broadcast_state(const Json& snapshot, const Json& allocation);  // host to partners
-    int pump_server();    // the number of commands applied, to the host's own venue
+    int pump_server();  // the number of commands applied, to the host's own venue
     // The same into `venue`: a service day the host runs takes the commands while it is open.
     int pump_server(Bistro& venue);
-    Json receive_state(); // the payload of a waiting "state" message, or an empty object
+    Json receive_state();  // the payload of a waiting "state" message, or an empty object
 
 private:
     struct Waiting {
-        int slot = -1;         // the sender's place among the host's peers
-        uint32_t serial = 0;   // which admission of that place sent it
+        int slot = -1;        // the sender's place among the host's peers
+        uint32_t serial = 0;  // which admission of that place sent it
         std::string bytes;
     };
     struct Partner {
         bool admitted = false;
-        uint32_t serial = 0;   // counts admissions, so a reused place is not mistaken
-        int number = 0;        // 1, 2, ... in order of admission
+        uint32_t serial = 0;  // counts admissions, so a reused place is not mistaken
+        int number = 0;       // 1, 2, ... in order of admission
         int strikes = 0;
         double tokens = -1.0;  // below zero: a full second's worth at the first command
         std::chrono::steady_clock::time_point refilled;

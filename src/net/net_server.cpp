@@ -14,7 +14,8 @@ namespace isle {
 namespace {
 
 bool is_short_text(const Json& value) {
-    return value.is_string() && value.get_ref<const std::string&>().size() <= NetServer::MAX_ID_LENGTH;
+    return value.is_string() &&
+           value.get_ref<const std::string&>().size() <= NetServer::MAX_ID_LENGTH;
 }
 
 // A member that is absent passes; a present one must be of the kind `ok` accepts.
@@ -44,13 +45,20 @@ int bounded_int(const Json& args, const char* key, int64_t def, int64_t lo, int6
 
 const char* phase_name(Phase phase) {
     switch (phase) {
-        case Phase::QUEUED: return "queued";
-        case Phase::SEATED: return "seated";
-        case Phase::ORDERED: return "ordered";
-        case Phase::COOKING: return "cooking";
-        case Phase::READY: return "ready";
-        case Phase::PAID: return "paid";
-        case Phase::LEFT: return "left";
+        case Phase::QUEUED:
+            return "queued";
+        case Phase::SEATED:
+            return "seated";
+        case Phase::ORDERED:
+            return "ordered";
+        case Phase::COOKING:
+            return "cooking";
+        case Phase::READY:
+            return "ready";
+        case Phase::PAID:
+            return "paid";
+        case Phase::LEFT:
+            return "left";
     }
     return "queued";
 }

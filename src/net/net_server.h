@@ -13,11 +13,11 @@ class Bistro;
 class NetServer {
 public:
     // Numbers from a partner are bounded before they reach the venue.
-    static constexpr int MAX_UNITS = 9999;           // one supply order
-    static constexpr double MAX_BOOST = 1.0;         // a campaign's popularity boost
+    static constexpr int MAX_UNITS = 9999;    // one supply order
+    static constexpr double MAX_BOOST = 1.0;  // a campaign's popularity boost
     static constexpr int MAX_CAMPAIGN_DAYS = 365;
-    static constexpr std::size_t MAX_ROLES = 8;      // entries of a role claim
-    static constexpr std::size_t MAX_ID_LENGTH = 64; // a format or supplier id
+    static constexpr std::size_t MAX_ROLES = 8;       // entries of a role claim
+    static constexpr std::size_t MAX_ID_LENGTH = 64;  // a format or supplier id
     // Guests listed in the live picture, so a busy day still fits one small packet.
     static constexpr std::size_t MAX_GUESTS_SHOWN = 40;
 

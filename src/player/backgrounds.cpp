@@ -6,13 +6,9 @@
 
 namespace isle {
 
-const Json& Backgrounds::config() {
-    return dataset_object("backgrounds");
-}
+const Json& Backgrounds::config() { return dataset_object("backgrounds"); }
 
-const Json& Backgrounds::all() {
-    return list_of(config(), "backgrounds");
-}
+const Json& Backgrounds::all() { return list_of(config(), "backgrounds"); }
 
 const Json& Backgrounds::get_bg(const std::string& id) {
     // No background chosen applies nothing, even if some record lacks an id.

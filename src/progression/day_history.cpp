@@ -31,7 +31,6 @@ int64_t count(const Json& obj, std::string_view key) {
     return std::clamp<int64_t>(int_of(obj, key, 0), 0, COUNT_LIMIT);
 }
 
-
 }  // namespace
 
 DayHistory& DayHistory::global() {

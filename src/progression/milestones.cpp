@@ -63,12 +63,9 @@ Json Milestones::next_goal(const Json& stats, const Json& achieved) {
         double progress = threshold > 0.0 ? current / threshold : 1.0;
         if (progress > best_progress) {
             best_progress = progress;
-            best = Json{{"id", id},
-                        {"name_key", str_of(m, "name_key", id)},
-                        {"metric", metric},
-                        {"threshold", threshold},
-                        {"current", current},
-                        {"progress", progress}};
+            best = Json{{"id", id},           {"name_key", str_of(m, "name_key", id)},
+                        {"metric", metric},   {"threshold", threshold},
+                        {"current", current}, {"progress", progress}};
         }
     }
     return best;

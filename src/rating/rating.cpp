@@ -59,8 +59,7 @@ Rating::Verdict Rating::judge(const ServeTicket& ticket, RandomSource& rng, cons
     double speed = ticket.patience_ratio();
 
     double score = r.weight_food * food + r.weight_atmosphere * atmo +
-                   r.weight_cleanliness * clean + r.weight_dishware * ware +
-                   r.weight_speed * speed;
+                   r.weight_cleanliness * clean + r.weight_dishware * ware + r.weight_speed * speed;
     score = std::clamp(score, 0.0, 1.0);
 
     Verdict v;

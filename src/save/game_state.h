@@ -88,7 +88,7 @@ public:
     double total_revenue = 0.0;
     int64_t days_played = 0;
     double peak_stars = 0.0;
-    double best_day_net = 0.0;  // never below 0
+    double best_day_net = 0.0;                 // never below 0
     Json achieved_milestones = Json::array();  // in the order achieved
 
     // A new game from the "economy" and "seasons" datasets; keeps welcome_seen.

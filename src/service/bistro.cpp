@@ -139,7 +139,8 @@ Bistro::Bistro() {
     coop_cook_bonus = Coop::cook_speed_bonus();
     coop_waiter_seats = Coop::waiter_seat_bonus();
 
-    tagesgericht_bonus = real_in(dataset_object("menu"), "tagesgericht_demand_bonus", tagesgericht_bonus, 0.0, 10.0);
+    tagesgericht_bonus =
+        real_in(dataset_object("menu"), "tagesgericht_demand_bonus", tagesgericht_bonus, 0.0, 10.0);
 
     const Json& bank = dataset_object("bank");
     bank_max_loan = money_of(bank, "max_loan", bank_max_loan);
@@ -331,9 +332,7 @@ std::vector<std::string> Bistro::available_menu() const {
     return RecipeLibrary::available(known_recipes);
 }
 
-double Bistro::_best_skill(const char* role) const {
-    return staff ? staff->best_skill(role) : 0.0;
-}
+double Bistro::_best_skill(const char* role) const { return staff ? staff->best_skill(role) : 0.0; }
 
 // ---- Hygiene
 

@@ -28,11 +28,11 @@ public:
     Bistro();
 
     // ---- Service capacity and payment
-    int seats = 4;                  // indoor seats of the format
-    double base_cook_time = 6.0;    // seconds a dish cooks at kitchen speed 1.0
-    int service_turns = 6;          // seatings per seat in one headless day
-    double tip_min = 0.0;           // tip fraction at zero patience
-    double tip_max = 0.2;           // tip fraction at full patience, before the waiter bonus
+    int seats = 4;                // indoor seats of the format
+    double base_cook_time = 6.0;  // seconds a dish cooks at kitchen speed 1.0
+    int service_turns = 6;        // seatings per seat in one headless day
+    double tip_min = 0.0;         // tip fraction at zero patience
+    double tip_max = 0.2;         // tip fraction at full patience, before the waiter bonus
     double waiter_tip_factor = 0.5;
     int served = 0;
     int left_angry = 0;
@@ -229,7 +229,7 @@ public:
     double kitchen_speed_factor() const;  // at least 0.3
     double effective_rent() const;
     double daily_fixed_costs() const;
-    int day_of_week() const;  // day 1 is weekday 0
+    int day_of_week() const;              // day 1 is weekday 0
     double effective_popularity() const;  // with the marketing boost, in [0, 1]
     double popularity_stars() const;
     double day_avg_stars() const;
@@ -244,8 +244,9 @@ public:
     Json dish_sales_record() const;
     Json review_log_record() const;
     int expected_reservations() const;
-    int expected_guests_today() const;  // walk-ins before weather, format, event and dish of the day
-    std::string day_status() const;     // "ok", "red" or "bankrupt"
+    int expected_guests_today()
+        const;                       // walk-ins before weather, format, event and dish of the day
+    std::string day_status() const;  // "ok", "red" or "bankrupt"
 
     // ---- Hygiene
     double clean_up();  // the cost, charged on every call
@@ -278,8 +279,8 @@ public:
     std::vector<std::string> learn_recipes();  // the ids learned now
 
     // ---- The day
-    int open_day();      // guests queued; 0 on a day the inspector closed
-    Json close_day();    // the day snapshot
+    int open_day();    // guests queued; 0 on a day the inspector closed
+    Json close_day();  // the day snapshot
 
     // ---- Rules used by the day's steps
     void roll_breakdowns();
@@ -331,7 +332,7 @@ private:
     struct DishFacts {
         std::string id;
         double base_price = 0.0;  // the catalogue's
-        double food_cost = 0.0;  // before convenience sourcing
+        double food_cost = 0.0;   // before convenience sourcing
         std::string category;
         bool doneness = false;
         std::vector<std::string> tags;

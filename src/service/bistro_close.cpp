@@ -69,7 +69,8 @@ Json Bistro::close_day() {
         ledger.add_cost("waste", waste);
         money -= waste;
     }
-    if (stock > 0) stock_quality = std::max(stock_quality_floor, stock_quality - stock_freshness_decay);
+    if (stock > 0)
+        stock_quality = std::max(stock_quality_floor, stock_quality - stock_freshness_decay);
 
     // 8. An overtime night counts with the fatigue of the day's end.
     _accrue_overtime();
@@ -89,8 +90,8 @@ Json Bistro::close_day() {
     Json inspection = _maybe_inspect();
 
     // 12. The snapshot of the day.
-    Json snapshot =
-        _snapshot(fines, rent, wages, repairs, instalment, catering, waste, spoiled, tax, inspection);
+    Json snapshot = _snapshot(fines, rent, wages, repairs, instalment, catering, waste, spoiled,
+                              tax, inspection);
 
     // 13-16. The staff tire and learn, the day's counters start afresh, the campaign fades.
     if (staff) {
@@ -144,9 +145,11 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     _append(s, "net", ledger.net());
     _append(s, "served", served);
     _append(s, "left", left_angry);
-    _append(s, "left_reasons", day_left_reasons.is_object() ? std::move(day_left_reasons) : Json::object());
-    _append(s, "waiting", static_cast<int>(std::count_if(tickets.begin(), tickets.end(),
-                                                         [](const auto& t) { return t->is_active(); })));
+    _append(s, "left_reasons",
+            day_left_reasons.is_object() ? std::move(day_left_reasons) : Json::object());
+    _append(s, "waiting",
+            static_cast<int>(std::count_if(tickets.begin(), tickets.end(),
+                                           [](const auto& t) { return t->is_active(); })));
     _append(s, "bank", money);
     _append(s, "avg_stars", day_avg_stars());
     _append(s, "reviews", day_reviews);
@@ -173,7 +176,8 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     _append(s, "ferry", ferry_running);
     _append(s, "island_population", island_population_today);
     _append(s, "market_share",
-            Competitors::your_share_dynamic(effective_popularity(), competitor_pop, _rules.competitors));
+            Competitors::your_share_dynamic(effective_popularity(), competitor_pop,
+                                            _rules.competitors));
     _append(s, "event", event_key);
     _append(s, "dish_of_day", dish_of_day);
     _append(s, "supplies", ledger.cost_of("supplies"));

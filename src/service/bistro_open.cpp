@@ -21,7 +21,6 @@ namespace {
 constexpr double MOST_GUESTS_A_DAY = 1000.0;
 }  // namespace
 
-
 int Bistro::open_day() {
     // 1. A day the inspector closed opens nothing and draws nothing.
     if (closed_next_day) {
@@ -81,8 +80,8 @@ int Bistro::open_day() {
 
     // 16-17. Walk-ins, queued after the bookings.
     double dish_of_day_factor = dish_of_day.empty() ? 1.0 : 1.0 + tagesgericht_bonus;
-    double walkins = expected_guests_today() * weather_demand_mult * format_demand_mult * event_mult *
-                     dish_of_day_factor;
+    double walkins = expected_guests_today() * weather_demand_mult * format_demand_mult *
+                     event_mult * dish_of_day_factor;
     walkins_today = static_cast<int>(std::clamp(round_half_away(walkins), 0.0, MOST_GUESTS_A_DAY));
     for (int i = 0; i < walkins_today; ++i) _queue(nullptr, cook_time);
 

@@ -153,7 +153,8 @@ Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::str
 void Bistro::_read_dish_facts() {
     _facts_season = season_id;
     _dish_facts.clear();
-    for (const std::string& id : DishData::all_ids()) _dish_facts.push_back(_read_facts(id, season_id));
+    for (const std::string& id : DishData::all_ids())
+        _dish_facts.push_back(_read_facts(id, season_id));
 }
 
 const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
@@ -282,9 +283,8 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     if (use_convenience) quality = std::max(0.0, quality - conv_quality_penalty);
 
     // 7. The guest's verdict, then the venue's adjustments in their order.
-    Rating::Verdict verdict =
-        Rating::judge(ticket, _rng(), _rules.rating, hygiene_quality(), atmosphere, dishware, quality,
-                      &facts.components);
+    Rating::Verdict verdict = Rating::judge(ticket, _rng(), _rules.rating, hygiene_quality(),
+                                            atmosphere, dishware, quality, &facts.components);
     double score = verdict.score;
     bool is_public = verdict.is_public;
 

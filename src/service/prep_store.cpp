@@ -28,8 +28,9 @@ int PrepStore::add(const std::string& component_id, int offered, int capacity) {
     const int64_t room = std::max<int64_t>(0, cap - current);
     const int64_t added = std::min<int64_t>(offered, room);
     if (added <= 0) return 0;
-    const double blended = (static_cast<double>(current) * freshness(component_id) + static_cast<double>(added)) /
-                           static_cast<double>(current + added);
+    const double blended =
+        (static_cast<double>(current) * freshness(component_id) + static_cast<double>(added)) /
+        static_cast<double>(current + added);
     portions[component_id] = static_cast<int>(current + added);
     freshness_of[component_id] = blended;
     return static_cast<int>(added);

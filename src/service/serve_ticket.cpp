@@ -112,12 +112,18 @@ void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& cho
 
 const char* ServeTicket::leave_key(Leave why) {
     switch (why) {
-        case Leave::DOOR: return "door";
-        case Leave::TABLE: return "table";
-        case Leave::FOOD: return "food";
-        case Leave::PRICE: return "price";
-        case Leave::SEAGULL: return "seagull";
-        case Leave::STAYED: break;
+        case Leave::DOOR:
+            return "door";
+        case Leave::TABLE:
+            return "table";
+        case Leave::FOOD:
+            return "food";
+        case Leave::PRICE:
+            return "price";
+        case Leave::SEAGULL:
+            return "seagull";
+        case Leave::STAYED:
+            break;
     }
     return "";
 }
@@ -134,7 +140,7 @@ void ServeTicket::tick(double dt) {
     // Walking out wins over a dish that finishes in the same step.
     if (patience_left <= 0.0) {
         patience_left = 0.0;
-        left_why = phase == Phase::QUEUED                               ? Leave::DOOR
+        left_why = phase == Phase::QUEUED                              ? Leave::DOOR
                    : phase == Phase::SEATED || phase == Phase::ORDERED ? Leave::TABLE
                                                                        : Leave::FOOD;
         phase = Phase::LEFT;

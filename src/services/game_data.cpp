@@ -26,7 +26,8 @@ void GameData::load(const std::filesystem::path& dir) {
         if (path.extension() != ".json") continue;
         // Directories, FIFOs, sockets and devices are no datasets (a FIFO would block the read).
         if (!it->is_regular_file(ec)) {
-            if (!it->is_directory(ec)) std::cerr << "GameData: not a regular file: " << path.string() << "\n";
+            if (!it->is_directory(ec))
+                std::cerr << "GameData: not a regular file: " << path.string() << "\n";
             continue;
         }
 

@@ -71,8 +71,8 @@ void set_ini_value(IniFile& file, const std::string& section, const std::string&
                            [&](const IniSection& s) { return s.name == section; });
     if (it == file.end()) it = file.insert(file.end(), IniSection{section, {}});
     auto& values = it->values;
-    auto first = std::find_if(values.begin(), values.end(),
-                              [&](const auto& v) { return v.first == key; });
+    auto first =
+        std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == key; });
     if (first == values.end()) {
         values.emplace_back(key, value);
         return;
@@ -174,7 +174,8 @@ std::string word_form(const std::string& language, std::string_view forms, const
     size_t from = 0;
     for (;;) {
         const size_t bar = forms.find('|', from);
-        each.push_back(forms.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
+        each.push_back(forms.substr(
+            from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
         if (bar == std::string_view::npos) break;
         from = bar + 1;
     }
@@ -299,8 +300,7 @@ void I18n::_load_file(const std::filesystem::path& file) {
 }
 
 std::string I18n::_choose_language() const {
-    std::string stored =
-        ini_value(read_ini(settings_path()), SETTINGS_SECTION, SETTINGS_KEY);
+    std::string stored = ini_value(read_ini(settings_path()), SETTINGS_SECTION, SETTINGS_KEY);
     if (has_language(stored)) return stored;
     if (_system_language) {
         std::string system = language_part(_system_language());

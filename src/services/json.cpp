@@ -20,9 +20,7 @@ const Json& as_object(const Json* value) {
     return (value != nullptr && value->is_object()) ? *value : empty_object();
 }
 
-const Json& as_object(const Json& value) {
-    return value.is_object() ? value : empty_object();
-}
+const Json& as_object(const Json& value) { return value.is_object() ? value : empty_object(); }
 
 const Json* member(const Json& obj, std::string_view key) {
     if (!obj.is_object()) return nullptr;
@@ -154,8 +152,6 @@ std::string dump_tabbed(const Json& value) {
     return value.dump(1, '\t', false, Json::error_handler_t::replace);
 }
 
-double round_half_away(double value) {
-    return std::round(value);
-}
+double round_half_away(double value) { return std::round(value); }
 
 }  // namespace isle

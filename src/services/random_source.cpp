@@ -20,12 +20,8 @@ int64_t RandomSource::_int_between(int64_t a, int64_t b) {
     return dist(_engine);
 }
 
-void RandomSource::reseed() {
-    _engine.seed(entropy_seed());
-}
+void RandomSource::reseed() { _engine.seed(entropy_seed()); }
 
-void RandomSource::reseed(uint64_t seed) {
-    _engine.seed(seed);
-}
+void RandomSource::reseed(uint64_t seed) { _engine.seed(seed); }
 
 }  // namespace isle

@@ -8,7 +8,7 @@ namespace isle {
 
 class RandomSource {
 public:
-    RandomSource();                       // seeded from entropy
+    RandomSource();  // seeded from entropy
     explicit RandomSource(uint64_t seed);
     virtual ~RandomSource() = default;
 

@@ -4,9 +4,7 @@ namespace isle {
 
 namespace {
 
-double weight_of(const Json& record) {
-    return real_of(record, "weight", 1.0);
-}
+double weight_of(const Json& record) { return real_of(record, "weight", 1.0); }
 
 // The one pick both front ends share; `weight(i)` is the weight of record i of `count`.
 template <class Weight>
@@ -28,11 +26,13 @@ int pick(size_t count, Weight weight, RandomSource& rng) {
 
 int weighted_index(const Json& list, RandomSource& rng) {
     if (!list.is_array()) return -1;
-    return pick(list.size(), [&](size_t i) { return weight_of(list[i]); }, rng);
+    return pick(
+        list.size(), [&](size_t i) { return weight_of(list[i]); }, rng);
 }
 
 int weighted_index_from(std::span<const double> weights, RandomSource& rng) {
-    return pick(weights.size(), [&](size_t i) { return weights[i]; }, rng);
+    return pick(
+        weights.size(), [&](size_t i) { return weights[i]; }, rng);
 }
 
 const Json& weighted_pick(const Json& list, RandomSource& rng) {

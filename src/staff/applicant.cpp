@@ -41,9 +41,7 @@ size_t draw_index(const Json& pool, RandomSource& rng) {
 
 }  // namespace
 
-const Json& Applicant::config() {
-    return dataset_object("staff");
-}
+const Json& Applicant::config() { return dataset_object("staff"); }
 
 int Applicant::inbox_size() {
     return static_cast<int>(std::clamp<int64_t>(int_of(config(), "inbox_size", 4), 0, MAX_INBOX));
@@ -72,11 +70,12 @@ Applicant Applicant::spawn(RandomSource* rng) {
 
     const Json& years = object_of(cfg, "experience_years");
     // Bounded: years, skills and pay from data feed wages, and a wage must stay a sane number.
-    a.experience = static_cast<int>(r.int_range(int_in(years, "min", 0, 0, MAX_YEARS),
-                                                int_in(years, "max", 20, 0, MAX_YEARS)));
+    a.experience = static_cast<int>(
+        r.int_range(int_in(years, "min", 0, 0, MAX_YEARS), int_in(years, "max", 20, 0, MAX_YEARS)));
 
     const Json& skill = object_of(cfg, "skill");
-    a.skill = r.uniform_range(real_in(skill, "min", 0.3, 0.0, 1.0), real_in(skill, "max", 0.95, 0.0, 1.0));
+    a.skill = r.uniform_range(real_in(skill, "min", 0.3, 0.0, 1.0),
+                              real_in(skill, "max", 0.95, 0.0, 1.0));
 
     const Json& wage = object_of(cfg, "wage");
     a.wage = round_half_away(real_in(wage, "base", 40.0, 0.0, MAX_WAGE) +
@@ -97,13 +96,9 @@ Applicant Applicant::spawn(RandomSource* rng) {
     return a;
 }
 
-int Applicant::skill_percent() const {
-    return percent_of(skill);
-}
+int Applicant::skill_percent() const { return percent_of(skill); }
 
-int Applicant::fatigue_percent() const {
-    return percent_of(fatigue);
-}
+int Applicant::fatigue_percent() const { return percent_of(fatigue); }
 
 bool Applicant::has_trait(std::string_view trait_id) const {
     return std::any_of(traits.begin(), traits.end(),
@@ -116,10 +111,17 @@ double Applicant::effective_skill() const {
 }
 
 Json Applicant::to_dict() const {
-    return Json{{"name", person_name},   {"role_id", role_id},     {"role_key", role_key},
-                {"experience", experience}, {"skill", skill},      {"wage", wage},
-                {"traits", traits},      {"specialty", specialty}, {"fatigue", fatigue},
-                {"sick", sick},          {"wants_to_quit", wants_to_quit}};
+    return Json{{"name", person_name},
+                {"role_id", role_id},
+                {"role_key", role_key},
+                {"experience", experience},
+                {"skill", skill},
+                {"wage", wage},
+                {"traits", traits},
+                {"specialty", specialty},
+                {"fatigue", fatigue},
+                {"sick", sick},
+                {"wants_to_quit", wants_to_quit}};
 }
 
 Applicant Applicant::from_dict(const Json& record) {

@@ -13,11 +13,11 @@ class Applicant {
 public:
     // Who they are
     std::string person_name;
-    std::string role_id;   // "cook", "waiter", "barista", ... from the "staff" roles
-    std::string role_key;  // localisation key of the role
-    int experience = 0;    // years
-    double skill = 0.5;    // in [0, 1]
-    double wage = 50.0;    // euros per day
+    std::string role_id;          // "cook", "waiter", "barista", ... from the "staff" roles
+    std::string role_key;         // localisation key of the role
+    int experience = 0;           // years
+    double skill = 0.5;           // in [0, 1]
+    double wage = 50.0;           // euros per day
     Json traits = Json::array();  // {"id", "key", "good"}
     std::string specialty;        // a cook's kitchen category, "" for none
 

@@ -7,15 +7,11 @@ namespace isle {
 
 namespace {
 
-const Json& section(std::string_view key) {
-    return object_of(Applicant::config(), key);
-}
+const Json& section(std::string_view key) { return object_of(Applicant::config(), key); }
 
 }  // namespace
 
-void Staff::hire(Applicant applicant) {
-    roster.push_back(std::move(applicant));
-}
+void Staff::hire(Applicant applicant) { roster.push_back(std::move(applicant)); }
 
 void Staff::fire(const Applicant& employee) {
     auto it = std::find_if(roster.begin(), roster.end(),
@@ -23,17 +19,13 @@ void Staff::fire(const Applicant& employee) {
     if (it != roster.end()) roster.erase(it);
 }
 
-void Staff::accept_resignation(const Applicant& employee) {
-    fire(employee);
-}
+void Staff::accept_resignation(const Applicant& employee) { fire(employee); }
 
-int Staff::count() const {
-    return static_cast<int>(roster.size());
-}
+int Staff::count() const { return static_cast<int>(roster.size()); }
 
 int Staff::count_role(const std::string& role_id) const {
-    return static_cast<int>(std::count_if(roster.begin(), roster.end(),
-                                          [&](const Applicant& e) { return e.role_id == role_id; }));
+    return static_cast<int>(std::count_if(
+        roster.begin(), roster.end(), [&](const Applicant& e) { return e.role_id == role_id; }));
 }
 
 int Staff::sick_count() const {

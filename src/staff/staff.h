@@ -15,7 +15,7 @@ class Staff {
 public:
     // Something that happened to an employee in the morning roll.
     struct Event {
-        std::string type;        // "sick" or "quit"
+        std::string type;          // "sick" or "quit"
         Applicant* emp = nullptr;  // points into `roster`; valid until the roster changes size
     };
 

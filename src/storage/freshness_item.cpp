@@ -27,8 +27,8 @@ FreshnessItem FreshnessItem::from_data(const std::string& product_id, bool cold)
 }
 
 double FreshnessItem::outside_multiplier() {
-    const double mult =
-        real_of(object_of(config(), "_config"), "outside_spoilage_multiplier", FALLBACK_OUTSIDE_MULT);
+    const double mult = real_of(object_of(config(), "_config"), "outside_spoilage_multiplier",
+                                FALLBACK_OUTSIDE_MULT);
     return std::isfinite(mult) ? std::clamp(mult, 0.0, MAX_OUTSIDE_MULT) : FALLBACK_OUTSIDE_MULT;
 }
 

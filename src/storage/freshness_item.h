@@ -13,8 +13,8 @@ public:
     static constexpr double FALLBACK_SHELF_COLD = 40.0;   // seconds in the cold without data
     static constexpr double FALLBACK_OUTSIDE_MULT = 4.0;  // times faster outside without data
 
-    explicit FreshnessItem(std::string product_id = "", double shelf_life_cold = FALLBACK_SHELF_COLD,
-                           bool in_cold = false);
+    explicit FreshnessItem(std::string product_id = "",
+                           double shelf_life_cold = FALLBACK_SHELF_COLD, bool in_cold = false);
 
     // The "products" dataset when it is an object, an empty object otherwise.
     static const Json& config();

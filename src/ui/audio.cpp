@@ -40,9 +40,8 @@ struct Audio::Voice {
         buffer.open(QIODevice::ReadOnly);
         // Bounded before the narrowing to float: a dataset's 1e308 dB is no float at all.
         const double db = std::isfinite(volume_db) ? std::clamp(volume_db, -120.0, 24.0) : 0.0;
-        const double linear = QAudio::convertVolume(static_cast<float>(db),
-                                                    QAudio::DecibelVolumeScale,
-                                                    QAudio::LinearVolumeScale);
+        const double linear = QAudio::convertVolume(
+            static_cast<float>(db), QAudio::DecibelVolumeScale, QAudio::LinearVolumeScale);
         sink->setVolume(std::clamp(linear, 0.0, 1.0));
         sink->start(&buffer);
     }

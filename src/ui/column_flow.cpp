@@ -76,14 +76,15 @@ int ColumnFlow::_arrange(const QRect& rect, bool apply) const {
         int row_height = 0;
         for (size_t i = first; i < last; ++i) {
             const QLayoutItem* item = shown[i];
-            const int h = item->hasHeightForWidth() ? item->heightForWidth(width)
-                                                    : item->sizeHint().height();
+            const int h =
+                item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
             row_height = std::max({row_height, h, item->minimumSize().height()});
         }
         if (apply) {
             for (size_t i = first; i < last; ++i) {
                 const int column = static_cast<int>(i - first);
-                shown[i]->setGeometry(QRect(area.x() + column * (width + gap), y, width, row_height));
+                shown[i]->setGeometry(
+                    QRect(area.x() + column * (width + gap), y, width, row_height));
             }
         }
         y += row_height + (last < shown.size() ? gap : 0);

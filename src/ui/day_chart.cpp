@@ -56,7 +56,9 @@ QFont small_font(const QFont& base) {
 QRgb over(QRgb colour, QRgb pixel) {
     const uint alpha = qAlpha(colour);
     if (alpha == 255) return colour;
-    const auto mix = [&](uint top, uint under) { return top + (under * (255 - alpha) + 127) / 255; };
+    const auto mix = [&](uint top, uint under) {
+        return top + (under * (255 - alpha) + 127) / 255;
+    };
     return qRgba(static_cast<int>(mix(qRed(colour), qRed(pixel))),
                  static_cast<int>(mix(qGreen(colour), qGreen(pixel))),
                  static_cast<int>(mix(qBlue(colour), qBlue(pixel))),
@@ -170,8 +172,7 @@ void stroke_polyline(QImage& image, const std::vector<QPointF>& points, double w
 // The chart's rounded panel over the whole image, on `backdrop`, with `band_row` (when there is
 // one) laid over every row of `plot`. The corners and edges are painted once on a small tile and
 // every row is copied from the tile's rows, stretched in the middle: one pass over the pixels.
-void paint_panel(QImage& image, const QColor& backdrop, const QRect& plot,
-                 const QImage& band_row) {
+void paint_panel(QImage& image, const QColor& backdrop, const QRect& plot, const QImage& band_row) {
     const double dpr = image.devicePixelRatio();
     const auto paint = [&backdrop](QImage& target) {
         target.fill(backdrop);
@@ -435,10 +436,10 @@ void DayChart::paintEvent(QPaintEvent*) {
         _layer = QImage();
         if (_layer_pixels.size() < needed) _layer_pixels.resize(needed);
         // An opaque picture goes into the window as a plain copy.
-        _layer = QImage(reinterpret_cast<uchar*>(_layer_pixels.data()), pixels.width(),
-                        pixels.height(), pixels.width() * static_cast<int>(sizeof(QRgb)),
-                        _backdrop.alpha() == 255 ? QImage::Format_RGB32
-                                                 : QImage::Format_ARGB32_Premultiplied);
+        _layer = QImage(
+            reinterpret_cast<uchar*>(_layer_pixels.data()), pixels.width(), pixels.height(),
+            pixels.width() * static_cast<int>(sizeof(QRgb)),
+            _backdrop.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         _layer.setDevicePixelRatio(dpr);
         _paint_layer(_layer);
         _layer_stale = false;
@@ -469,12 +470,11 @@ void DayChart::_paint_layer(QImage& image) const {
     const double slot = _rows.empty() ? 0.0 : plot.width() / static_cast<double>(_rows.size());
     const double dpr = image.devicePixelRatio();
     // The plot in the image's own pixels.
-    const QRect pixels =
-        QRect(QPoint(static_cast<int>(std::lround(plot.left() * dpr)),
-                     static_cast<int>(std::lround(plot.top() * dpr))),
-              QPoint(static_cast<int>(std::lround(plot.right() * dpr)) - 1,
-                     static_cast<int>(std::lround(plot.bottom() * dpr)) - 1))
-            .intersected(image.rect());
+    const QRect pixels = QRect(QPoint(static_cast<int>(std::lround(plot.left() * dpr)),
+                                      static_cast<int>(std::lround(plot.top() * dpr))),
+                               QPoint(static_cast<int>(std::lround(plot.right() * dpr)) - 1,
+                                      static_cast<int>(std::lround(plot.bottom() * dpr)) - 1))
+                             .intersected(image.rect());
 
     // Season bands behind everything: one row of the plot painted, laid on every row with the
     // panel.
@@ -488,9 +488,9 @@ void DayChart::_paint_layer(QImage& image) const {
         for (std::size_t i = 1; i <= _seasons.size(); ++i) {
             if (i < _seasons.size() && _seasons[i] == _seasons[start]) continue;
             const double left = (plot.left() + static_cast<double>(start) * slot) * dpr;
-            band_painter.fillRect(QRectF(left - pixels.left(), 0.0,
-                                         static_cast<double>(i - start) * slot * dpr, 1.0),
-                                  band_colour(_seasons[start]));
+            band_painter.fillRect(
+                QRectF(left - pixels.left(), 0.0, static_cast<double>(i - start) * slot * dpr, 1.0),
+                band_colour(_seasons[start]));
             start = i;
         }
     }
@@ -632,8 +632,8 @@ void DayChart::_paint_layer(QImage& image) const {
         // Where days are narrower than a pixel, each pixel column keeps its first, lowest,
         // highest and last point: the same picture from far fewer points.
         std::vector<QPointF> line;
-        line.reserve(std::min<std::size_t>(_rows.size(),
-                                           static_cast<std::size_t>(pixels.width()) * 4 + 4));
+        line.reserve(
+            std::min<std::size_t>(_rows.size(), static_cast<std::size_t>(pixels.width()) * 4 + 4));
         int column = -1;
         QPointF first, low, high, last;
         auto add = [&line](const QPointF& point) {
@@ -687,10 +687,10 @@ void DayChart::_paint_layer(QImage& image) const {
         }
         const std::vector<double>& values =
             marked_values.empty() ? _values[marked_series] : marked_values;
-        const auto best = static_cast<int>(std::max_element(values.begin(), values.end()) -
-                                           values.begin());
-        const auto worst = static_cast<int>(std::min_element(values.begin(), values.end()) -
-                                            values.begin());
+        const auto best =
+            static_cast<int>(std::max_element(values.begin(), values.end()) - values.begin());
+        const auto worst =
+            static_cast<int>(std::min_element(values.begin(), values.end()) - values.begin());
         const Scale& scale = !_series.empty() && _series[marked_series].right_axis ? _right : _left;
         auto flag = [&](int i, const QColor& colour, bool above) {
             const double cx = plot.left() + (i + 0.5) * slot;
@@ -720,9 +720,9 @@ void DayChart::_paint_thin_bars(QImage& image, std::size_t s, const QRectF& plot
     std::vector<double> high(columns, 0.0);
     std::vector<double> low(columns, 0.0);
     for (std::size_t i = 0; i < _values[s].size(); ++i) {
-        const auto c = static_cast<std::size_t>(std::clamp(
-            static_cast<long>((static_cast<double>(i) + 0.5) * slot), 0L,
-            static_cast<long>(columns) - 1));
+        const auto c = static_cast<std::size_t>(
+            std::clamp(static_cast<long>((static_cast<double>(i) + 0.5) * slot), 0L,
+                       static_cast<long>(columns) - 1));
         high[c] = std::max(high[c], _values[s][i]);
         low[c] = std::min(low[c], _values[s][i]);
     }

@@ -105,8 +105,8 @@ Juice::Animation Juice::count_up(QLabel* label, double from, double to, double d
                                  const QString& prefix, const QString& suffix) {
     if (!on_screen(label)) return {};
     // Two counts on one label would fight over its text; the newer one wins.
-    if (auto* earlier = label->findChild<QVariantAnimation*>(COUNT_UP_NAME,
-                                                             Qt::FindDirectChildrenOnly)) {
+    if (auto* earlier =
+            label->findChild<QVariantAnimation*>(COUNT_UP_NAME, Qt::FindDirectChildrenOnly)) {
         earlier->setObjectName(QString());
         earlier->stop();
     }

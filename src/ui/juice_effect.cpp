@@ -38,8 +38,7 @@ bool JuiceEffect::is_idle() const {
     auto running = [](const QPointer<QAbstractAnimation>& animation) {
         return animation && animation->state() != QAbstractAnimation::Stopped;
     };
-    return !running(pop_animation) && !running(fade_animation) && _scale == 1.0 &&
-           _opacity == 1.0;
+    return !running(pop_animation) && !running(fade_animation) && _scale == 1.0 && _opacity == 1.0;
 }
 
 QRectF JuiceEffect::boundingRectFor(const QRectF& rect) const {

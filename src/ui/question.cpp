@@ -76,7 +76,8 @@ Question* Question::ask(QWidget* screen, const QString& text, const QString& yes
 
 Question* Question::open_over(const QWidget* screen) {
     if (screen == nullptr) return nullptr;
-    for (Question* question : screen->findChildren<Question*>(QString(), Qt::FindDirectChildrenOnly))
+    for (Question* question :
+         screen->findChildren<Question*>(QString(), Qt::FindDirectChildrenOnly))
         if (!question->_answered) return question;
     return nullptr;
 }

@@ -22,8 +22,8 @@ public:
 
     // Asks over `screen` (which it covers) and deletes itself once answered; `on_yes` runs
     // after a "yes". The "no" button has the focus, so a stray Enter loses nothing.
-    static Question* ask(QWidget* screen, const QString& text, const QString& yes, const QString& no,
-                         std::function<void()> on_yes);
+    static Question* ask(QWidget* screen, const QString& text, const QString& yes,
+                         const QString& no, std::function<void()> on_yes);
 
     // The question open over `screen`, nullptr for none.
     static Question* open_over(const QWidget* screen);

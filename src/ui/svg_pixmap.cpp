@@ -14,8 +14,8 @@ QPixmap svg_pixmap(const std::optional<std::filesystem::path>& relative, int hei
     static QHash<QString, QPixmap> cache;
     const QString file = QString::fromStdString((resource_root() / *relative).string());
     const qreal dpr = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
-    const QString key = file + QLatin1Char('@') + QString::number(height) + QLatin1Char('x') +
-                        QString::number(dpr);
+    const QString key =
+        file + QLatin1Char('@') + QString::number(height) + QLatin1Char('x') + QString::number(dpr);
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) return *found;
 

@@ -14,21 +14,21 @@ namespace isle {
 class Theme {
 public:
     // Palette
-    static QColor sand();        // window background
-    static QColor shell();       // panels, cards and fields
-    static QColor sea_teal();    // buttons and progress
-    static QColor deep_teal();   // pressed buttons, borders
-    static QColor coral();       // checked toggles, highlights
-    static QColor navy();        // text
-    static QColor muted();       // secondary text, disabled controls
+    static QColor sand();       // window background
+    static QColor shell();      // panels, cards and fields
+    static QColor sea_teal();   // buttons and progress
+    static QColor deep_teal();  // pressed buttons, borders
+    static QColor coral();      // checked toggles, highlights
+    static QColor navy();       // text
+    static QColor muted();      // secondary text, disabled controls
 
     // Colours with a meaning on the screens
-    static QColor good();        // status ok, inspection green, full patience, done
-    static QColor warning();     // overdraft, inspection yellow
-    static QColor bankrupt();    // bankrupt status, no patience left
-    static QColor bad();         // inspection red, burnt, spoiled
-    static QColor amber();       // cooking, middling verdicts
-    static QColor idle();        // raw, empty
+    static QColor good();      // status ok, inspection green, full patience, done
+    static QColor warning();   // overdraft, inspection yellow
+    static QColor bankrupt();  // bankrupt status, no patience left
+    static QColor bad();       // inspection red, burnt, spoiled
+    static QColor amber();     // cooking, middling verdicts
+    static QColor idle();      // raw, empty
 
     // Text must stand out from what it is written on by at least this contrast ratio.
     static constexpr double MIN_CONTRAST = 4.5;
@@ -36,7 +36,8 @@ public:
     static double contrast(const QColor& a, const QColor& b);
     // `colour` with its hue and saturation kept, darkened (lightened on a dark background)
     // just enough to reach `ratio` against `background`; unchanged when it already does.
-    static QColor readable(const QColor& colour, const QColor& background, double ratio = MIN_CONTRAST);
+    static QColor readable(const QColor& colour, const QColor& background,
+                           double ratio = MIN_CONTRAST);
     // A bold text in a status colour, made readable on the panels: a style sheet for a label.
     static QString status_text_style(const QColor& colour);
 

@@ -31,9 +31,13 @@ QSize UiKit::compact_button_size() const {
     return _touch ? BUTTON_COMPACT_TOUCH : BUTTON_COMPACT_DESKTOP;
 }
 
-void UiKit::unify_buttons(const QList<QWidget*>& controls) { _unify(controls, primary_button_size()); }
+void UiKit::unify_buttons(const QList<QWidget*>& controls) {
+    _unify(controls, primary_button_size());
+}
 
-void UiKit::unify_compact(const QList<QWidget*>& controls) { _unify(controls, compact_button_size()); }
+void UiKit::unify_compact(const QList<QWidget*>& controls) {
+    _unify(controls, compact_button_size());
+}
 
 void UiKit::_unify(const QList<QWidget*>& controls, QSize size) {
     for (QWidget* control : controls) {

@@ -6,13 +6,9 @@
 
 namespace isle {
 
-const Json& Competitors::config() {
-    return dataset_object("competitors");
-}
+const Json& Competitors::config() { return dataset_object("competitors"); }
 
-const Json& Competitors::all() {
-    return list_of(config(), "competitors");
-}
+const Json& Competitors::all() { return list_of(config(), "competitors"); }
 
 double Competitors::base_attractiveness() {
     return real_in(config(), "base_attractiveness", 0.1, 0.0, 10.0);
@@ -20,9 +16,7 @@ double Competitors::base_attractiveness() {
 
 namespace {
 // Popularity is a share of the island's attention, from 0 to 1, in data and saves alike.
-double base_pop(const Json& rival) {
-    return real_in(rival, "popularity", 0.0, 0.0, 1.0);
-}
+double base_pop(const Json& rival) { return real_in(rival, "popularity", 0.0, 0.0, 1.0); }
 
 // The share formula over any popularity per rival.
 template <typename RivalPop>
@@ -42,9 +36,7 @@ double Competitors::total_attractiveness(double your_popularity) {
     return total;
 }
 
-double Competitors::your_share(double your_popularity) {
-    return share(your_popularity, base_pop);
-}
+double Competitors::your_share(double your_popularity) { return share(your_popularity, base_pop); }
 
 double Competitors::current_pop(const std::string& id, const Json& state) {
     // A value that is no number (a hand-edited save) counts as absent.

@@ -4,13 +4,9 @@
 
 namespace isle {
 
-const Json& Events::config() {
-    return dataset_object("events");
-}
+const Json& Events::config() { return dataset_object("events"); }
 
-const Json& Events::all() {
-    return list_of(config(), "events");
-}
+const Json& Events::all() { return list_of(config(), "events"); }
 
 Events::Outcome Events::roll_outcome(RandomSource& rng, int64_t day_number) {
     return roll_outcome(rng, day_number, rules());

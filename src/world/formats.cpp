@@ -27,11 +27,11 @@ std::string Formats::name_key(const std::string& id) { return str_of(entry(id), 
 
 std::string Formats::desc_key(const std::string& id) { return str_of(entry(id), "desc_key", ""); }
 
-int Formats::seats(const std::string& id) {
-    return int_in(entry(id), "seats", 4, 0, 1000);
-}
+int Formats::seats(const std::string& id) { return int_in(entry(id), "seats", 4, 0, 1000); }
 
-double Formats::rent_mult(const std::string& id) { return real_in(entry(id), "rent_mult", 1.0, 0.0, 100.0); }
+double Formats::rent_mult(const std::string& id) {
+    return real_in(entry(id), "rent_mult", 1.0, 0.0, 100.0);
+}
 
 double Formats::demand_mult(const std::string& id) {
     return real_in(entry(id), "demand_mult", 1.0, 0.0, 10.0);

@@ -18,13 +18,12 @@ int diners_for(double diners, double share) {
 }
 }  // namespace
 
-
 Json IslandMarket::standard_venues(double player_popularity) {
     Json venues = Json::array();
     venues.push_back(Json{{"id", "you"}, {"popularity", player_popularity}});
     for (const Json& rival : Competitors::all()) {
-        venues.push_back(
-            Json{{"id", str_of(rival, "id", "")}, {"popularity", real_of(rival, "popularity", 0.0)}});
+        venues.push_back(Json{{"id", str_of(rival, "id", "")},
+                              {"popularity", real_of(rival, "popularity", 0.0)}});
     }
     return venues;
 }

@@ -25,7 +25,9 @@ std::string Marketing::name_key(const std::string& id) {
     return str_of(campaign(id), "name_key", id);
 }
 
-double Marketing::cost(const std::string& id) { return real_in(campaign(id), "cost", 0.0, 0.0, 1e9); }
+double Marketing::cost(const std::string& id) {
+    return real_in(campaign(id), "cost", 0.0, 0.0, 1e9);
+}
 
 double Marketing::boost(const std::string& id) { return real_of(campaign(id), "boost", 0.0); }
 

@@ -15,14 +15,9 @@ constexpr double MAX_PEOPLE = 100000.0;
 constexpr double MAX_FACTOR = 10.0;
 }  // namespace
 
+const Json& Population::config() { return dataset_object("population"); }
 
-const Json& Population::config() {
-    return dataset_object("population");
-}
-
-double Population::eat_out_rate() {
-    return real_in(config(), "eat_out_rate", 0.7, 0.0, 1.0);
-}
+double Population::eat_out_rate() { return real_in(config(), "eat_out_rate", 0.7, 0.0, 1.0); }
 
 double Population::day_factor(int dow) {
     const Json& factors = list_of(config(), "day_factors");

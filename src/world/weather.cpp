@@ -5,9 +5,7 @@
 
 namespace isle {
 
-const Json& Weather::config() {
-    return dataset_object("weather");
-}
+const Json& Weather::config() { return dataset_object("weather"); }
 
 namespace {
 Weather::Day day_of(const Json& picked) {

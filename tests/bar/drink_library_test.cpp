@@ -30,7 +30,8 @@ TEST_F(DrinkLibraryTest, KeepsGoodNewMixesOnceEach) {
 
     Json known = library.known();
     ASSERT_EQ(known.size(), 2u);
-    EXPECT_EQ(known[0], (Json{{"ingredients", {"rum", "mint", "lime", "sugar"}}, {"name_key", "mix.classic"}}));
+    EXPECT_EQ(known[0], (Json{{"ingredients", {"rum", "mint", "lime", "sugar"}},
+                              {"name_key", "mix.classic"}}));
     EXPECT_EQ(known[1], (Json{{"ingredients", {"lime", "mint", "rum"}}, {"name_key", ""}}));
 }
 

@@ -17,7 +17,7 @@ TEST_F(PairingTest, PairScoresAreUnorderedAndFallBackToTheDefault) {
     };
     for (const Case& c : {Case{"rum", "lime", 0.9}, Case{"lime", "rum", 0.9},  // first entry wins
                           Case{"rum", "mint", 0.8}, Case{"rum", "rum", 0.4},
-                          Case{"rum", "soda", 0.4},    // not listed
+                          Case{"rum", "soda", 0.4},      // not listed
                           Case{"mint", "soda", 0.4}}) {  // listed without a score
         EXPECT_DOUBLE_EQ(Pairing::score(c.a, c.b), c.score) << c.a << "/" << c.b;
     }
@@ -34,7 +34,8 @@ TEST_F(PairingTest, QualityIsTheMeanOverDistinctPairs) {
                           Case{{"rum", "lime"}, 0.9}, Case{{"rum", "mint", "lime"}, 0.85},
                           Case{{"lime", "mint", "rum", "rum"}, 0.85}, Case{{"rum", "soda"}, 0.4},
                           Case{{"gin", "tonic"}, 1.0}}) {  // a score above 1 cannot lift it past 1
-        EXPECT_NEAR(Pairing::cocktail_quality(c.mix), c.quality, 1e-12) << Pairing::recipe_key(c.mix);
+        EXPECT_NEAR(Pairing::cocktail_quality(c.mix), c.quality, 1e-12)
+            << Pairing::recipe_key(c.mix);
     }
     EXPECT_EQ(Pairing::quality_percent({"rum", "lime"}), 90);
     EXPECT_EQ(Pairing::quality_percent({"soda", "lime"}), 13);  // 12.5 rounds away from zero

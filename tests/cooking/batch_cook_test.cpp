@@ -66,7 +66,8 @@ TEST_F(BatchCookTest, FiguresAreBoundedAndMissingDataGivesTheDefaults) {
     EXPECT_EQ(odd.batch_size, 1);
     EXPECT_DOUBLE_EQ(odd.shelf_life, 0.01);
 
-    put("batches", Json::parse(R"({"huge": {"batch_size": 1e300, "cook_time": 0, "shelf_life": -5}})"));
+    put("batches",
+        Json::parse(R"({"huge": {"batch_size": 1e300, "cook_time": 0, "shelf_life": -5}})"));
     BatchCook huge = BatchCook::from_data("huge");
     EXPECT_GT(huge.batch_size, 1);
     EXPECT_DOUBLE_EQ(huge.cook_time, 0.01);

@@ -61,9 +61,10 @@ TEST_F(CookingProcessTest, StatesChangeExactlyAtTheirTimes) {
         double elapsed;
         State state;
         double burn_progress;
-    } cases[] = {{0.0, State::RAW, 0.0},     {-1.0, State::RAW, 0.0},  {2.0, State::COOKING, 0.0},
-                 {3.999, State::COOKING, 0.0}, {4.0, State::DONE, 0.0}, {6.0, State::DONE, 0.5},
-                 {7.999, State::DONE, 0.99975}, {8.0, State::BURNT, 1.0}, {30.0, State::BURNT, 1.0}};
+    } cases[] = {
+        {0.0, State::RAW, 0.0},        {-1.0, State::RAW, 0.0},  {2.0, State::COOKING, 0.0},
+        {3.999, State::COOKING, 0.0},  {4.0, State::DONE, 0.0},  {6.0, State::DONE, 0.5},
+        {7.999, State::DONE, 0.99975}, {8.0, State::BURNT, 1.0}, {30.0, State::BURNT, 1.0}};
     for (const auto& c : cases) {
         p.elapsed = c.elapsed;
         EXPECT_EQ(p.state(), c.state) << c.elapsed;
@@ -77,8 +78,8 @@ TEST_F(CookingProcessTest, TimesAreBoundedBelowAndAgainstNonNumbers) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double cook, burn, want_cook, want_burn;
-    } cases[] = {{0.0, 5.0, 0.01, 5.0},   {-3.0, -1.0, 0.01, 0.02}, {6.0, 6.0, 6.0, 6.01},
-                 {6.0, 2.0, 6.0, 6.01},   {nan, nan, 0.01, 0.02},   {8.0, 20.0, 8.0, 20.0}};
+    } cases[] = {{0.0, 5.0, 0.01, 5.0}, {-3.0, -1.0, 0.01, 0.02}, {6.0, 6.0, 6.0, 6.01},
+                 {6.0, 2.0, 6.0, 6.01}, {nan, nan, 0.01, 0.02},   {8.0, 20.0, 8.0, 20.0}};
     for (const auto& c : cases) {
         CookingProcess p("x", c.cook, c.burn);
         EXPECT_DOUBLE_EQ(p.cook_time, c.want_cook) << c.cook << " " << c.burn;

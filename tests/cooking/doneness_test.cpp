@@ -15,11 +15,11 @@ TEST_F(DonenessTest, SteakStagesFollowTheClock) {
         double at;
         int index;
         const char* key;
-    } cases[] = {{0.0, 0, "doneness.raw"},       {3.4, 0, "doneness.raw"},
-                 {3.5, 1, "doneness.rare"},      {6.0, 2, "doneness.medium_rare"},
-                 {8.0, 3, "doneness.medium"},    {9.99, 3, "doneness.medium"},
+    } cases[] = {{0.0, 0, "doneness.raw"},        {3.4, 0, "doneness.raw"},
+                 {3.5, 1, "doneness.rare"},       {6.0, 2, "doneness.medium_rare"},
+                 {8.0, 3, "doneness.medium"},     {9.99, 3, "doneness.medium"},
                  {10.0, 4, "doneness.well_done"}, {15.0, 5, "doneness.burnt"},
-                 {99.0, 5, "doneness.burnt"},    {-1.0, 0, "doneness.raw"}};
+                 {99.0, 5, "doneness.burnt"},     {-1.0, 0, "doneness.raw"}};
     for (const auto& c : cases) {
         EXPECT_EQ(Doneness::stage_index(stages, c.at), c.index) << c.at;
         EXPECT_EQ(Doneness::stage_key(stages, c.at), c.key) << c.at;

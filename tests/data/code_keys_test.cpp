@@ -40,7 +40,8 @@ std::set<std::string> table_keys(const std::string& code) {
 // built at run time ("report.delivery_") are not keys.
 bool looks_like_key(const std::string& literal, const std::set<std::string>& prefixes) {
     static const std::regex dotted("[a-z][a-z0-9_]*(\\.[a-z0-9_]+)+");
-    static const std::set<std::string> file_endings = {"json", "cfg", "svg", "png", "tmp", "h", "cpp"};
+    static const std::set<std::string> file_endings = {"json", "cfg", "svg", "png",
+                                                       "tmp",  "h",   "cpp"};
     if (!std::regex_match(literal, dotted)) return false;
     if (literal.back() == '_') return false;  // the start of a key the code completes
     const std::string last = literal.substr(literal.rfind('.') + 1);
@@ -61,7 +62,9 @@ std::map<std::string, std::string> keys_in_code(const std::set<std::string>& pre
             for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
                 const std::string candidate = (*it)[1].str();
                 if (looks_like_key(candidate, prefixes))
-                    found.emplace(candidate, std::filesystem::relative(entry.path(), test::source_dir()).string());
+                    found.emplace(
+                        candidate,
+                        std::filesystem::relative(entry.path(), test::source_dir()).string());
             }
         }
     }
@@ -80,7 +83,8 @@ TEST(CodeKeys, EveryKeyTheCodeNamesExistsInEveryLanguage) {
     for (const char* code : LANGUAGES) {
         const std::set<std::string> keys = table_keys(code);
         for (const auto& [key, file] : named)
-            EXPECT_TRUE(keys.count(key) > 0) << code << ".json lacks \"" << key << "\" named in " << file;
+            EXPECT_TRUE(keys.count(key) > 0)
+                << code << ".json lacks \"" << key << "\" named in " << file;
     }
 }
 
@@ -93,12 +97,14 @@ namespace isle {
 TEST(CodeKeys, NoTextWritesTheCurrencyBesideAPlaceholder) {
     const std::regex beside("€\\s?\\{\\w+\\}|\\{\\w+\\}[\\s\u00a0]?€");
     for (const char* code : LANGUAGES) {
-        const Json table = parse_json(read_text(test::shipped_locales_dir() / (std::string(code) + ".json")));
+        const Json table =
+            parse_json(read_text(test::shipped_locales_dir() / (std::string(code) + ".json")));
         ASSERT_TRUE(table.is_object()) << code;
         EXPECT_TRUE(table.contains("format.money") && table.contains("format.decimal")) << code;
         for (const auto& [key, value] : table.items()) {
             if (!value.is_string() || key == "format.money") continue;
-            EXPECT_FALSE(std::regex_search(value.get<std::string>(), beside)) << code << ": " << key;
+            EXPECT_FALSE(std::regex_search(value.get<std::string>(), beside))
+                << code << ": " << key;
         }
     }
 }

@@ -105,7 +105,9 @@ TEST_F(ShippedCooking, BoiledPastaServesFastAndSpoilsOnTheThirdDaySteakOnTheSeco
             ++day;
             const auto spoiled = full.advance_day();
             if (day == 1 && c.spoils_on_day > 1) {
-                EXPECT_NEAR(full.freshness(c.id), 1.0 - 1.0 / static_cast<double>(c.spoils_on_day), 0.01) << c.id;
+                EXPECT_NEAR(full.freshness(c.id), 1.0 - 1.0 / static_cast<double>(c.spoils_on_day),
+                            0.01)
+                    << c.id;
             }
             EXPECT_EQ(!spoiled.empty(), full.count(c.id) == 0) << c.id;
         }
@@ -116,7 +118,8 @@ TEST_F(ShippedCooking, BoiledPastaServesFastAndSpoilsOnTheThirdDaySteakOnTheSeco
 TEST_F(ShippedCooking, SpaghettiKeepsFortySecondsColdAndOutsideSpoilsFourTimesFaster) {
     EXPECT_DOUBLE_EQ(FreshnessItem::outside_multiplier(), 4.0);
     for (const char* id : {"spaghetti", "steak", "tomato"}) {
-        EXPECT_FALSE(str_of(as_object(member(FreshnessItem::config(), id)), "name_key", "").empty()) << id;
+        EXPECT_FALSE(str_of(as_object(member(FreshnessItem::config(), id)), "name_key", "").empty())
+            << id;
         EXPECT_GT(FreshnessItem::from_data(id).shelf_life_cold, 0.01) << id;
     }
     FreshnessItem spaghetti = FreshnessItem::from_data("spaghetti");

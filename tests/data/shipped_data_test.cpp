@@ -14,12 +14,12 @@ class ShippedData : public test::ShippedDataTest {};
 // Every dataset the game looks up by name ships as a file.
 TEST_F(ShippedData, EveryDatasetOfTheInventoryShips) {
     for (const char* name :
-          {"backgrounds", "bank",     "banquet",    "batches",  "bistro",       "competitors",
-          "components",  "cooking",  "coop",       "decor",    "dishes",       "doneness",
-          "drinks",      "economy",  "equipment",  "events",   "formats",      "guests",
-          "hotel",       "hygiene",  "ingredients", "law",     "map",          "marketing",
-          "menu",        "milestones", "net",      "population", "products",   "rating",
-          "reservations", "seasons", "sound",      "staff",    "suppliers",    "weather"}) {
+         {"backgrounds",  "bank",       "banquet",     "batches",    "bistro",    "competitors",
+          "components",   "cooking",    "coop",        "decor",      "dishes",    "doneness",
+          "drinks",       "economy",    "equipment",   "events",     "formats",   "guests",
+          "hotel",        "hygiene",    "ingredients", "law",        "map",       "marketing",
+          "menu",         "milestones", "net",         "population", "products",  "rating",
+          "reservations", "seasons",    "sound",       "staff",      "suppliers", "weather"}) {
         const Json* data = GameData::global().get_dataset(name);
         ASSERT_NE(data, nullptr) << name;
         EXPECT_TRUE(data->is_object()) << name;
@@ -32,11 +32,14 @@ TEST_F(ShippedData, EveryDishSellsAboveItsCostInEverySeason) {
     for (const auto& id : ids) {
         EXPECT_GT(DishData::base_price(id), 0.0) << id;
         for (const char* season : {"", "off", "shoulder", "summer"})
-            EXPECT_LT(DishData::food_cost(id, season), DishData::base_price(id)) << id << " " << season;
+            EXPECT_LT(DishData::food_cost(id, season), DishData::base_price(id))
+                << id << " " << season;
         for (const auto& part : DishData::components(id))
-            EXPECT_NE(GameData::global().get_entry("ingredients", part), nullptr) << id << ": " << part;
+            EXPECT_NE(GameData::global().get_entry("ingredients", part), nullptr)
+                << id << ": " << part;
     }
-    for (const char* named : {"pasta_pomodoro", "fries", "spargel", "krabbenbroetchen", "gruenkohl"})
+    for (const char* named :
+         {"pasta_pomodoro", "fries", "spargel", "krabbenbroetchen", "gruenkohl"})
         EXPECT_NE(GameData::global().get_entry("dishes", named), nullptr) << named;
 }
 
@@ -44,7 +47,8 @@ TEST_F(ShippedData, Cheeseburger) {
     const std::string id = "cheeseburger";
     auto parts = DishData::components(id);
     std::sort(parts.begin(), parts.end());
-    EXPECT_EQ(parts, (std::vector<std::string>{"bun", "cheese_slice", "patty", "sauce", "tomato_slice"}));
+    EXPECT_EQ(parts,
+              (std::vector<std::string>{"bun", "cheese_slice", "patty", "sauce", "tomato_slice"}));
     EXPECT_NEAR(DishData::base_price(id), 8.50, 1e-9);
     EXPECT_NEAR(DishData::food_cost(id), 2.30, 1e-9);
     EXPECT_NEAR(DishData::margin(id), 6.20, 1e-9);
@@ -81,8 +85,10 @@ TEST_F(ShippedData, SaladSteakAndLockedDishes) {
 TEST_F(ShippedData, SeasonalDishesFollowTheirSeasons) {
     EXPECT_LT(DishData::food_cost("spargel", "shoulder"), DishData::food_cost("spargel"));
     EXPECT_GT(DishData::food_cost("spargel", "off"), DishData::food_cost("spargel"));
-    EXPECT_LT(DishData::food_cost("krabbenbroetchen", "summer"), DishData::food_cost("krabbenbroetchen", "off"));
-    EXPECT_LT(DishData::food_cost("fischsuppe", "summer"), DishData::food_cost("fischsuppe", "off"));
+    EXPECT_LT(DishData::food_cost("krabbenbroetchen", "summer"),
+              DishData::food_cost("krabbenbroetchen", "off"));
+    EXPECT_LT(DishData::food_cost("fischsuppe", "summer"),
+              DishData::food_cost("fischsuppe", "off"));
     EXPECT_LT(DishData::food_cost("gruenkohl", "off"), DishData::food_cost("gruenkohl", "summer"));
 }
 

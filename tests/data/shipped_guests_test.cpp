@@ -33,7 +33,8 @@ TEST_F(ShippedGuestData, GuestListsAreUsable) {
         EXPECT_FALSE(str_of(tier, "key", "").empty()) << tier.dump();
     }
     ASSERT_FALSE(list_of(cfg, "diets").empty());
-    for (const Json& diet : list_of(cfg, "diets")) EXPECT_FALSE(str_of(diet, "key", "").empty()) << diet.dump();
+    for (const Json& diet : list_of(cfg, "diets"))
+        EXPECT_FALSE(str_of(diet, "key", "").empty()) << diet.dump();
     EXPECT_FALSE(list_of(cfg, "doneness_targets").empty());
 
     const Json& patience = object_of(cfg, "patience_seconds");
@@ -47,7 +48,8 @@ TEST_F(ShippedGuestData, AllergensAreIngredientsAndChancesAreProper) {
     EXPECT_FALSE(allergens.empty());
     // Only an ingredient can be found among a dish's components.
     for (const Json& allergen : allergens)
-        EXPECT_NE(GameData::global().get_entry("ingredients", to_str(allergen, "")), nullptr) << allergen;
+        EXPECT_NE(GameData::global().get_entry("ingredients", to_str(allergen, "")), nullptr)
+            << allergen;
     const double chance = real_of(cfg, "allergen_chance", 0.25);
     EXPECT_GT(chance, 0.0);
     EXPECT_LT(chance, 1.0);

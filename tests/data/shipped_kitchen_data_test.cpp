@@ -95,7 +95,8 @@ TEST_F(ShippedKitchenData, SteakClimbsSixStagesAndBurnsWithItsLastStage) {
     struct Case {
         double elapsed;
         size_t stage;
-    } cases[] = {{0.0, 0}, {3.4, 0}, {3.5, 1}, {6.0, 2}, {8.0, 3}, {9.9, 3}, {10.0, 4}, {15.0, 5}, {16.0, 5}};
+    } cases[] = {{0.0, 0}, {3.4, 0},  {3.5, 1},  {6.0, 2}, {8.0, 3},
+                 {9.9, 3}, {10.0, 4}, {15.0, 5}, {16.0, 5}};
     for (const auto& c : cases) EXPECT_EQ(stage_at(stages, c.elapsed), c.stage) << c.elapsed;
 
     // On the heat the timer says burnt exactly when the ladder does, and the orderable stages
@@ -120,7 +121,8 @@ TEST_F(ShippedKitchenData, EveryDonenessItemCooksOnTheStationAndHasATarget) {
             EXPECT_DOUBLE_EQ(real_of(as_object(stages[0]), "at", -1.0), 0.0) << it.key();
         }
         for (size_t i = 1; i < stages.size(); ++i)
-            EXPECT_GT(real_of(as_object(stages[i]), "at", 0.0), real_of(as_object(stages[i - 1]), "at", 0.0))
+            EXPECT_GT(real_of(as_object(stages[i]), "at", 0.0),
+                      real_of(as_object(stages[i - 1]), "at", 0.0))
                 << it.key() << " " << i;
     }
 }
@@ -142,7 +144,8 @@ TEST_F(ShippedKitchenData, PreparedComponentsServeFastAndSpoilOnTheirDay) {
         const Json* entry = GameData::global().get_entry("components", c.id);
         ASSERT_TRUE(entry != nullptr && entry->is_object()) << c.id;
         EXPECT_FALSE(str_of(*entry, "name_key", "").empty()) << c.id;
-        EXPECT_LT(real_of(*entry, "fast_serve_time", 2.0), real_of(*entry, "scratch_time", 10.0)) << c.id;
+        EXPECT_LT(real_of(*entry, "fast_serve_time", 2.0), real_of(*entry, "scratch_time", 10.0))
+            << c.id;
         EXPECT_GT(real_of(*entry, "prep_time", 6.0), 0.0) << c.id;
         EXPECT_GE(int_of(*entry, "batch_portions", 8), 1) << c.id;
         EXPECT_GE(int_of(*entry, "gn_capacity", 12), int_of(*entry, "batch_portions", 8)) << c.id;
@@ -160,7 +163,8 @@ TEST_F(ShippedKitchenData, PreparedComponentsServeFastAndSpoilOnTheirDay) {
 
 TEST_F(ShippedKitchenData, StoredProductsKeepLongerInTheCold) {
     const Json& products = data("products");
-    EXPECT_DOUBLE_EQ(real_of(object_of(products, "_config"), "outside_spoilage_multiplier", 0.0), 4.0);
+    EXPECT_DOUBLE_EQ(real_of(object_of(products, "_config"), "outside_spoilage_multiplier", 0.0),
+                     4.0);
     for (const char* id : {"spaghetti", "steak", "tomato"}) {
         const Json* entry = member(products, id);
         ASSERT_TRUE(entry != nullptr && entry->is_object()) << id;

@@ -84,9 +84,12 @@ std::vector<NameKey> catalogue_name_keys() {
         const char* key;
         bool id_default;
     } listed[] = {
-        {"suppliers", "suppliers", "name_key", true},  {"milestones", "milestones", "name_key", true},
-        {"events", "events", "name_key", false},        {"drinks", "menu", "name_key", false},
-        {"backgrounds", "backgrounds", "name_key", true}, {"backgrounds", "backgrounds", "desc_key", false},
+        {"suppliers", "suppliers", "name_key", true},
+        {"milestones", "milestones", "name_key", true},
+        {"events", "events", "name_key", false},
+        {"drinks", "menu", "name_key", false},
+        {"backgrounds", "backgrounds", "name_key", true},
+        {"backgrounds", "backgrounds", "desc_key", false},
         {"weather", "conditions", "key", false},
     };
     for (const auto& l : listed) {
@@ -99,8 +102,8 @@ std::vector<NameKey> catalogue_name_keys() {
         }
     }
     const Json* roles = member(dataset_object("coop"), "roles");
-    Json role_list = roles != nullptr && roles->is_array() ? *roles
-                                                           : Json::array({"cook", "waiter", "bar"});
+    Json role_list =
+        roles != nullptr && roles->is_array() ? *roles : Json::array({"cook", "waiter", "bar"});
     for (const Json& role : role_list) {
         std::string id = to_str(role, "");
         add(out, "coop.role." + id, "coop/roles");
@@ -123,7 +126,8 @@ void sweep(const Json& value, const std::string& path, std::vector<NameKey>& out
             sweep(*it, here, out);
         }
     } else if (value.is_array()) {
-        for (size_t i = 0; i < value.size(); ++i) sweep(value[i], path + "/" + std::to_string(i), out);
+        for (size_t i = 0; i < value.size(); ++i)
+            sweep(value[i], path + "/" + std::to_string(i), out);
     }
 }
 
@@ -191,7 +195,8 @@ TEST_F(ShippedLocalesTest, TranslationsKeepThePlaceholdersOfTheEnglishText) {
         Json table = read_table(code);
         for (auto it = en.begin(); it != en.end(); ++it) {
             if (it.key() == "_meta") continue;
-            EXPECT_EQ(placeholders(str_of(table, it.key(), "")), placeholders(it->get<std::string>()))
+            EXPECT_EQ(placeholders(str_of(table, it.key(), "")),
+                      placeholders(it->get<std::string>()))
                 << code << " " << it.key();
         }
     }
@@ -213,10 +218,11 @@ TEST_F(ShippedLocalesTest, CyrillicTablesHoldNoLatinTextAndNoLettersOfTheOtherLa
             bool latin = std::any_of(text.begin(), text.end(), [](char ch) {
                 return std::isalpha(static_cast<unsigned char>(ch)) != 0;
             });
-            bool other = std::any_of(c.foreign.begin(), c.foreign.end(), [&](const std::string& letter) {
-                return text.find(letter) != std::string::npos;
-            });
-            EXPECT_FALSE(latin || other) << c.code << " " << it.key() << ": " << it->get<std::string>();
+            bool other = std::any_of(
+                c.foreign.begin(), c.foreign.end(),
+                [&](const std::string& letter) { return text.find(letter) != std::string::npos; });
+            EXPECT_FALSE(latin || other)
+                << c.code << " " << it.key() << ": " << it->get<std::string>();
         }
     }
 }
@@ -240,7 +246,8 @@ TEST_F(ShippedLocalesTest, KeysTheRulesBuildHaveTexts) {
     for (const char* tier : {"great", "good", "ok", "bad"})
         for (int i = 0; i < 2; ++i)
             add(keys, "review." + std::string(tier) + "." + std::to_string(i), "review templates");
-    for (double stars : {0.0, 1.5, 3.0, 4.0, 4.5}) add(keys, Postcard::tagline_key(stars), "taglines");
+    for (double stars : {0.0, 1.5, 3.0, 4.0, 4.5})
+        add(keys, Postcard::tagline_key(stars), "taglines");
     for (const char* key : {"postcard.header", "postcard.days", "postcard.stars", "postcard.served",
                             "postcard.signature", "postcard.awards", "awards.postcard"})
         add(keys, key, "postcard screen");

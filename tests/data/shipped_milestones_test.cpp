@@ -17,7 +17,8 @@ using Ids = std::vector<std::string>;
 namespace {
 
 Json snapshot(int served, double revenue, double net, double stars) {
-    return Json{{"served", served}, {"revenue", revenue}, {"net", net}, {"popularity_stars", stars}};
+    return Json{
+        {"served", served}, {"revenue", revenue}, {"net", net}, {"popularity_stars", stars}};
 }
 
 bool holds(const Json& list, const std::string& id) {
@@ -105,8 +106,7 @@ TEST_F(ShippedMilestonesTest, NextGoalOfTheWorkedExamples) {
                {"total_revenue", 4900.0},
                {"peak_stars", 0.1},
                {"best_day_net", 0.0}};
-    EXPECT_EQ(Milestones::next_goal(stats, Json::array({"open_for_business"}))["id"],
-              "five_grand");
+    EXPECT_EQ(Milestones::next_goal(stats, Json::array({"open_for_business"}))["id"], "five_grand");
 }
 
 TEST_F(ShippedMilestonesTest, ALosingDayCountsButKeepsTheBestNetAtZero) {

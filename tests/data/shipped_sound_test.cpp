@@ -8,7 +8,8 @@ using ShippedSound = test::ShippedDataTest;
 
 TEST_F(ShippedSound, EveryCueOfTheGameIsAShortAudibleTone) {
     const Json& sound = data("sound");
-    ASSERT_TRUE(member(sound, "master_volume_db") && member(sound, "master_volume_db")->is_number());
+    ASSERT_TRUE(member(sound, "master_volume_db") &&
+                member(sound, "master_volume_db")->is_number());
     EXPECT_LE(real_of(sound, "master_volume_db", 0.0), 0.0);
     const Json& sfx = object_of(sound, "sfx");
     for (const char* name : {"click", "cash", "confirm", "error", "day_close"}) {

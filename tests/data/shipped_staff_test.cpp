@@ -28,7 +28,8 @@ protected:
 TEST_F(ShippedStaffTest, RolesTraitsAndRangesGiveSoundApplicants) {
     const Json& staff = data("staff");
     int weighted_roles = 0;
-    for (const Json& role : list_of(staff, "roles")) weighted_roles += real_of(role, "weight", 1.0) > 0.0;
+    for (const Json& role : list_of(staff, "roles"))
+        weighted_roles += real_of(role, "weight", 1.0) > 0.0;
     EXPECT_GE(weighted_roles, 2);
     auto roles = ids_in(list_of(staff, "roles"));
     for (const char* id : {"cook", "waiter", "barista"}) EXPECT_TRUE(roles.count(id)) << id;
@@ -41,7 +42,8 @@ TEST_F(ShippedStaffTest, RolesTraitsAndRangesGiveSoundApplicants) {
     EXPECT_GE(real_of(skill, "min", -1), 0.0);
     EXPECT_LE(real_of(skill, "max", 2), 1.0);
     EXPECT_GE(int_of(years, "min", -1), 0);
-    double lowest_wage = real_of(wage, "base", 0) + real_of(skill, "min", 0) * real_of(wage, "per_skill", 0) +
+    double lowest_wage = real_of(wage, "base", 0) +
+                         real_of(skill, "min", 0) * real_of(wage, "per_skill", 0) +
                          int_of(years, "min", 0) * real_of(wage, "per_year", 0);
     EXPECT_GT(lowest_wage, 0.0);
 }
@@ -114,7 +116,8 @@ TEST_F(ShippedStaffTest, SpecialtiesAndPairingTagsMatchTheDishes) {
         EXPECT_TRUE(categories.count(to_str(specialty, ""))) << specialty;
     }
     for (const Json& drink : Drinks::menu()) {
-        for (const Json& tag : list_of(drink, "pairs")) EXPECT_TRUE(tags.count(to_str(tag, ""))) << drink;
+        for (const Json& tag : list_of(drink, "pairs"))
+            EXPECT_TRUE(tags.count(to_str(tag, ""))) << drink;
     }
 }
 
@@ -148,7 +151,9 @@ TEST_F(ShippedStaffTest, MixingScoresMakeTheBarWorthExploring) {
 
 TEST_F(ShippedStaffTest, EveryMixedIngredientIsOnTheBar) {
     auto bar = Pairing::all_ingredients();
-    auto on_bar = [&](const std::string& id) { return std::binary_search(bar.begin(), bar.end(), id); };
+    auto on_bar = [&](const std::string& id) {
+        return std::binary_search(bar.begin(), bar.end(), id);
+    };
     for (const Json& pair : list_of(data("drinks"), "pairings")) {
         EXPECT_TRUE(on_bar(str_of(pair, "a", ""))) << pair;
         EXPECT_TRUE(on_bar(str_of(pair, "b", ""))) << pair;

@@ -30,8 +30,9 @@ Applicant hired(const char* role, double skill) {
     a.skill = skill;
     const Json& wage = object_of(Applicant::config(), "wage");
     a.experience = 5;
-    a.wage = round_half_away(real_of(wage, "base", 40.0) + skill * real_of(wage, "per_skill", 60.0) +
-                             a.experience * real_of(wage, "per_year", 2.0));
+    a.wage =
+        round_half_away(real_of(wage, "base", 40.0) + skill * real_of(wage, "per_skill", 60.0) +
+                        a.experience * real_of(wage, "per_year", 2.0));
     return a;
 }
 
@@ -76,7 +77,8 @@ TEST_F(ShippedVenue, ABusyRestaurantWithCoopHelpNetsAtLeastTheBareVenue) {
         restaurant.set_format("restaurant");
         restaurant.set_coop({"cook", "waiter"});
         double bare_net = OfflineSim::run_day(bare, bare.rng)["net"].get<double>();
-        double restaurant_net = OfflineSim::run_day(restaurant, restaurant.rng)["net"].get<double>();
+        double restaurant_net =
+            OfflineSim::run_day(restaurant, restaurant.rng)["net"].get<double>();
         EXPECT_GE(restaurant_net, bare_net) << seed;
     }
 }

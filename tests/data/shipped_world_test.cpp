@@ -87,7 +87,8 @@ TEST_F(ShippedWorldTest, IslandIsBusierInSummerAndAtTheWeekend) {
     }
     EXPECT_GT(Population::island_population("summer", 5),
               Population::island_population("summer", 1));
-    EXPECT_GT(Population::your_walkins("summer", 5, 1.0), Population::your_walkins("summer", 5, 0.0));
+    EXPECT_GT(Population::your_walkins("summer", 5, 1.0),
+              Population::your_walkins("summer", 5, 0.0));
 }
 
 TEST_F(ShippedWorldTest, RivalsLeaveANewVenueASmallButRealShare) {
@@ -139,7 +140,8 @@ TEST_F(ShippedWorldTest, SuppliersRangeFromUnreliableBudgetToPremium) {
     // the delivery step's one reliability draw per order
     RandomSource rng(5);
     int delivered = 0;
-    for (int order = 0; order < 60; ++order) delivered += rng.uniform() < Suppliers::reliability("budget");
+    for (int order = 0; order < 60; ++order)
+        delivered += rng.uniform() < Suppliers::reliability("budget");
     EXPECT_GT(delivered, 0);
     EXPECT_LT(delivered, 60);
 

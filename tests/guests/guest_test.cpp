@@ -41,7 +41,8 @@ protected:
         FixtureDataTest::SetUp();
         put("guests", fixture_guests());
         // Not sorted, so a pick in sorted order would show.
-        put("ingredients", Json::parse(R"({"bun": {}, "patty": {}, "krabben": {}, "cheese_slice": {}})"));
+        put("ingredients",
+            Json::parse(R"({"bun": {}, "patty": {}, "krabben": {}, "cheese_slice": {}})"));
     }
 };
 
@@ -58,14 +59,42 @@ TEST_F(GuestSpawn, DrawsInOrderAndTakesEachPickFromItsDraw) {
         bool critic;
     };
     const Case cases[] = {
-        {"family, allergic critic", {0.5, 0.9, 0.5, 0.25, 0.1, 0.2}, {1, 1, 1, 1}, "iuuuriiuiu",
-         "family", 30.0, 50.0, "krabben", true},
-        {"tight critic is lifted to the critic's budget", {0.1, 0.1, 0.1, 0.0, 0.6, 0.2}, {0, 0, 0},
-         "iuuuriiuu", "single", 25.0, 40.0, "", true},
-        {"no critic above the chance", {0.1, 0.9, 0.1, 1.0, 0.6, 0.5}, {0, 0, 0}, "iuuuriiuu",
-         "single", 30.0, 80.0, "", false},
-        {"regular draws no critic roll", {0.9, 0.1, 0.1, 0.25, 0.1}, {0, 0, 0, 0}, "iuuuriiui",
-         "regular", 8.0, 100.0, "cheese_slice", false},
+        {"family, allergic critic",
+         {0.5, 0.9, 0.5, 0.25, 0.1, 0.2},
+         {1, 1, 1, 1},
+         "iuuuriiuiu",
+         "family",
+         30.0,
+         50.0,
+         "krabben",
+         true},
+        {"tight critic is lifted to the critic's budget",
+         {0.1, 0.1, 0.1, 0.0, 0.6, 0.2},
+         {0, 0, 0},
+         "iuuuriiuu",
+         "single",
+         25.0,
+         40.0,
+         "",
+         true},
+        {"no critic above the chance",
+         {0.1, 0.9, 0.1, 1.0, 0.6, 0.5},
+         {0, 0, 0},
+         "iuuuriiuu",
+         "single",
+         30.0,
+         80.0,
+         "",
+         false},
+        {"regular draws no critic roll",
+         {0.9, 0.1, 0.1, 0.25, 0.1},
+         {0, 0, 0, 0},
+         "iuuuriiui",
+         "regular",
+         8.0,
+         100.0,
+         "cheese_slice",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,7 +189,8 @@ TEST_F(GuestSpawn, MissingOrMistypedDataGivesTheDefaults) {
 }
 
 TEST_F(GuestSpawn, EntriesWithoutKeysTakeTheEntryDefaults) {
-    put("guests", Json::parse(R"({"types": [{"weight": 2}], "wallet_tiers": [{}], "diets": [{}]})"));
+    put("guests",
+        Json::parse(R"({"types": [{"weight": 2}], "wallet_tiers": [{}], "diets": [{}]})"));
     Guest g = Guest::spawn(nullptr);  // a fresh entropy-seeded source
     EXPECT_EQ(g.type_id, "single");
     EXPECT_EQ(g.party_size, 1);

@@ -151,7 +151,8 @@ TEST_F(AudioTest, CueIsSynthesisedOnFirstUseSampleBySample) {
     ASSERT_EQ(samples->size(), static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const double t = i / 22050.0;
-        const double value = std::sin(2 * std::numbers::pi * 1000.0 * t) * (1.0 - double(i) / n) * 0.5;
+        const double value =
+            std::sin(2 * std::numbers::pi * 1000.0 * t) * (1.0 - double(i) / n) * 0.5;
         ASSERT_EQ((*samples)[i], static_cast<int16_t>(std::trunc(value * 32767))) << "sample " << i;
     }
 
@@ -171,8 +172,8 @@ TEST(AudioSynthesis, QuarterRateSineTruncatesTowardZero) {
         int index;
         int16_t value;
     };
-    for (Case c : {Case{0, 0}, Case{1, 15638}, Case{2, 0}, Case{3, -14149}, Case{5, 12659},
-                   Case{21, 744}}) {
+    for (Case c :
+         {Case{0, 0}, Case{1, 15638}, Case{2, 0}, Case{3, -14149}, Case{5, 12659}, Case{21, 744}}) {
         EXPECT_EQ(samples[c.index], c.value) << "sample " << c.index;
     }
 }

@@ -164,7 +164,8 @@ TEST_F(BusinessScreensTest, ALoanTurnsEveryOfferIntoTheHintUntilItIsRepaid) {
     GameState& state = GameState::global();
     for (int day = 0; day < 40 && state.loan_outstanding > 0.0; ++day) {
         state.loan_outstanding =
-            Bank::repay(state.loan_outstanding, state.loan_payment, Bank::daily_interest()).outstanding;
+            Bank::repay(state.loan_outstanding, state.loan_payment, Bank::daily_interest())
+                .outstanding;
     }
     ASSERT_EQ(state.loan_outstanding, 0.0);
     enter("BankView");
@@ -182,7 +183,9 @@ TEST_F(BusinessScreensTest, BuyButtonsAreRefusedAffordableOrGone) {
     enter("BankView");
     QPushButton* venue = button("BtnBuyVenue");
     QPushButton* terrace = button("BtnBuyTerrace");
-    EXPECT_EQ(label("Property"), tr("bank.property", {{"status", tr("bank.renting", {{"rent", "€60"}}).toStdString()}}));
+    EXPECT_EQ(
+        label("Property"),
+        tr("bank.property", {{"status", tr("bank.renting", {{"rent", "€60"}}).toStdString()}}));
     for (QPushButton* b : {venue, terrace}) {
         EXPECT_TRUE(b->isVisibleTo(host->current()));
         EXPECT_FALSE(b->isEnabled());
@@ -213,7 +216,8 @@ TEST_F(BusinessScreensTest, BuyButtonsAreRefusedAffordableOrGone) {
 TEST_F(BusinessScreensTest, ALockedFormatShowsItsThresholdAndCannotBeChosen) {
     fresh_game();
     enter("FormatsView");
-    EXPECT_EQ(label("Current"), tr("formats.current", {{"name", tr("format.bistro").toStdString()}}));
+    EXPECT_EQ(label("Current"),
+              tr("formats.current", {{"name", tr("format.bistro").toStdString()}}));
     EXPECT_EQ(button("BtnFormat_bistro")->text(), tr("formats.chosen"));
     EXPECT_FALSE(button("BtnFormat_bistro")->isEnabled());
     EXPECT_EQ(button("BtnFormat_bakery")->text(), tr("formats.locked", {{"stars", "1.5"}}));
@@ -231,7 +235,8 @@ TEST_F(BusinessScreensTest, ALockedFormatShowsItsThresholdAndCannotBeChosen) {
     EXPECT_EQ(GameState::global().format_id, "bakery");
     EXPECT_EQ(button("BtnFormat_bakery")->text(), tr("formats.chosen"));
     EXPECT_EQ(button("BtnFormat_bistro")->text(), tr("formats.select"));
-    EXPECT_EQ(label("Current"), tr("formats.current", {{"name", tr("format.bakery").toStdString()}}));
+    EXPECT_EQ(label("Current"),
+              tr("formats.current", {{"name", tr("format.bakery").toStdString()}}));
 }
 
 // ---- Supplies
@@ -258,8 +263,11 @@ TEST_F(BusinessScreensTest, TheQuantityRunsFromTwentyDownToTenAndUpToSixty) {
     EXPECT_TRUE(down->isEnabled());
     EXPECT_EQ(label("Qty"), tr("supply.qty", {{"n", 60}, {"cost", "€54"}}));
     EXPECT_EQ(button("BtnOrder_premium")->text(),
-              tr("supply.order", {{"n", 60}, {"name", tr("supplier.premium").toStdString()},
-                                  {"price", "€1.9"}, {"q", "92"}, {"r", "98"}}));
+              tr("supply.order", {{"n", 60},
+                                  {"name", tr("supplier.premium").toStdString()},
+                                  {"price", "€1.9"},
+                                  {"q", "92"},
+                                  {"r", "98"}}));
 
     // The quantity belongs to the visit: the next one starts at the default again.
     enter("SupplyView");
@@ -320,13 +328,16 @@ TEST_F(BusinessScreensTest, TwoNightsAreBankedOneAfterTheOther) {
     button("BtnRunNight")->click();
     EXPECT_DOUBLE_EQ(GameState::global().money, 1000.0 + 2 * per_night);
     EXPECT_EQ(label("LastNight"),
-              tr("hotel.last_night", {{"occ", int_of(night, "occupied", 0)}, {"rooms", 3},
-                                      {"net", "€" + std::to_string(std::lround(real_of(night, "net", 0.0)))}}));
+              tr("hotel.last_night",
+                 {{"occ", int_of(night, "occupied", 0)},
+                  {"rooms", 3},
+                  {"net", "€" + std::to_string(std::lround(real_of(night, "net", 0.0)))}}));
     EXPECT_EQ(label("Breakfast"),
               tr("hotel.breakfast",
                  {{"covers", int_of(breakfast, "covers", 0)},
                   {"net", "€" + std::to_string(std::lround(real_of(breakfast, "net", 0.0)))}}));
-    EXPECT_DOUBLE_EQ(real_of(SaveManager::global().load_data(), "money", 0.0), 1000.0 + 2 * per_night);
+    EXPECT_DOUBLE_EQ(real_of(SaveManager::global().load_data(), "money", 0.0),
+                     1000.0 + 2 * per_night);
 }
 
 TEST_F(BusinessScreensTest, UpgradesShowTheirRateAndStayOwned) {
@@ -348,7 +359,8 @@ TEST_F(BusinessScreensTest, AnInstalledItemStaysInstalledWhateverTheMoney) {
     fresh_game();
     enter("DecorView");
     EXPECT_EQ(label("Stats"), tr("decor.stats", {{"atmo", "40"}, {"dish", "40"}}));
-    EXPECT_EQ(label("Info_fairy_lights"), tr("decor.item.fairy_lights") + QStringLiteral("  (atmosphere +8%)"));
+    EXPECT_EQ(label("Info_fairy_lights"),
+              tr("decor.item.fairy_lights") + QStringLiteral("  (atmosphere +8%)"));
     button("BtnItem_shell_mosaic")->click();  // 450 of 500
     EXPECT_EQ(label("Stats"), tr("decor.stats", {{"atmo", "55"}, {"dish", "40"}}));
     EXPECT_EQ(button("BtnItem_driftwood_bar")->text(), tr("decor.cant_afford"));
@@ -412,7 +424,8 @@ TEST_F(BusinessScreensTest, ALongButtonTextWrapsAndTheButtonGrows) {
     auto* layout = new QVBoxLayout(&column);
     auto* short_one = new WrapButton(&column);
     auto* long_one = new WrapButton(&column);
-    const QString words = QStringLiteral("Order twenty from the mainland wholesaler at one euro twenty");
+    const QString words =
+        QStringLiteral("Order twenty from the mainland wholesaler at one euro twenty");
     short_one->setText(QStringLiteral("Order"));
     long_one->setText(words);
     layout->addWidget(short_one);
@@ -449,7 +462,10 @@ TEST_F(BusinessScreensTest, RefusedActionsLeaveTheGameAndTheSaveAsTheyWere) {
     const std::vector<Case> cases = {
         {"a second loan", "BankView", [](GameState& g) { Bank::take_offer(g, 500.0); },
          [&](Screen* s) { bank(s)->take_offer(2); }},
-        {"an offer that does not exist", "BankView", {}, [&](Screen* s) { bank(s)->take_offer(9); }},
+        {"an offer that does not exist",
+         "BankView",
+         {},
+         [&](Screen* s) { bank(s)->take_offer(9); }},
         {"the premises unaffordable", "BankView", [](GameState& g) { g.money = 4999.0; },
          [&](Screen* s) { bank(s)->buy_venue(); }},
         {"the premises owned", "BankView",
@@ -479,8 +495,14 @@ TEST_F(BusinessScreensTest, RefusedActionsLeaveTheGameAndTheSaveAsTheyWere) {
          [&](Screen* s) { decor(s)->install("candles"); }},
         {"decor unaffordable", "DecorView", [](GameState& g) { g.money = 449.0; },
          [&](Screen* s) { decor(s)->install("shell_mosaic"); }},
-        {"decor not in the catalogue", "DecorView", {}, [&](Screen* s) { decor(s)->install("throne"); }},
-        {"a locked format", "FormatsView", {}, [&](Screen* s) { formats(s)->choose("restaurant"); }},
+        {"decor not in the catalogue",
+         "DecorView",
+         {},
+         [&](Screen* s) { decor(s)->install("throne"); }},
+        {"a locked format",
+         "FormatsView",
+         {},
+         [&](Screen* s) { formats(s)->choose("restaurant"); }},
         {"an unknown format", "FormatsView", [](GameState& g) { g.peak_stars = 5.0; },
          [&](Screen* s) { formats(s)->choose("castle"); }},
         {"the current format", "FormatsView", {}, [&](Screen* s) { formats(s)->choose("bistro"); }},
@@ -519,7 +541,7 @@ TEST_F(BusinessScreensTest, EveryEnabledButtonMovesMoneyByItsRuleAndTheSaveShows
         {"BtnItem_shell_mosaic", cost_of("shell_mosaic")},
     };
     const std::map<std::string, Delta> supply = {
-        {"BtnQtyDown", zero},      {"BtnQtyUp", zero},         {"BtnOrder_budget", zero},
+        {"BtnQtyDown", zero},        {"BtnQtyUp", zero},         {"BtnOrder_budget", zero},
         {"BtnOrder_standard", zero}, {"BtnOrder_premium", zero}, {"BtnSourcing", zero},
     };
     const auto offer = [](size_t i) { return [i] { return Bank::offers().at(i); }; };
@@ -551,8 +573,13 @@ TEST_F(BusinessScreensTest, EveryEnabledButtonMovesMoneyByItsRuleAndTheSaveShows
         std::map<std::string, std::map<std::string, Delta>> buttons;  // screen -> enabled buttons
     };
     const std::vector<Game> games = {
-        {"fresh", {}, {{"SupplyView", supply}, {"BankView", fresh_bank}, {"HotelView", {}},
-                       {"DecorView", decor}, {"FormatsView", {}}}},
+        {"fresh",
+         {},
+         {{"SupplyView", supply},
+          {"BankView", fresh_bank},
+          {"HotelView", {}},
+          {"DecorView", decor},
+          {"FormatsView", {}}}},
         {"wealthy",
          [](GameState& g) {
              g.money = 20000.0;
@@ -561,8 +588,11 @@ TEST_F(BusinessScreensTest, EveryEnabledButtonMovesMoneyByItsRuleAndTheSaveShows
              g.popularity = 0.5;
              g.season_id = "summer";
          },
-         {{"SupplyView", supply}, {"BankView", wealthy_bank}, {"HotelView", wealthy_hotel},
-          {"DecorView", decor}, {"FormatsView", wealthy_formats}}},
+         {{"SupplyView", supply},
+          {"BankView", wealthy_bank},
+          {"HotelView", wealthy_hotel},
+          {"DecorView", decor},
+          {"FormatsView", wealthy_formats}}},
     };
     // What only this visit knows (the chosen quantity, the last night) is not in the save.
     const std::map<std::string, std::vector<QString>> visit_only = {
@@ -576,7 +606,8 @@ TEST_F(BusinessScreensTest, EveryEnabledButtonMovesMoneyByItsRuleAndTheSaveShows
             enter(screen);
             std::set<std::string> enabled;
             for (QPushButton* b : host->current()->findChildren<QPushButton*>()) {
-                if (b->isEnabled() && b->isVisibleTo(host->current()) && b->objectName() != "BtnBack")
+                if (b->isEnabled() && b->isVisibleTo(host->current()) &&
+                    b->objectName() != "BtnBack")
                     enabled.insert(b->objectName().toStdString());
             }
             std::set<std::string> listed;

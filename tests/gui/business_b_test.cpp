@@ -236,11 +236,25 @@ TEST_F(WorldScreensTest, TheBanquetScreenFollowsTheBanquetsState) {
         {"an offer short of money", 20, 0, 0, 79.99,
          t("catering.offer", {{"covers", "20"}, {"fee", "€280"}, {"cost", "€80"}, {"days", "2"}}),
          true, false, t("catering.cant_afford")},
-        {"booked", 0, 18, 1, 500.0,
-         t("catering.booked", {{"covers", "18"}, {"days", "1"}, {"fee", "€252"}}), false, false, {}},
+        {"booked",
+         0,
+         18,
+         1,
+         500.0,
+         t("catering.booked", {{"covers", "18"}, {"days", "1"}, {"fee", "€252"}}),
+         false,
+         false,
+         {}},
         // A hand-edited save may hold both: the booking wins and nothing can be accepted.
-        {"booked with an offer", 25, 18, 2, 500.0,
-         t("catering.booked", {{"covers", "18"}, {"days", "2"}, {"fee", "€252"}}), false, false, {}},
+        {"booked with an offer",
+         25,
+         18,
+         2,
+         500.0,
+         t("catering.booked", {{"covers", "18"}, {"days", "2"}, {"fee", "€252"}}),
+         false,
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,7 +282,8 @@ TEST_F(WorldScreensTest, AcceptingABanquetPaysUpFrontBooksItAndHidesTheButton) {
     EXPECT_EQ(game.catering_offer, 0);
     EXPECT_EQ(game.catering_booked, 20);
     EXPECT_EQ(game.catering_days_left, 2);
-    EXPECT_EQ(text("Status"), t("catering.booked", {{"covers", "20"}, {"days", "2"}, {"fee", "€280"}}));
+    EXPECT_EQ(text("Status"),
+              t("catering.booked", {{"covers", "20"}, {"days", "2"}, {"fee", "€280"}}));
     EXPECT_FALSE(button("Accept")->isVisible());
     expect_save_matches_game();
 }
@@ -352,7 +367,8 @@ TEST_F(WorldScreensTest, EveryShippedZoneHasAPictureAndItsButtonLeadsToItsScreen
         auto* column = host->current()->findChild<QWidget*>(QString::fromStdString("Zone_" + id));
         ASSERT_NE(column, nullptr);
         EXPECT_TRUE(column->findChild<ZoneTile*>("Tile")->has_picture());
-        EXPECT_EQ(column->findChild<QLabel*>("Name")->text(), t(str_of(zone, "name_key", "").c_str()));
+        EXPECT_EQ(column->findChild<QLabel*>("Name")->text(),
+                  t(str_of(zone, "name_key", "").c_str()));
         auto* go = column->findChild<QPushButton*>("Go");
         ASSERT_EQ(go != nullptr, !scene.isEmpty());
         if (go == nullptr) continue;
@@ -426,9 +442,10 @@ TEST_F(WorldScreensTest, TheGamesHubShowsEachScreensButtonWithItsIconAndOpensIt)
         const char* button;
         const char* screen;
     };
-    for (const Case& c : {Case{"BtnMarketing", "MarketingView"}, Case{"BtnCatering", "CateringView"},
-                          Case{"BtnReservations", "ReservationsView"},
-                          Case{"BtnRivals", "RivalsView"}, Case{"BtnMap", "MapView"}}) {
+    for (const Case& c :
+         {Case{"BtnMarketing", "MarketingView"}, Case{"BtnCatering", "CateringView"},
+          Case{"BtnReservations", "ReservationsView"}, Case{"BtnRivals", "RivalsView"},
+          Case{"BtnMap", "MapView"}}) {
         SCOPED_TRACE(c.button);
         host = std::make_unique<ScreenHost>(nullptr, &ScreenRegistry::global());
         host->clock().stop();
@@ -479,7 +496,7 @@ TEST_F(WorldScreensTest, EveryEnabledButtonMovesMoneyByItsRuleAndSavesWhatIsShow
         const QWidget* parent = b->parentWidget();
         const QString column = parent != nullptr ? parent->objectName() : QString();
         return column.startsWith(QStringLiteral("Zone_")) ? column + "/" + b->objectName()
-                                                            : b->objectName();
+                                                          : b->objectName();
     };
     int pressed = 0;
     for (const char* screen :

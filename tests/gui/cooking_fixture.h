@@ -35,7 +35,8 @@ protected:
         GameData::global().clear();
     }
 
-    template <class View> View* enter(const char* name, QSize size = QSize(1280, 800)) {
+    template <class View>
+    View* enter(const char* name, QSize size = QSize(1280, 800)) {
         host = std::make_unique<ScreenHost>(nullptr, &ScreenRegistry::global());
         host->clock().stop();
         host->resize(size);
@@ -50,7 +51,8 @@ protected:
     // Lets the real frame clock drive the screen from now on.
     void drive_by_clock() { host->clock().blockSignals(false); }
 
-    template <class W = QWidget> W* control(const char* name, QWidget* root = nullptr) {
+    template <class W = QWidget>
+    W* control(const char* name, QWidget* root = nullptr) {
         QWidget* from = root != nullptr ? root : host->current();
         return from != nullptr ? from->findChild<W*>(name) : nullptr;
     }

@@ -30,10 +30,12 @@ TEST_F(CookingLanguageTest, CardsAndLabelsRedrawInTheNewLanguage) {
     const Json stages = Doneness::stages_for("steak");
     EXPECT_EQ(text_of("StateLabel", steak), ui_text(Doneness::stage_key(stages, 9.0)));
     const std::string target_key = str_of(stages[static_cast<size_t>(steak->target())], "key", "");
-    EXPECT_EQ(text_of("TargetLabel", steak), ui_text("doneness.target", {{"item", I18n::global().t(target_key)}}));
+    EXPECT_EQ(text_of("TargetLabel", steak),
+              ui_text("doneness.target", {{"item", I18n::global().t(target_key)}}));
     if (steak->stage() >= steak->target()) {
-        EXPECT_EQ(text_of("VerdictLabel", steak),
-                  ui_text(steak->stage() == steak->target() ? "doneness.perfect" : "doneness.over"));
+        EXPECT_EQ(
+            text_of("VerdictLabel", steak),
+            ui_text(steak->stage() == steak->target() ? "doneness.perfect" : "doneness.over"));
     }
 }
 
@@ -65,7 +67,8 @@ TEST_F(CookingLanguageTest, BatchPotTwoPhaseAndStorageRedrawInTheNewLanguage) {
     EXPECT_EQ(text_of("NameLabel", spaghetti), ui_text("product.spaghetti"));
     EXPECT_EQ(text_of("FreshLabel", spaghetti), ui_text("storage.fresh", {{"pct", 100}}));
     EXPECT_EQ(spaghetti->findChild<QPushButton*>("BtnCold")->text(), ui_text("storage.fridge"));
-    EXPECT_EQ(control("Product_steak")->findChild<QPushButton*>("BtnCold")->text(), ui_text("storage.outside"));
+    EXPECT_EQ(control("Product_steak")->findChild<QPushButton*>("BtnCold")->text(),
+              ui_text("storage.outside"));
 }
 
 }  // namespace isle

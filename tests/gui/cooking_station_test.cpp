@@ -16,7 +16,8 @@ TEST_F(CookingStationTest, SixItemsAtMostAndTheEmptyLineReturnsWithTheLastCard) 
     EXPECT_TRUE(control("EmptyLabel")->isVisible());
     EXPECT_EQ(text_of("EmptyLabel"), ui_text("cooking.empty"));
 
-    for (int i = 0; i < CookingStation::MAX_SLOTS; ++i) button(i % 2 ? "BtnFries" : "BtnPasta")->click();
+    for (int i = 0; i < CookingStation::MAX_SLOTS; ++i)
+        button(i % 2 ? "BtnFries" : "BtnPasta")->click();
     EXPECT_EQ(station->cards().size(), 6u);
     EXPECT_FALSE(control("EmptyLabel")->isVisible());
     button("BtnSteak")->click();  // a seventh is refused
@@ -98,7 +99,8 @@ TEST_F(CookingStationTest, TheFrameClockDrivesTheStation) {
     EXPECT_TRUE(station->wants_frames());
     EXPECT_TRUE(host->clock().is_running());
     drive_by_clock();
-    EXPECT_TRUE(test::run_until([&] { return station->cards().front()->process().elapsed > 0.05; }, 3000));
+    EXPECT_TRUE(
+        test::run_until([&] { return station->cards().front()->process().elapsed > 0.05; }, 3000));
     station->process(60.0);  // burnt: nothing moves any more, and the clock rests
     EXPECT_FALSE(station->wants_frames());
     EXPECT_TRUE(test::run_until([&] { return !host->clock().is_running(); }, 3000));
@@ -152,7 +154,9 @@ TEST_F(CookingStationTest, TheHubShowsAButtonWithAnIconForEachKitchenPractice) {
     const struct {
         const char* button;
         const char* screen;
-    } reach[] = {{"BtnCook", "CookingStation"}, {"BtnBatch", "BatchPot"}, {"BtnService", "TwoPhase"},
+    } reach[] = {{"BtnCook", "CookingStation"},
+                 {"BtnBatch", "BatchPot"},
+                 {"BtnService", "TwoPhase"},
                  {"BtnStorage", "Storage"}};
     GameState::global().welcome_seen = true;  // no welcome card over the hub
     for (const auto& r : reach) {

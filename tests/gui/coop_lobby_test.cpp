@@ -69,10 +69,12 @@ protected:
     // Runs the window's own frames (which service the lobby's connection) and `step` until
     // `done`.
     bool until(const std::function<bool()>& done, const std::function<void()>& step = {}) {
-        return test::run_until([&] {
-            if (step) step();
-            return done();
-        }, 3000);
+        return test::run_until(
+            [&] {
+                if (step) step();
+                return done();
+            },
+            3000);
     }
 
     test::QtReady qt_ready;
@@ -98,20 +100,25 @@ TEST_F(CoopLobbyTest, HostingShowsTheCodeAndTakesAPartnersRoleClaim) {
     NetHost partner;
     ASSERT_EQ(partner.join("127.0.0.1", lobby().net().port(), code), 0);
     ASSERT_TRUE(until([&] { return partner.is_connected_to_host(); }, [&] { partner.poll(); }));
-    ASSERT_TRUE(until([&] { return label("Partners") == tr_key("coop_lobby.partners", {{"n", 1}}); }));
+    ASSERT_TRUE(until([&] {
+        return label("Partners") == tr_key("coop_lobby.partners", {{"n", 1}});
+    }));
 
     partner.send_command("set_coop", {{"roles", {"cook"}}});
     ASSERT_TRUE(until([&] { return lobby().net().bistro->coop_cook; }, [&] { partner.poll(); }));
     ASSERT_TRUE(until([&] { return label("Roles").contains(tr_key("coop.role.cook")); }));
     // The host answers with its new picture.
     Json seen;
-    ASSERT_TRUE(until([&] { return object_of(seen, "snapshot").contains("coop") &&
-                                   seen["snapshot"]["coop"] == Json::array({"cook"}); },
-                      [&] {
-                          partner.poll();
-                          const Json state = partner.receive_state();
-                          if (!state.empty()) seen = state;
-                      }));
+    ASSERT_TRUE(until(
+        [&] {
+            return object_of(seen, "snapshot").contains("coop") &&
+                   seen["snapshot"]["coop"] == Json::array({"cook"});
+        },
+        [&] {
+            partner.poll();
+            const Json state = partner.receive_state();
+            if (!state.empty()) seen = state;
+        }));
 
     press("BtnLeave");
     EXPECT_FALSE(lobby().wants_frames());
@@ -128,7 +135,8 @@ TEST_F(CoopLobbyTest, APartnerSeesTheHostsVenueAndClaimsRoles) {
     server.bistro->add_guest();
     auto serve = [&] {
         server.poll();
-        if (server.pump_server() > 0) server.broadcast_state(NetServer::live_snapshot(*server.bistro), {});
+        if (server.pump_server() > 0)
+            server.broadcast_state(NetServer::live_snapshot(*server.bistro), {});
     };
 
     std::string typed = server.join_code();
@@ -140,7 +148,8 @@ TEST_F(CoopLobbyTest, APartnerSeesTheHostsVenueAndClaimsRoles) {
     press("BtnJoin");
     EXPECT_TRUE(lobby().wants_frames());
     ASSERT_TRUE(until([&] { return lobby().net().is_connected_to_host(); }, serve));
-    EXPECT_TRUE(label("Status").startsWith(tr_key("coop_lobby.status_connected", {{"address", ""}})));
+    EXPECT_TRUE(
+        label("Status").startsWith(tr_key("coop_lobby.status_connected", {{"address", ""}})));
 
     server.broadcast_state(NetServer::live_snapshot(*server.bistro), {});
     ASSERT_TRUE(until([&] { return label("VenueLine").contains("321.50"); }, serve));
@@ -185,7 +194,8 @@ TEST_F(CoopLobbyTest, BadEntriesAndAWrongCodeAreExplained) {
         type("JoinPort", c.port);
         type("JoinCode", c.code);
         press("BtnJoin");
-        EXPECT_EQ(label("Message"), tr_key(c.message)) << c.address.toStdString() << " " << c.port.toStdString();
+        EXPECT_EQ(label("Message"), tr_key(c.message))
+            << c.address.toStdString() << " " << c.port.toStdString();
         EXPECT_FALSE(lobby().wants_frames());
     }
     type("HostPort", "65536");
@@ -209,14 +219,17 @@ TEST_F(CoopLobbyTest, BadEntriesAndAWrongCodeAreExplained) {
 
 TEST_F(CoopLobbyTest, AHostilePictureIsShownWithinBounds) {
     // The buttons keep their place however many guests the host has.
-    lobby().preview_partner({{"snapshot", {{"day", 1}, {"coop", {"cook"}}, {"guests", Json::array()}}}});
+    lobby().preview_partner(
+        {{"snapshot", {{"day", 1}, {"coop", {"cook"}}, {"guests", Json::array()}}}});
     test::flush_events();
     auto place = [&](const char* name) { return find(name)->mapTo(host.get(), QPoint(0, 0)); };
     const QPoint open = place("BtnPartnerService"), leave = place("BtnLeave");
 
     Json guests = Json::array();
     for (int i = 0; i < 5000; ++i)
-        guests.push_back({{"phase", i % 2 ? "<b>boss</b>" : "cooking"}, {"dish", "../../etc/passwd"}, {"patience", 1e300}});
+        guests.push_back({{"phase", i % 2 ? "<b>boss</b>" : "cooking"},
+                          {"dish", "../../etc/passwd"},
+                          {"patience", 1e300}});
     guests.push_back("not a guest");
     lobby().preview_partner({{"snapshot",
                               {{"day", -5},
@@ -226,13 +239,15 @@ TEST_F(CoopLobbyTest, AHostilePictureIsShownWithinBounds) {
                                {"coop", {"cook", 42, "admin", Json::object()}},
                                {"guests", guests},
                                {"guests_total", -1}}}});
-    EXPECT_EQ(label("VenueLine"), tr_key("coop_lobby.venue", {{"day", 0}, {"money", "€0.00"}, {"stars", "5.0"},
-                                                               {"served", 1000000}}));
+    EXPECT_EQ(label("VenueLine"),
+              tr_key("coop_lobby.venue",
+                     {{"day", 0}, {"money", "€0.00"}, {"stars", "5.0"}, {"served", 1000000}}));
     const QStringList lines = label("GuestLines").split('\n');
     EXPECT_EQ(lines.size(), CoopLobby::GUEST_LINES + 1);  // and a count of the rest
     EXPECT_FALSE(label("GuestLines").contains("passwd"));
     EXPECT_FALSE(label("GuestLines").contains("boss"));
-    EXPECT_EQ(label("Roles"), tr_key("coop_lobby.roles", {{"list", tr_key("coop.role.cook").toStdString()}}));
+    EXPECT_EQ(label("Roles"),
+              tr_key("coop_lobby.roles", {{"list", tr_key("coop.role.cook").toStdString()}}));
     EXPECT_TRUE(find<QPushButton>("Role_cook")->isChecked());
     EXPECT_FALSE(find<QPushButton>("Role_bar")->isChecked());
 
@@ -263,8 +278,9 @@ TEST_F(CoopLobbyTest, HostingFromTheMenuSharesTheSavedGameAndAVenueWithoutRating
     press("BtnHost");
     ASSERT_TRUE(lobby().net().is_server);
     EXPECT_DOUBLE_EQ(lobby().net().bistro->money, 630.0);
-    EXPECT_EQ(label("VenueLine"), tr_key("coop_lobby.venue", {{"day", 1}, {"money", "€630.00"}, {"stars", "\u2013"},
-                                                               {"served", 0}}));
+    EXPECT_EQ(label("VenueLine"),
+              tr_key("coop_lobby.venue",
+                     {{"day", 1}, {"money", "€630.00"}, {"stars", "\u2013"}, {"served", 0}}));
     press("BtnLeave");
 }
 

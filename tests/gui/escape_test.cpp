@@ -78,7 +78,9 @@ TEST_F(EscapeTest, EscapeAndTheBackButtonLeadToTheSameScreen) {
         ASSERT_EQ(host->current_name(), c.screen);
         // The key reaches the screen through the focused control, as a player's press does.
         QWidget* focused = QApplication::focusWidget();
-        QWidget* target = focused != nullptr && host->current()->isAncestorOf(focused) ? focused : host->current();
+        QWidget* target = focused != nullptr && host->current()->isAncestorOf(focused)
+                              ? focused
+                              : host->current();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(target, &escape);
         test::flush_events();

@@ -21,9 +21,9 @@ TEST(JuiceFormat, RoundsHalfAwayFromZeroBetweenPrefixAndSuffix) {
         const char* suffix;
         const char* text;
     };
-    for (Case c : {Case{1499.6, "", "€", "1500€"}, Case{0.0, "+", "", "+0"},
-                   Case{2.5, "", "", "3"}, Case{-2.5, "", "", "-3"}, Case{-0.4, "", "", "0"},
-                   Case{1499.49, "", "", "1499"}, Case{-12.0, "€ ", "", "€ -12"},
+    for (Case c : {Case{1499.6, "", "€", "1500€"}, Case{0.0, "+", "", "+0"}, Case{2.5, "", "", "3"},
+                   Case{-2.5, "", "", "-3"}, Case{-0.4, "", "", "0"}, Case{1499.49, "", "", "1499"},
+                   Case{-12.0, "€ ", "", "€ -12"},
                    Case{std::numeric_limits<double>::quiet_NaN(), "", "", "0"},
                    Case{std::numeric_limits<double>::infinity(), "", "", "0"}}) {
         EXPECT_EQ(Juice::format_value(c.value, c.prefix, c.suffix), QString::fromUtf8(c.text))

@@ -433,7 +433,8 @@ TEST_F(KitchenTest, TheFloorIsPlayableWithTheArrowKeysAndEnter) {
     auto* floor = control<KitchenGridView>("KitchenGrid");
     EXPECT_NE(floor->focusPolicy() & Qt::TabFocus, 0);
     floor->setFocus();
-    for (int code : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left})
+    for (int code :
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left})
         key(floor, code);
     EXPECT_EQ(floor->cursor().col, 0);  // held at the edge
     EXPECT_EQ(floor->cursor().row, 1);

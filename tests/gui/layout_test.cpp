@@ -35,7 +35,8 @@ void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 bool inside_scroll_area(const QWidget* widget, const QWidget* root) {
-    for (const QWidget* p = widget->parentWidget(); p != nullptr && p != root; p = p->parentWidget()) {
+    for (const QWidget* p = widget->parentWidget(); p != nullptr && p != root;
+         p = p->parentWidget()) {
         if (qobject_cast<const QAbstractScrollArea*>(p) != nullptr) return true;
     }
     return false;
@@ -44,7 +45,8 @@ bool inside_scroll_area(const QWidget* widget, const QWidget* root) {
 QString describe(const QWidget* widget) {
     QString name = widget->objectName();
     if (name.isEmpty()) name = QStringLiteral("(unnamed)");
-    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()), name);
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                       name);
 }
 
 // What the player can see and press: buttons, panels and scroll areas.
@@ -111,8 +113,8 @@ TEST_P(LayoutTest, ControlsLieWithinTheWindowAndPortraitButtonsAreTallEnough) {
             // Inside a scroll area a control may extend beyond the window: it scrolls there.
             if (!inside_scroll_area(widget, host.get())) {
                 EXPECT_TRUE(window.contains(placed))
-                    << where << ": " << describe(widget).toStdString() << " at (" << placed.x() << ", "
-                    << placed.y() << ") " << placed.width() << " x " << placed.height();
+                    << where << ": " << describe(widget).toStdString() << " at (" << placed.x()
+                    << ", " << placed.y() << ") " << placed.width() << " x " << placed.height();
             }
             if (shot.size == PORTRAIT && qobject_cast<QAbstractButton*>(widget) != nullptr) {
                 EXPECT_GE(widget->height(), MIN_PORTRAIT_BUTTON_HEIGHT)
@@ -149,8 +151,10 @@ TEST(HubLayout, EveryPaletteAndScreenButtonIsInViewWithItsWholeText) {
             for (QWidget* p = button->parentWidget(); p != nullptr; p = p->parentWidget()) {
                 auto* scroll = qobject_cast<QAbstractScrollArea*>(p);
                 if (scroll == nullptr) continue;
-                const QRect seen(scroll->viewport()->mapTo(host.get(), QPoint(0, 0)), scroll->viewport()->size());
-                EXPECT_TRUE(seen.adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE).contains(placed))
+                const QRect seen(scroll->viewport()->mapTo(host.get(), QPoint(0, 0)),
+                                 scroll->viewport()->size());
+                EXPECT_TRUE(
+                    seen.adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE).contains(placed))
                     << where << ": " << describe(button).toStdString() << " needs scrolling";
                 break;
             }

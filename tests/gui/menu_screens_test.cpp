@@ -67,7 +67,8 @@ protected:
         GameData::global().clear();
     }
 
-    template <class T> T* enter(const char* name) {
+    template <class T>
+    T* enter(const char* name) {
         host = std::make_unique<ScreenHost>(nullptr, &registry);
         host->clock().stop();
         host->resize(1280, 800);
@@ -109,7 +110,8 @@ TEST_F(MenuScreensTest, TheHubLeadsToEachScreenAndBackLeadsHome) {
         const char* hub_button;
         const char* screen;
     };
-    for (Case c : {Case{"BtnDishes", "Plating"}, Case{"BtnBar", "BarView"}, Case{"BtnGuests", "Guests"}}) {
+    for (Case c :
+         {Case{"BtnDishes", "Plating"}, Case{"BtnBar", "BarView"}, Case{"BtnGuests", "Guests"}}) {
         host->go_to("Kitchen");
         QPushButton* open = button(c.hub_button);
         ASSERT_NE(open, nullptr) << c.hub_button;
@@ -155,7 +157,8 @@ TEST_F(MenuScreensTest, TheBurgersPriceWalksItsWholeRangeSurvivesTheSaveAndReach
     EXPECT_EQ(steps, 42);
     EXPECT_DOUBLE_EQ(DishData::price("cheeseburger"), 25.5);
     EXPECT_TRUE(down->isEnabled());
-    EXPECT_TRUE(label("PriceLine").contains(QStringLiteral("25.50"))) << label("PriceLine").toStdString();
+    EXPECT_TRUE(label("PriceLine").contains(QStringLiteral("25.50")))
+        << label("PriceLine").toStdString();
 
     // Every step was saved: a fresh game state read from the file holds the price.
     GameState reloaded;
@@ -279,19 +282,23 @@ TEST_F(MenuScreensTest, ThePriceLineNamesYesterdaysSalesOnlyWhenThereWereAny) {
     GameState::global().last_dish_sales = Json{{"salad", 3}};
     enter<Plating>("Plating");
     button("BtnDish_salad")->click();
-    EXPECT_TRUE(label("PriceLine").endsWith(QStringLiteral("   ·   ") + tr_key("plating.sold_last", {{"n", 3}})))
+    EXPECT_TRUE(label("PriceLine")
+                    .endsWith(QStringLiteral("   ·   ") + tr_key("plating.sold_last", {{"n", 3}})))
         << label("PriceLine").toStdString();
     button("BtnDish_cheeseburger")->click();
-    EXPECT_FALSE(label("PriceLine").contains(QStringLiteral("·"))) << label("PriceLine").toStdString();
-    EXPECT_EQ(label("Economics"),
-              tr_key("plating.economics", {{"price", "€8.50"}, {"cost", "€2.30"}, {"margin", "€6.20"}}));
+    EXPECT_FALSE(label("PriceLine").contains(QStringLiteral("·")))
+        << label("PriceLine").toStdString();
+    EXPECT_EQ(
+        label("Economics"),
+        tr_key("plating.economics", {{"price", "€8.50"}, {"cost", "€2.30"}, {"margin", "€6.20"}}));
 
     // A language switch writes every text again.
     I18n::global().set_language("de");
     EXPECT_EQ(label("Title"), tr_key("plating.title"));
-    EXPECT_EQ(label("Economics"),  // and writes the amounts as German does
-              tr_key("plating.economics",
-                     {{"price", "8,50\u00a0€"}, {"cost", "2,30\u00a0€"}, {"margin", "6,20\u00a0€"}}));
+    EXPECT_EQ(
+        label("Economics"),  // and writes the amounts as German does
+        tr_key("plating.economics",
+               {{"price", "8,50\u00a0€"}, {"cost", "2,30\u00a0€"}, {"margin", "6,20\u00a0€"}}));
     EXPECT_EQ(button("BtnDish_lasagne")->text(),
               QString::fromUtf8("\U0001F512 ") + tr_key(DishData::name_key("lasagne")));
     EXPECT_NE(tr_key("plating.title"), QStringLiteral("plating.title"));
@@ -329,14 +336,16 @@ TEST_F(MenuScreensTest, ANewGoodMixAddsOneLibraryButtonAndIsRefusedInAnotherOrde
     const size_t presets = Pairing::presets().size();
     ASSERT_EQ(library_buttons().size(), presets);
 
-    for (const char* id : {"rum", "mint", "lime"}) button((std::string("BtnIng_") + id).c_str())->click();
+    for (const char* id : {"rum", "mint", "lime"})
+        button((std::string("BtnIng_") + id).c_str())->click();
     const std::vector<std::string> mix = {"rum", "mint", "lime"};
     const double quality = Pairing::cocktail_quality(mix);
     ASSERT_GE(quality, 0.7);
     EXPECT_EQ(label("Quality"), tr_key("bar.quality", {{"pct", Pairing::quality_percent(mix)}}));
     EXPECT_EQ(label("Verdict"), tr_key("bar.verdict_great"));
     const double served = Pairing::served_quality(mix, 0.5) * 100.0;
-    EXPECT_EQ(label("Served"), tr_key("bar.served", {{"pct", std::to_string(std::lround(served))}}));
+    EXPECT_EQ(label("Served"),
+              tr_key("bar.served", {{"pct", std::to_string(std::lround(served))}}));
     ASSERT_TRUE(button("BtnSave")->isEnabled());
     button("BtnSave")->click();
 
@@ -347,13 +356,16 @@ TEST_F(MenuScreensTest, ANewGoodMixAddsOneLibraryButtonAndIsRefusedInAnotherOrde
     const QString rum = tr_key(Pairing::ingredient_name_key("rum"));
     EXPECT_EQ(after.back()->text(), lime + " + " + mint + " + " + rum);
     EXPECT_FALSE(button("BtnSave")->isEnabled());
-    EXPECT_EQ(GameState::global().drink_library, Json::array({Json::array({"lime", "mint", "rum"})}));
-    EXPECT_EQ(SaveManager::global().load_data()["drink_library"], GameState::global().drink_library);
+    EXPECT_EQ(GameState::global().drink_library,
+              Json::array({Json::array({"lime", "mint", "rum"})}));
+    EXPECT_EQ(SaveManager::global().load_data()["drink_library"],
+              GameState::global().drink_library);
 
     // The same mix put in another order is the same drink.
     button("BtnClear")->click();
     EXPECT_TRUE(bar->mix().empty());
-    for (const char* id : {"lime", "rum", "mint"}) button((std::string("BtnIng_") + id).c_str())->click();
+    for (const char* id : {"lime", "rum", "mint"})
+        button((std::string("BtnIng_") + id).c_str())->click();
     EXPECT_FALSE(button("BtnSave")->isEnabled());
     bar->save_mix();
     EXPECT_EQ(library_buttons().size(), presets + 1);
@@ -386,8 +398,8 @@ TEST_F(MenuScreensTest, VerdictsFollowTheQualityBands) {
         const char* key;
     };
     for (Case c : {Case{0.95, "bar.verdict_great"}, Case{0.7, "bar.verdict_great"},
-                   Case{0.69, "bar.verdict_ok"}, Case{0.5, "bar.verdict_ok"}, Case{0.49, "bar.verdict_poor"},
-                   Case{0.0, "bar.verdict_poor"}}) {
+                   Case{0.69, "bar.verdict_ok"}, Case{0.5, "bar.verdict_ok"},
+                   Case{0.49, "bar.verdict_poor"}, Case{0.0, "bar.verdict_poor"}}) {
         EXPECT_STREQ(BarView::verdict_key(c.quality), c.key) << c.quality;
     }
     EXPECT_NE(BarView::verdict_colour(0.8), BarView::verdict_colour(0.6));
@@ -415,10 +427,12 @@ TEST_F(MenuScreensTest, TheGuestViewerShowsEveryLineOfTheGuest) {
     EXPECT_EQ(label("GuestName"), QStringLiteral("Frieda"));
     EXPECT_EQ(label("TypeLine"), tr_key(g.type_key));
     EXPECT_EQ(label("PartyLine"), tr_key("guests.party", {{"n", 3}}));
-    EXPECT_EQ(label("WalletLine"), tr_key("guests.wallet", {{"w", I18n::global().t(g.wallet_key)}}));
+    EXPECT_EQ(label("WalletLine"),
+              tr_key("guests.wallet", {{"w", I18n::global().t(g.wallet_key)}}));
     EXPECT_EQ(label("DietLine"), tr_key("guests.diet", {{"d", I18n::global().t(g.diet_key)}}));
     EXPECT_EQ(label("PatienceLine"), tr_key("guests.patience", {{"s", 41}}));
-    EXPECT_EQ(label("DonenessLine"), tr_key("guests.doneness", {{"d", I18n::global().t(g.doneness_pref_key)}}));
+    EXPECT_EQ(label("DonenessLine"),
+              tr_key("guests.doneness", {{"d", I18n::global().t(g.doneness_pref_key)}}));
     const std::string leek = I18n::global().t(DishData::ingredient_name_key("leek"));
     EXPECT_EQ(label("DislikesLine"), tr_key("guests.dislikes", {{"item", leek}}));
     EXPECT_EQ(label("AllergyLine"), tr_key("guests.no_allergy"));

@@ -79,7 +79,8 @@ protected:
     }
     QString text_of(const char* name) const {
         if (auto* label = host->current()->findChild<QLabel*>(name)) return label->text();
-        if (auto* button = host->current()->findChild<QAbstractButton*>(name)) return button->text();
+        if (auto* button = host->current()->findChild<QAbstractButton*>(name))
+            return button->text();
         ADD_FAILURE() << "no text control " << name;
         return {};
     }
@@ -95,13 +96,15 @@ protected:
     Json stored() const { return SaveManager::global().load_data(); }
     static int plays() {
         int total = 0;
-        for (int i = 0; i < Audio::global().voice_count(); ++i) total += Audio::global().voice(i).plays;
+        for (int i = 0; i < Audio::global().voice_count(); ++i)
+            total += Audio::global().voice(i).plays;
         return total;
     }
     // The cue the last started voice was given.
     std::string last_cue() const {
         const Audio& audio = Audio::global();
-        return audio.voice((audio.next_voice() + audio.voice_count() - 1) % audio.voice_count()).cue;
+        return audio.voice((audio.next_voice() + audio.voice_count() - 1) % audio.voice_count())
+            .cue;
     }
 
     test::QtReady qt_ready;
@@ -132,8 +135,9 @@ TEST_F(MenusTest, SummaryLineShowsTheStoredDayMoneyAndStarsAfterTheVenueName) {
         QString money_text;
         QString prefix;
     };
-    for (const Case& c : {Case{"", 1234.0, "€1234", ""}, Case{"Tidewater", 99.5, "€100", "Tidewater · "},
-                          Case{"", -205.5, "−€206", ""}}) {
+    for (const Case& c :
+         {Case{"", 1234.0, "€1234", ""}, Case{"Tidewater", 99.5, "€100", "Tidewater · "},
+          Case{"", -205.5, "−€206", ""}}) {
         store({{"day", 12}, {"money", c.money}, {"popularity", 0.8}, {"venue_name", c.name}});
         go("MainMenu");
         EXPECT_TRUE(find<QPushButton>("Continue")->isEnabled());
@@ -254,7 +258,8 @@ TEST_F(MenusTest, BlankNamesStoreTheDefaultNameOfTheCurrentLanguage) {
         for (const char* typed : {"", "   ", "\t \n"}) {
             I18n::global().set_language(language);
             go("CharacterView");
-            EXPECT_EQ(find<QLineEdit>("NameEdit")->placeholderText(), tr_key("character.name_default"));
+            EXPECT_EQ(find<QLineEdit>("NameEdit")->placeholderText(),
+                      tr_key("character.name_default"));
             find<QLineEdit>("NameEdit")->setText(typed);
             press("BtnStart");
             EXPECT_EQ(GameState::global().venue_name, I18n::global().t("character.name_default"))
@@ -315,7 +320,8 @@ TEST_F(MenusTest, LanguageRowSwitchesEveryLabelAtOnce) {
         for (size_t i = 0; i < std::size(labels); ++i)
             EXPECT_EQ(text_of(labels[i]), tr_key(keys[i])) << code << " " << labels[i];
         for (QPushButton* other : buttons)
-            EXPECT_EQ(other->isChecked(), other == button) << code << " " << other->objectName().toStdString();
+            EXPECT_EQ(other->isChecked(), other == button)
+                << code << " " << other->objectName().toStdString();
     }
     // The current language's button stays pressed when pressed again.
     test::click(buttons.back());
@@ -336,8 +342,11 @@ TEST_F(MenusTest, MainMenuReadsTheSummaryAgainInTheNewLanguage) {
 }
 
 TEST_F(MenusTest, ReplayIntroStoresWelcomeUnseenAndKeepsEveryOtherMember) {
-    const Json game = {{"day", 9}, {"money", 321.5}, {"venue_name", "Tidewater"},
-                       {"welcome_seen", true}, {"known_recipes", {"salad"}}};
+    const Json game = {{"day", 9},
+                       {"money", 321.5},
+                       {"venue_name", "Tidewater"},
+                       {"welcome_seen", true},
+                       {"known_recipes", {"salad"}}};
     store(game);
     GameState::global().welcome_seen = true;  // the stored game has not been continued
     go("SettingsView");

@@ -32,7 +32,7 @@ TEST_F(ScreenTextTest, NumbersAndMoneyAreWrittenAsEachLanguageWritesThem) {
     const Case cases[] = {
         {"en", -205.06, 2, "\u2212€205.06", "\u2212205.06"},
         {"en", 73.8, 2, "€73.80", "73.80"},
-        {"en", 2.5, 0, "€3", "3"},  // whole numbers round half away from zero
+        {"en", 2.5, 0, "€3", "3"},           // whole numbers round half away from zero
         {"en", -0.004, 2, "€0.00", "0.00"},  // nothing to lose: no sign
         {"de", 73.8, 2, "73,80\u00a0€", "73,80"},
         {"de", -205.06, 2, "\u2212205,06\u00a0€", "\u2212205,06"},

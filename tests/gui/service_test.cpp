@@ -180,8 +180,8 @@ std::vector<std::string> cues_since(int mark) {
     const double d = std::max({std::fabs(colour.redF() - r), std::fabs(colour.greenF() - g),
                                std::fabs(colour.blueF() - b)});
     if (d < 0.002) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << colour.name().toStdString() << " is not (" << r << ", "
-                                         << g << ", " << b << ")";
+    return ::testing::AssertionFailure()
+           << colour.name().toStdString() << " is not (" << r << ", " << g << ", " << b << ")";
 }
 
 QString label_text(QWidget* root, const char* name) {
@@ -542,8 +542,8 @@ TEST_F(ServiceScreenTest, CardsShowTheOrderAndThePatienceTint) {
     char price[32];
     std::snprintf(price, sizeof price, "%0.2f", DishData::price(ticket->dish_id));
     EXPECT_EQ(label_text(card, "OrderLine"),
-              QString::fromStdString(I18n::global().t(DishData::name_key(ticket->dish_id))) +
-                  " " + price);
+              QString::fromStdString(I18n::global().t(DishData::name_key(ticket->dish_id))) + " " +
+                  price);
 
     view->process(ticket->guest->patience * 0.75);  // a quarter of the patience is left
     EXPECT_EQ(card->patience_bar()->value(), 25);
@@ -573,8 +573,8 @@ TEST_F(ServiceScreenTest, TheQueueIsOneStripInArrivalOrderAndTheSeatsFillTheirRo
         EXPECT_GE(width, GuestCard::MIN_WIDTH);
         for (size_t i = 1; i < cards.size(); ++i) {
             EXPECT_EQ(cards[i]->width(), width);
-            EXPECT_EQ(cards[i]->y(), cards[0]->y());            // one strip
-            EXPECT_GT(cards[i]->x(), cards[i - 1]->x());        // in the order they came
+            EXPECT_EQ(cards[i]->y(), cards[0]->y());      // one strip
+            EXPECT_GT(cards[i]->x(), cards[i - 1]->x());  // in the order they came
         }
 
         QWidget* tables = view->findChild<QWidget*>("Tables");
@@ -632,12 +632,12 @@ TEST_F(ServiceScreenTest, FramesRewriteOnlyTheLinesWhoseFiguresChanged) {
     GuestCard* card = view->cards()[0];
     const QString mark = QStringLiteral("(unchanged)");
     const std::vector<QLabel*> lines = {
-        view->findChild<QLabel*>("Money"),       view->findChild<QLabel*>("DayLabel"),
-        view->findChild<QLabel*>("SeasonLabel"), view->findChild<QLabel*>("Stats"),
-        view->findChild<QLabel*>("Pnl"),         view->findChild<QLabel*>("Popularity"),
+        view->findChild<QLabel*>("Money"),        view->findChild<QLabel*>("DayLabel"),
+        view->findChild<QLabel*>("SeasonLabel"),  view->findChild<QLabel*>("Stats"),
+        view->findChild<QLabel*>("Pnl"),          view->findChild<QLabel*>("Popularity"),
         view->findChild<QLabel*>("HygieneLabel"), view->findChild<QLabel*>("StaffInfo"),
         view->findChild<QLabel*>("OvertimeWarn"), card->findChild<QLabel*>("NameLine"),
-        card->findChild<QLabel*>("OrderLine"),   card->findChild<QLabel*>("PhaseLine"),
+        card->findChild<QLabel*>("OrderLine"),    card->findChild<QLabel*>("PhaseLine"),
     };
     for (QLabel* line : lines) {
         ASSERT_NE(line, nullptr);
@@ -745,7 +745,8 @@ TEST_F(ServiceScreenTest, ClosingSoundsByTheDay) {
         EXPECT_TRUE(view->bistro().tickets.empty());
         EXPECT_TRUE(view->report()->isVisible());
         char net[32];
-        std::snprintf(net, sizeof net, "net \u2212%0.2f", -real_of(view->last_snapshot(), "net", 0.0));
+        std::snprintf(net, sizeof net, "net \u2212%0.2f",
+                      -real_of(view->last_snapshot(), "net", 0.0));
         EXPECT_EQ(view->report()->row("RNet")->text(), net);  // every one of these days loses
     }
 }
@@ -759,7 +760,8 @@ TEST_F(ServiceScreenTest, ABankruptDaysReportStartsTheGameOver) {
     ReportOverlay* report = view->report();
     EXPECT_EQ(report->row("RTitle")->text(), "Chez Ada");
     EXPECT_EQ(report->row("RStatus")->text(), "bankrupt");
-    EXPECT_EQ(report->row("RStatus")->property("tint").value<QColor>(), Theme::rgb(0.8, 0.25, 0.25));
+    EXPECT_EQ(report->row("RStatus")->property("tint").value<QColor>(),
+              Theme::rgb(0.8, 0.25, 0.25));
     EXPECT_EQ(report->ok_button()->text(), "Start over");
 
     report->ok_button()->click();
@@ -776,7 +778,8 @@ TEST_F(ServiceScreenTest, ADayInTheRedCarriesOnOnTheNextDay) {
     view->close_day();
     ReportOverlay* report = view->report();
     EXPECT_EQ(report->row("RStatus")->text(), "in the red");
-    EXPECT_EQ(report->row("RStatus")->property("tint").value<QColor>(), Theme::rgb(0.91, 0.77, 0.35));
+    EXPECT_EQ(report->row("RStatus")->property("tint").value<QColor>(),
+              Theme::rgb(0.91, 0.77, 0.35));
     EXPECT_EQ(report->ok_button()->text(), "Next day");
 
     report->ok_button()->click();
@@ -827,7 +830,9 @@ TEST_F(ServiceScreenTest, ServingOneGuestMovesNoOtherCardAndItsCardSaysWhatHappe
     cook_until_ready(view, served);
     test::flush_events();
 
-    auto where = [&](GuestCard* card) { return card->action_button()->mapTo(host.get(), QPoint(0, 0)); };
+    auto where = [&](GuestCard* card) {
+        return card->action_button()->mapTo(host.get(), QPoint(0, 0));
+    };
     std::vector<std::pair<GuestCard*, QPoint>> others;
     for (GuestCard* card : view->cards())
         if (card != served) others.emplace_back(card, where(card));
@@ -836,11 +841,13 @@ TEST_F(ServiceScreenTest, ServingOneGuestMovesNoOtherCardAndItsCardSaysWhatHappe
     served->action_button()->click();
     view->process(0.016);
     test::flush_events();
-    for (const auto& [card, at] : others) EXPECT_EQ(where(card), at) << label_text(card, "NameLine").toStdString();
+    for (const auto& [card, at] : others)
+        EXPECT_EQ(where(card), at) << label_text(card, "NameLine").toStdString();
     // The card stays in its seat, its size unchanged, and says what the guest paid.
     EXPECT_TRUE(served->finished());
     EXPECT_EQ(served->size(), served_size);
-    EXPECT_TRUE(label_text(served, "PhaseLine").startsWith("paid ")) << label_text(served, "PhaseLine").toStdString();
+    EXPECT_TRUE(label_text(served, "PhaseLine").startsWith("paid "))
+        << label_text(served, "PhaseLine").toStdString();
     EXPECT_EQ(view->card_at_seat(0), nullptr);  // free for the next guest already
 
     // After a while the seat shows as free, and still nothing else moved.
@@ -907,7 +914,8 @@ TEST_F(ServiceScreenTest, ASaveWhoseLastDayWentBankruptOpensOnItsReportNeverOnPl
 
     auto escape = [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(host->focusWidget() != nullptr ? host->focusWidget() : view, &press);
+        QApplication::sendEvent(host->focusWidget() != nullptr ? host->focusWidget() : view,
+                                &press);
     };
     escape();  // asks, naming what would be lost
     Question* question = Question::open_over(view);
@@ -918,7 +926,9 @@ TEST_F(ServiceScreenTest, ASaveWhoseLastDayWentBankruptOpensOnItsReportNeverOnPl
     EXPECT_TRUE(view->report()->isVisible());
     escape();
     question = Question::open_over(view);
-    ASSERT_NE(question, nullptr) << (host->focusWidget() ? host->focusWidget()->objectName().toStdString() : "none");
+    ASSERT_NE(question, nullptr) << (host->focusWidget()
+                                         ? host->focusWidget()->objectName().toStdString()
+                                         : "none");
     test::click(question->yes_button());
     EXPECT_FALSE(SaveManager::global().has_save());
     EXPECT_EQ(host->current_name(), "MainMenu");
@@ -999,9 +1009,9 @@ TEST_F(DayReportTest, AnEmptySnapshotShowsTheDefaultsAndHidesConditionalRows) {
     EXPECT_EQ(row("RShare"), "share 0.0%");
     EXPECT_EQ(row("RStatus"), "ok");
     EXPECT_EQ(tint("RStatus"), Theme::rgb(0.37, 0.75, 0.42));
-    for (const char* name : {"RWeather", "RPopulation", "REvent", "RSpecial", "RUtilities",
-                             "RReviewsTitle", "RReviewsText", "RMilestone", "RInspection",
-                             "RDelivery", "RFine"}) {
+    for (const char* name :
+         {"RWeather", "RPopulation", "REvent", "RSpecial", "RUtilities", "RReviewsTitle",
+          "RReviewsText", "RMilestone", "RInspection", "RDelivery", "RFine"}) {
         EXPECT_EQ(row(name), "") << name;
         EXPECT_FALSE(report->row(name)->isVisibleTo(report.get())) << name;
     }
@@ -1064,14 +1074,16 @@ TEST_F(DayReportTest, TheMoneyLinesOfEveryReportAddUpToItsNet) {
         }
         EXPECT_NEAR(sum, real_of(s, "net", 0.0), 1e-6) << "day " << day;
     }
-    for (const char* row_name : {"RFoodCost", "RDrinksCost", "RRent", "RWages", "RUtilities", "RRepairs",
-                                 "RCleaning", "RWaste", "RLoan", "RTax", "RFine", "RHealthFine"})
+    for (const char* row_name :
+         {"RFoodCost", "RDrinksCost", "RRent", "RWages", "RUtilities", "RRepairs", "RCleaning",
+          "RWaste", "RLoan", "RTax", "RFine", "RHealthFine"})
         EXPECT_TRUE(booked.count(row_name)) << row_name << " never booked: the test misses a cost";
 }
 
 TEST_F(DayReportTest, EveryReportOpensAtItsFirstLine) {
     report->resize(800, 500);  // short enough to scroll
-    report->render(parse_json(R"({"fine": 10, "health_fine": 5, "repairs": 3, "tax": 2, "loan": 1})"), {}, "");
+    report->render(
+        parse_json(R"({"fine": 10, "health_fine": 5, "repairs": 3, "tax": 2, "loan": 1})"), {}, "");
     test::flush_events();
     auto* scroll = report->findChild<QScrollArea*>("ReportScroll");
     ASSERT_NE(scroll, nullptr);
@@ -1086,8 +1098,9 @@ TEST_F(DayReportTest, TheInspectionIsColouredByItsGrade) {
         const char* grade;
         QColor colour;
     };
-    for (Case c : {Case{"green", Theme::rgb(0.37, 0.75, 0.42)}, Case{"yellow", Theme::rgb(0.91, 0.77, 0.35)},
-                   Case{"red", Theme::rgb(0.8, 0.27, 0.25)}, Case{"purple", Theme::rgb(0.8, 0.27, 0.25)}}) {
+    for (Case c :
+         {Case{"green", Theme::rgb(0.37, 0.75, 0.42)}, Case{"yellow", Theme::rgb(0.91, 0.77, 0.35)},
+          Case{"red", Theme::rgb(0.8, 0.27, 0.25)}, Case{"purple", Theme::rgb(0.8, 0.27, 0.25)}}) {
         report->render({{"inspection_grade", c.grade}}, {}, "");
         EXPECT_EQ(tint("RInspection"), c.colour) << c.grade;
     }
@@ -1096,7 +1109,8 @@ TEST_F(DayReportTest, TheInspectionIsColouredByItsGrade) {
 TEST_F(DayReportTest, OnlyTheFirstThreeReviewsAreQuoted) {
     Json log = Json::array();
     for (const char* tier : {"great", "bad", "ok", "great", "great"})
-        log.push_back({{"score", 0.9}, {"dish", "salad"}, {"tier", tier}, {"idx", tier[0] == 'b' ? 1 : 0}});
+        log.push_back(
+            {{"score", 0.9}, {"dish", "salad"}, {"tier", tier}, {"idx", tier[0] == 'b' ? 1 : 0}});
     log[1]["score"] = 0.1;
     log[2] = {{"dish", "cheeseburger"}};  // tier, index and score take their defaults
     report->render({{"review_log", log}}, {}, "");

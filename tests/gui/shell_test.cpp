@@ -48,7 +48,8 @@ public:
 
 ScreenRegistry probe_registry() {
     ScreenRegistry registry;
-    registry.add("Kitchen", [](QWidget* p) { return new ProbeScreen(p, "KitchenProbe", "BankView"); });
+    registry.add("Kitchen",
+                 [](QWidget* p) { return new ProbeScreen(p, "KitchenProbe", "BankView"); });
     registry.add("BankView", [](QWidget* p) { return new ProbeScreen(p, "BankProbe", "Kitchen"); });
     return registry;
 }
@@ -57,10 +58,8 @@ ScreenRegistry probe_registry() {
 void write_resources(const test::TempDir& resources) {
     resources.write("data/economy.json", R"({"starting_capital": 1234.0})");
     resources.write("data/sound.json", R"({"sfx": {"click": {}}})");
-    resources.write("locales/en.json",
-                    R"({"_meta": {"code": "en"}, "app.title": "Island Test"})");
-    resources.write("locales/de.json",
-                    R"({"_meta": {"code": "de"}, "app.title": "Inseltest"})");
+    resources.write("locales/en.json", R"({"_meta": {"code": "en"}, "app.title": "Island Test"})");
+    resources.write("locales/de.json", R"({"_meta": {"code": "de"}, "app.title": "Inseltest"})");
 }
 
 }  // namespace

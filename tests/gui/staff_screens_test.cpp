@@ -116,8 +116,9 @@ TEST_F(StaffScreensTest, TheHubsButtonsOpenTheFourScreensWithTheirIcons) {
     host->clock().stop();
     host->resize(1280, 800);
     host->show();
-    for (const auto& [button, screen] : {std::pair{"BtnStaff", "Inbox"}, std::pair{"BtnCrew", "CrewView"},
-                                         std::pair{"BtnAwards", "AwardsView"}}) {
+    for (const auto& [button, screen] :
+         {std::pair{"BtnStaff", "Inbox"}, std::pair{"BtnCrew", "CrewView"},
+          std::pair{"BtnAwards", "AwardsView"}}) {
         SCOPED_TRACE(button);
         host->go_to("Kitchen");
         test::flush_events();
@@ -212,9 +213,11 @@ TEST_F(StaffScreensTest, ACardShowsTheApplicantAndTheirTraitsByKind) {
                                                   .arg(a.experience)
                                                   .arg(a.experience == 1 ? "year" : "years")
                                                   .arg(a.skill_percent()));
-            EXPECT_EQ(text_of("AppWage" + n), QStringLiteral("Asks €%1 a day").arg(std::llround(a.wage)));
+            EXPECT_EQ(text_of("AppWage" + n),
+                      QStringLiteral("Asks €%1 a day").arg(std::llround(a.wage)));
             const bool specialty = a.role_id == "cook" && !a.specialty.empty();
-            EXPECT_EQ(find("AppSpecialty" + n) != nullptr, specialty) << a.role_id << " " << a.specialty;
+            EXPECT_EQ(find("AppSpecialty" + n) != nullptr, specialty)
+                << a.role_id << " " << a.specialty;
             if (specialty) {
                 saw_specialty = true;
                 EXPECT_TRUE(text_of("AppSpecialty" + n).startsWith("Specialty: "));
@@ -256,8 +259,8 @@ TEST_F(StaffScreensTest, HiringAndFiringReachTheSaveAndTheRosterLoadsBackAsShown
     press("BtnHire0");
     ASSERT_EQ(inbox->staff().count(), 2);
     EXPECT_EQ(find("NoStaff"), nullptr);
-    EXPECT_EQ(text_of("Summary"),
-              QStringLiteral("Employees: 2 · wages €%1 a day").arg(std::llround(first.wage + second.wage)));
+    EXPECT_EQ(text_of("Summary"), QStringLiteral("Employees: 2 · wages €%1 a day")
+                                      .arg(std::llround(first.wage + second.wage)));
 
     Json saved = saved_staff();
     ASSERT_TRUE(saved.is_array());
@@ -307,7 +310,8 @@ TEST_F(StaffScreensTest, EachAnswerToAResignationClosesItAndOnlyLettingGoEndsThe
         int roster_after;
         double wage_after;
     };
-    for (const Case& c : {Case{"BtnRaise0", 2, 115.0}, Case{"BtnTimeOff0", 2, 100.0}, Case{"BtnLetGo0", 1, 0.0}}) {
+    for (const Case& c :
+         {Case{"BtnRaise0", 2, 115.0}, Case{"BtnTimeOff0", 2, 100.0}, Case{"BtnLetGo0", 1, 0.0}}) {
         SCOPED_TRACE(c.button);
         Json quitting = employee("Mira", "cook", 100);
         quitting["wants_to_quit"] = true;
@@ -355,7 +359,8 @@ TEST_F(StaffScreensTest, AHiredCooksWageIsOnTheNextDayReport) {
     ASSERT_NE(view, nullptr);
     view->close_day();
     ASSERT_TRUE(view->report()->isVisible());
-    EXPECT_EQ(view->report()->row("RWages")->text(), ui_text("report.wages", {{"v", money_text(wage)}}));
+    EXPECT_EQ(view->report()->row("RWages")->text(),
+              ui_text("report.wages", {{"v", money_text(wage)}}));
 }
 
 // ---- Crew
@@ -455,10 +460,12 @@ TEST_F(StaffScreensTest, ThePostcardSumsUpTheGame) {
         QString header;
         QString signature;  // empty: no signature line
     };
-    const QString pasta = QString::fromStdString(I18n::global().t(DishData::name_key("pasta_pomodoro")));
+    const QString pasta =
+        QString::fromStdString(I18n::global().t(DishData::name_key("pasta_pomodoro")));
     const Case cases[] = {
         {"nothing sold", Json::object(), "", "Greetings from Harbour Bistro!", ""},
-        {"equal counts", Json{{"pasta_pomodoro", 3}, {"salad", 3}}, "Chez Ada", "Greetings from Chez Ada!", pasta},
+        {"equal counts", Json{{"pasta_pomodoro", 3}, {"salad", 3}}, "Chez Ada",
+         "Greetings from Chez Ada!", pasta},
         {"only zeros", Json{{"pasta_pomodoro", 0}}, "Chez Ada", "Greetings from Chez Ada!", ""},
     };
     for (const Case& c : cases) {
@@ -502,7 +509,8 @@ TEST_F(StaffScreensTest, TheWaysBackLeadToTheHubAndFromThePostcardToTheAwards) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(host->current(), &escape);
         test::flush_events();
-        EXPECT_EQ(host->current_name(), QString(name) == "PostcardView" ? "AwardsView" : "Kitchen") << name;
+        EXPECT_EQ(host->current_name(), QString(name) == "PostcardView" ? "AwardsView" : "Kitchen")
+            << name;
     }
 }
 

@@ -259,13 +259,14 @@ TEST_F(StatsTest, ManyDaysInANarrowChartStillDrawTheBestAndWorstDay) {
         Json rows = Json::array();
         for (int i = 0; i < DAYS; ++i) {
             const double net = i == best ? 500.0 : i == worst ? -300.0 : (i % 2 ? 20.0 : -10.0);
-            rows.push_back(Json{{"day", i + 1}, {"net", net}, {"season", i < 1500 ? "summer" : "off"}});
+            rows.push_back(
+                Json{{"day", i + 1}, {"net", net}, {"season", i < 1500 ? "summer" : "off"}});
         }
         return rows;
     };
     const QColor colour(0x20, 0x60, 0xC0);
-    const std::pair<DayChart::Kind, QColor> kinds[] = {
-        {DayChart::Kind::BARS, Theme::bad()}, {DayChart::Kind::LINE, colour}};
+    const std::pair<DayChart::Kind, QColor> kinds[] = {{DayChart::Kind::BARS, Theme::bad()},
+                                                       {DayChart::Kind::LINE, colour}};
     for (const auto& [kind, loss_colour] : kinds) {
         SCOPED_TRACE(kind == DayChart::Kind::BARS ? "bars" : "line");
         DayChart chart(nullptr, "Probe");
@@ -288,11 +289,12 @@ TEST_F(StatsTest, ManyDaysInANarrowChartStillDrawTheBestAndWorstDay) {
         const QImage picture = chart.grab().toImage();
         const std::vector<QRectF> bars = chart.bar_rects(0);
         const std::tuple<int, double, QColor> ends[] = {
-            {best, bars[best].top() + 1.0, colour}, {worst, bars[worst].bottom() - 1.0, loss_colour}};
+            {best, bars[best].top() + 1.0, colour},
+            {worst, bars[worst].bottom() - 1.0, loss_colour}};
         for (const auto& [i, y, expected] : ends) {
             SCOPED_TRACE(i);
-            const QColor seen = picture.pixelColor(static_cast<int>(bars[i].center().x()),
-                                                   static_cast<int>(y));
+            const QColor seen =
+                picture.pixelColor(static_cast<int>(bars[i].center().x()), static_cast<int>(y));
             EXPECT_LE(std::max({std::abs(seen.red() - expected.red()),
                                 std::abs(seen.green() - expected.green()),
                                 std::abs(seen.blue() - expected.blue())}),

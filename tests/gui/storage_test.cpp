@@ -44,7 +44,8 @@ TEST_F(StorageTest, ProductsStartFreshOutsideAndTheColdSlowsThem) {
     EXPECT_EQ(text_of("FreshLabel", spaghetti), ui_text("storage.fresh", {{"pct", 25}}));
     storage->process(100.0);
     EXPECT_FALSE(storage->wants_frames());  // all spoiled: nothing moves
-    for (const FreshnessItem& item : storage->items()) EXPECT_DOUBLE_EQ(item.freshness, 0.0) << item.id;
+    for (const FreshnessItem& item : storage->items())
+        EXPECT_DOUBLE_EQ(item.freshness, 0.0) << item.id;
 }
 
 TEST_F(StorageTest, EveryVisitStartsFreshAndOutside) {

@@ -30,7 +30,8 @@ QColor colour_in(const QString& style_sheet) {
 TEST(ThemeContrast, KnownPairsMeasureAsTheyShould) {
     EXPECT_NEAR(Theme::contrast(Qt::black, Qt::white), 21.0, 1e-9);
     EXPECT_NEAR(Theme::contrast(Qt::white, Qt::white), 1.0, 1e-9);
-    EXPECT_NEAR(Theme::contrast(Theme::warning(), Theme::shell()), 1.6, 0.05);  // the old "overdrawn"
+    EXPECT_NEAR(Theme::contrast(Theme::warning(), Theme::shell()), 1.6,
+                0.05);  // the old "overdrawn"
 }
 
 TEST(ThemeContrast, EveryStatusColourIsReadableOnEveryPanelAndKeepsItsHue) {
@@ -40,10 +41,11 @@ TEST(ThemeContrast, EveryStatusColourIsReadableOnEveryPanelAndKeepsItsHue) {
         QColor colour;
     };
     const Named colours[] = {
-        {"good", Theme::good()},         {"warning", Theme::warning()}, {"bankrupt", Theme::bankrupt()},
-        {"bad", Theme::bad()},           {"amber", Theme::amber()},     {"idle", Theme::idle()},
-        {"muted", Theme::muted()},       {"coral", Theme::coral()},     {"sea_teal", Theme::sea_teal()},
-        {"deep_teal", Theme::deep_teal()},
+        {"good", Theme::good()},         {"warning", Theme::warning()},
+        {"bankrupt", Theme::bankrupt()}, {"bad", Theme::bad()},
+        {"amber", Theme::amber()},       {"idle", Theme::idle()},
+        {"muted", Theme::muted()},       {"coral", Theme::coral()},
+        {"sea_teal", Theme::sea_teal()}, {"deep_teal", Theme::deep_teal()},
     };
     for (const QColor& panel : panels) {
         for (const Named& c : colours) {
@@ -78,11 +80,12 @@ TEST(ThemeContrast, TheReportWritesItsStatusInAReadableColour) {
 TEST(ThemeContrast, ButtonTextIsReadableOnEveryButtonColour) {
     const QString sheet = Theme::style_sheet();
     std::string text = sheet.toStdString();
-    const std::regex background("QPushButton(:hover|:checked|:checked:hover)?, QToolButton[^{]*\\{\\s*"
-                                "background: (#[0-9a-fA-F]{6})");
+    const std::regex background(
+        "QPushButton(:hover|:checked|:checked:hover)?, QToolButton[^{]*\\{\\s*"
+        "background: (#[0-9a-fA-F]{6})");
     int seen = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), background); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), background);
+         it != std::sregex_iterator(); ++it) {
         const QColor back(QString::fromStdString((*it)[2]));
         EXPECT_GE(Theme::contrast(Qt::white, back), Theme::MIN_CONTRAST) << (*it)[0];
         ++seen;

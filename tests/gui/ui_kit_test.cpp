@@ -125,10 +125,10 @@ TEST(UiKitSafeArea, MarginsKeepClearOfInsetsAndNeverBelowThePadding) {
         QMargins margins;
     };
     for (Case c : {
-             Case{{0, 0, 1080, 1920}, {24, 24, 24, 24}},      // whole window
-             Case{{10, 10, 1060, 1900}, {24, 24, 24, 24}},    // insets under the padding
-             Case{{0, 90, 1080, 1760}, {24, 90, 24, 70}},     // a notch and a home bar
-             Case{{48, 0, 1000, 1920}, {48, 24, 32, 24}},     // rounded corners at the sides
+             Case{{0, 0, 1080, 1920}, {24, 24, 24, 24}},    // whole window
+             Case{{10, 10, 1060, 1900}, {24, 24, 24, 24}},  // insets under the padding
+             Case{{0, 90, 1080, 1760}, {24, 90, 24, 70}},   // a notch and a home bar
+             Case{{48, 0, 1000, 1920}, {48, 24, 32, 24}},   // rounded corners at the sides
          }) {
         EXPECT_EQ(UiKit::safe_margins(c.safe, window), c.margins) << c.safe.y();
     }

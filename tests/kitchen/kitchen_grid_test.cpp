@@ -47,11 +47,16 @@ TEST_F(KitchenGridTest, BoundsAtEveryEdge) {
         {{7, 5}, {1, 1}, true},   // the bottom-right cell
         {{0, 4}, {1, 2}, true},   // touches the bottom edge
         {{0, 5}, {1, 2}, false},  // one row beyond it
-        {{8, 0}, {1, 1}, false},  {{0, 6}, {1, 1}, false},       {{-1, 0}, {1, 1}, false},
-        {{0, -1}, {1, 1}, false}, {{0, 0}, {8, 6}, true},         // the whole floor
-        {{0, 0}, {9, 6}, false},  {{0, 0}, {0, 1}, false},        // empty or negative extents cover
-                                                                  // nothing
-        {{0, 0}, {1, -3}, false}, {{1, 1}, {INT_MAX, 1}, false},  // no overflow past the edge
+        {{8, 0}, {1, 1}, false},
+        {{0, 6}, {1, 1}, false},
+        {{-1, 0}, {1, 1}, false},
+        {{0, -1}, {1, 1}, false},
+        {{0, 0}, {8, 6}, true},  // the whole floor
+        {{0, 0}, {9, 6}, false},
+        {{0, 0}, {0, 1}, false},  // empty or negative extents cover
+                                  // nothing
+        {{0, 0}, {1, -3}, false},
+        {{1, 1}, {INT_MAX, 1}, false},  // no overflow past the edge
     };
     for (const auto& c : cases) {
         EXPECT_EQ(grid.in_bounds(c.origin, c.size), c.fits)

@@ -139,7 +139,8 @@ class DishFixtureTest : public test::FixtureDataTest {};
 TEST_F(DishFixtureTest, SeasonalCostAndOddData) {
     put("ingredients", Json::parse(R"({"kale": {"cost": 2.0, "seasonal": {"off": 0.5}},
                                        "odd": {"cost": "cheap"}, "bad": 7})"));
-    put("dishes", Json::parse(R"({"stew": {"price": 9, "components": ["kale", "kale", "odd", "bad", 3],
+    put("dishes",
+        Json::parse(R"({"stew": {"price": 9, "components": ["kale", "kale", "odd", "bad", 3],
                                           "tags": "hearty", "unlock": []}, "b": {}, "a": 5})"));
     EXPECT_DOUBLE_EQ(DishData::ingredient_cost("kale"), 2.0);
     EXPECT_DOUBLE_EQ(DishData::ingredient_cost("kale", "summer"), 2.0);

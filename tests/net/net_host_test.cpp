@@ -143,10 +143,13 @@ TEST_F(NetHostTest, BadPacketsAreDroppedAndCounted) {
         {std::string("\x00\x01\xff", 3), &NetHost::Counters::malformed},
         {R"({"v": 999, "t": "cmd", "d": {"cmd": "place_order", "args": {"units": 50}}})",
          &NetHost::Counters::version_mismatch},
-        {R"({"v": 1, "d": {"cmd": "place_order", "args": {"units": 50}}})", &NetHost::Counters::no_type},
+        {R"({"v": 1, "d": {"cmd": "place_order", "args": {"units": 50}}})",
+         &NetHost::Counters::no_type},
         {NetProtocol::command("place_order", {{"units", "50"}}), &NetHost::Counters::bad_args},
-        {NetProtocol::command("drop_database", Json::object()), &NetHost::Counters::unknown_command},
-        {NetProtocol::state_message({{"money", 1e9}}, Json::object()), &NetHost::Counters::wrong_type},
+        {NetProtocol::command("drop_database", Json::object()),
+         &NetHost::Counters::unknown_command},
+        {NetProtocol::state_message({{"money", 1e9}}, Json::object()),
+         &NetHost::Counters::wrong_type},
         {oversized, &NetHost::Counters::oversized},
     };
     static_assert(std::size(cases) < NetHost::STRIKES_TO_DISCONNECT);
@@ -194,7 +197,7 @@ TEST_F(NetHostTest, CommandsBeyondTheRateAreDropped) {
     }));
     EXPECT_GE(count, server.commands_per_second);
     EXPECT_LT(count, server.commands_per_second + 20);  // the bucket refills while they arrive
-    EXPECT_EQ(server.partner_count(), 1);  // eagerness is not malice
+    EXPECT_EQ(server.partner_count(), 1);               // eagerness is not malice
 }
 
 TEST_F(NetHostTest, AWrongCodeIsRefusedAndRepeatedTriesBlockTheAddress) {
@@ -237,10 +240,12 @@ TEST_F(NetHostTest, TheHostSurvivesAPartnerThatVanishes) {
     client.send_command("place_order", {{"units", 9}});
     ASSERT_TRUE(applied(1));
     EXPECT_EQ(server.bistro->pending_units, 9);
-    EXPECT_TRUE(spin([&] {
-        server.broadcast_state({{"day", 2}}, Json::object());
-        return server.partner_count() == 1;
-    }, 5000));
+    EXPECT_TRUE(spin(
+        [&] {
+            server.broadcast_state({{"day", 2}}, Json::object());
+            return server.partner_count() == 1;
+        },
+        5000));
     EXPECT_TRUE(client.is_connected_to_host());
 }
 

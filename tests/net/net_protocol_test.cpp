@@ -10,7 +10,8 @@ namespace isle {
 class NetProtocolTest : public test::FixtureDataTest {};
 
 TEST_F(NetProtocolTest, CommandsAndStateRoundTrip) {
-    const Json cmd = NetProtocol::decode(NetProtocol::command("set_coop", {{"roles", {"cook", "bar"}}}));
+    const Json cmd =
+        NetProtocol::decode(NetProtocol::command("set_coop", {{"roles", {"cook", "bar"}}}));
     EXPECT_TRUE(flag_of(cmd, "ok", false));
     EXPECT_EQ(cmd["type"], "cmd");
     EXPECT_EQ(cmd["payload"]["cmd"], "set_coop");
@@ -52,7 +53,8 @@ TEST_F(NetProtocolTest, VersionComesFromTheData) {
     put("net", {{"protocol_version", 3}});
     EXPECT_EQ(NetProtocol::protocol_version(), 3);
     EXPECT_EQ(parse_json(NetProtocol::encode("cmd", Json::object()))["v"], 3);
-    EXPECT_EQ(str_of(NetProtocol::decode(R"({"v": 1, "t": "cmd"})"), "error", ""), "version_mismatch");
+    EXPECT_EQ(str_of(NetProtocol::decode(R"({"v": 1, "t": "cmd"})"), "error", ""),
+              "version_mismatch");
     put("net", {{"protocol_version", 1e12}});  // no version the wire can carry
     EXPECT_EQ(NetProtocol::protocol_version(), 1);
     put("net", Json::array());
@@ -71,7 +73,8 @@ TEST_F(NetServerTest, TheFourCommandsChangeTheVenue) {
     EXPECT_FALSE(b.coop_waiter);
     EXPECT_TRUE(b.coop_bar);
 
-    EXPECT_TRUE(NetServer::apply_command(b, cmd("place_order", {{"supplier", "standard"}, {"units", 15}})));
+    EXPECT_TRUE(
+        NetServer::apply_command(b, cmd("place_order", {{"supplier", "standard"}, {"units", 15}})));
     EXPECT_EQ(b.pending_supplier, "standard");
     EXPECT_EQ(b.pending_units, 15);
 
@@ -108,11 +111,14 @@ TEST_F(NetServerTest, RefusedCommandsChangeNothing) {
         {{{"cmd", "set_coop"}, {"args", "cook"}}, NetServer::Verdict::BAD_ARGS},
         {cmd("set_coop", {{"roles", "cook"}}), NetServer::Verdict::BAD_ARGS},
         {cmd("set_coop", {{"roles", {"cook", 3}}}), NetServer::Verdict::BAD_ARGS},
-        {cmd("set_coop", {{"roles", Json(std::vector<std::string>(9, "cook"))}}), NetServer::Verdict::BAD_ARGS},
+        {cmd("set_coop", {{"roles", Json(std::vector<std::string>(9, "cook"))}}),
+         NetServer::Verdict::BAD_ARGS},
         {cmd("set_format", {{"format", 2}}), NetServer::Verdict::BAD_ARGS},
         {cmd("set_format", {{"format", longer_id}}), NetServer::Verdict::BAD_ARGS},
-        {cmd("place_order", {{"supplier", "standard"}, {"units", "15"}}), NetServer::Verdict::BAD_ARGS},
-        {cmd("place_order", {{"supplier", Json::object()}, {"units", 15}}), NetServer::Verdict::BAD_ARGS},
+        {cmd("place_order", {{"supplier", "standard"}, {"units", "15"}}),
+         NetServer::Verdict::BAD_ARGS},
+        {cmd("place_order", {{"supplier", Json::object()}, {"units", 15}}),
+         NetServer::Verdict::BAD_ARGS},
         {cmd("run_campaign", {{"boost", true}}), NetServer::Verdict::BAD_ARGS},
         {cmd("run_campaign", {{"days", nullptr}}), NetServer::Verdict::BAD_ARGS},
     };
@@ -135,7 +141,8 @@ TEST_F(NetServerTest, NumbersFromPartnersAreBounded) {
     EXPECT_TRUE(NetServer::apply_command(b, cmd("place_order", {{"units", 12.9}})));
     EXPECT_EQ(b.pending_units, 12);  // read as an integer
 
-    EXPECT_TRUE(NetServer::apply_command(b, cmd("run_campaign", {{"boost", 50.0}, {"days", 1e18}})));
+    EXPECT_TRUE(
+        NetServer::apply_command(b, cmd("run_campaign", {{"boost", 50.0}, {"days", 1e18}})));
     EXPECT_DOUBLE_EQ(b.marketing_boost, NetServer::MAX_BOOST);
     EXPECT_EQ(b.marketing_days_left, NetServer::MAX_CAMPAIGN_DAYS);
     EXPECT_TRUE(NetServer::apply_command(b, cmd("run_campaign", {{"boost", -3.0}, {"days", -3}})));

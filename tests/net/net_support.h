@@ -50,7 +50,8 @@ public:
     }
     void send(const std::string& bytes) {
         if (_peer == nullptr) return;
-        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+        ENetPacket* packet =
+            enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
         enet_peer_send(_peer, 0, packet);
         enet_host_flush(_host);
     }

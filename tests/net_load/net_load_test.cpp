@@ -39,12 +39,14 @@ protected:
             partners.push_back(std::make_unique<NetHost>());
             ASSERT_EQ(partners.back()->join("127.0.0.1", server.port(), server.join_code()), 0);
         }
-        ASSERT_TRUE(test::spin([this] { poll_all(); }, [this] {
-            for (const auto& p : partners) {
-                if (!p->is_connected_to_host()) return false;
-            }
-            return true;
-        }, 5000));
+        ASSERT_TRUE(test::spin([this] { poll_all(); },
+                               [this] {
+                                   for (const auto& p : partners) {
+                                       if (!p->is_connected_to_host()) return false;
+                                   }
+                                   return true;
+                               },
+                               5000));
     }
 
     void poll_all() {
@@ -59,16 +61,16 @@ protected:
     void send_all() {
         for (int n = 0; n < COMMANDS; ++n) {
             for (int i = 0; i < PARTNERS; ++i) {
-                partners[i]->send_command(
-                    "place_order", {{"supplier", "p" + std::to_string(i)}, {"units", n}});
+                partners[i]->send_command("place_order",
+                                          {{"supplier", "p" + std::to_string(i)}, {"units", n}});
             }
             if (n % 50 == 0) poll_all();  // the host keeps serving while the flood comes
         }
     }
     bool settled() {
-        return test::spin([this] { poll_all(); }, [this] {
-            return pumped + server.counters().over_rate == PARTNERS * COMMANDS;
-        }, 20000);
+        return test::spin(
+            [this] { poll_all(); },
+            [this] { return pumped + server.counters().over_rate == PARTNERS * COMMANDS; }, 20000);
     }
 
     NetHost server;
@@ -82,7 +84,8 @@ TEST_F(NetLoadTest, WithinTheRateBoundEveryCommandIsAppliedExactlyOnce) {
     // A second's worth per partner covers the whole burst.
     server.commands_per_second = COMMANDS;
     send_all();
-    ASSERT_TRUE(settled()) << pumped << " applied, " << server.counters().over_rate << " over the rate";
+    ASSERT_TRUE(settled()) << pumped << " applied, " << server.counters().over_rate
+                           << " over the rate";
     EXPECT_EQ(pumped, PARTNERS * COMMANDS);
     EXPECT_EQ(static_cast<int>(applied.size()), PARTNERS * COMMANDS);
     EXPECT_EQ(twice, 0);
@@ -92,7 +95,8 @@ TEST_F(NetLoadTest, WithinTheRateBoundEveryCommandIsAppliedExactlyOnce) {
 
 TEST_F(NetLoadTest, BeyondTheRateBoundTheRestIsDroppedAndCounted) {
     send_all();
-    ASSERT_TRUE(settled()) << pumped << " applied, " << server.counters().over_rate << " over the rate";
+    ASSERT_TRUE(settled()) << pumped << " applied, " << server.counters().over_rate
+                           << " over the rate";
     EXPECT_EQ(static_cast<int>(applied.size()), pumped);
     EXPECT_EQ(twice, 0);
     // Each partner gets its bucket and what refills while the burst lasts, never all of it.

@@ -24,7 +24,8 @@ Json stats_of(int64_t days, int64_t served, double revenue, double peak, double 
 }
 
 Json snapshot(int served, double revenue, double net, double stars) {
-    return Json{{"served", served}, {"revenue", revenue}, {"net", net}, {"popularity_stars", stars}};
+    return Json{
+        {"served", served}, {"revenue", revenue}, {"net", net}, {"popularity_stars", stars}};
 }
 
 }  // namespace
@@ -35,15 +36,21 @@ protected:
         FixtureDataTest::SetUp();
         put("milestones",
             {{"milestones", Json::array({
-                  {{"id", "first"}, {"name_key", "ms.first"}, {"metric", "days_played"},
-                   {"threshold", 1}},
-                  {{"id", "covers"}, {"metric", "total_served"}, {"threshold", 100}},
-                  {{"id", "money"}, {"name_key", "ms.money"}, {"metric", "total_revenue"},
-                   {"threshold", 1000}},
-                  {{"id", "stars"}, {"name_key", "ms.stars"}, {"metric", "peak_stars"},
-                   {"threshold", 4.0}},
-                  {{"id", "odd"}, {"metric", "pop_sum"}, {"threshold", 1}},
-              })}});
+                                {{"id", "first"},
+                                 {"name_key", "ms.first"},
+                                 {"metric", "days_played"},
+                                 {"threshold", 1}},
+                                {{"id", "covers"}, {"metric", "total_served"}, {"threshold", 100}},
+                                {{"id", "money"},
+                                 {"name_key", "ms.money"},
+                                 {"metric", "total_revenue"},
+                                 {"threshold", 1000}},
+                                {{"id", "stars"},
+                                 {"name_key", "ms.stars"},
+                                 {"metric", "peak_stars"},
+                                 {"threshold", 4.0}},
+                                {{"id", "odd"}, {"metric", "pop_sum"}, {"threshold", 1}},
+                            })}});
     }
 };
 
@@ -72,9 +79,10 @@ TEST_F(MilestonesTest, NewlyAchievedWalksTheListSkippingAchievedIds) {
 }
 
 TEST_F(MilestonesTest, AThresholdOfZeroIsReachedAtOnce) {
-    put("milestones", {{"milestones", Json::array({{{"id", "free"}}, {{"id", "neg"},
-                                                                      {"metric", "peak_stars"},
-                                                                      {"threshold", -1}}})}});
+    put("milestones",
+        {{"milestones",
+          Json::array(
+              {{{"id", "free"}}, {{"id", "neg"}, {"metric", "peak_stars"}, {"threshold", -1}}})}});
     EXPECT_EQ(Milestones::newly_achieved(stats_of(0, 0, 0, 0, 0), Json::array()),
               (Ids{"free", "neg"}));
     Json goal = Milestones::next_goal(stats_of(0, 0, 0, 0, 0), Json::array());
@@ -89,7 +97,7 @@ TEST_F(MilestonesTest, NextGoalIsTheOpenMilestoneClosestToCompletion) {
         Json achieved;
         const char* id;  // "" for no goal left
     } cases[] = {
-        {stats_of(0, 0, 0, 0, 0), Json::array(), "first"},          // all at 0: the first wins
+        {stats_of(0, 0, 0, 0, 0), Json::array(), "first"},            // all at 0: the first wins
         {stats_of(0, 0, 0, 0, 0), Json::array({"first"}), "covers"},  // still chosen at 0
         {stats_of(1, 60, 900, 0, 0), Json::array({"first"}), "money"},
         {stats_of(1, 60, 600, 0, 0), Json::array({"first"}), "covers"},  // a tie goes first
@@ -127,11 +135,14 @@ TEST_F(MilestonesTest, NameKeyComesFromTheFirstMilestoneOfThatId) {
 }
 
 TEST_F(MilestonesTest, AnIdListedTwiceIsAwardedOnce) {
-    put("milestones", {{"milestones", Json::array({
-                           {{"id", "dup"}, {"metric", "total_served"}, {"threshold", 100}},
-                           {{"id", "dup"}, {"name_key", "ms.dup"}, {"metric", "total_served"},
-                            {"threshold", 50}},
-                       })}});
+    put("milestones",
+        {{"milestones", Json::array({
+                            {{"id", "dup"}, {"metric", "total_served"}, {"threshold", 100}},
+                            {{"id", "dup"},
+                             {"name_key", "ms.dup"},
+                             {"metric", "total_served"},
+                             {"threshold", 50}},
+                        })}});
     EXPECT_EQ(Milestones::name_key("dup"), "dup");  // the first entry has no name key
     EXPECT_EQ(Milestones::newly_achieved(stats_of(1, 60, 0, 0, 0), Json::array()), Ids{"dup"});
     EXPECT_EQ(Milestones::newly_achieved(stats_of(1, 200, 0, 0, 0), Json::array()), Ids{"dup"});
@@ -144,8 +155,8 @@ TEST_F(MilestonesTest, WithoutAUsableDatasetNothingIsEverAwarded) {
     for (const char* text : {"[1, 2]", "{\"milestones\": 3}"}) {
         put_text("milestones.json", text);
         EXPECT_TRUE(Milestones::all().empty());
-        EXPECT_TRUE(Milestones::newly_achieved(stats_of(99, 9999, 1e6, 5, 1e4), Json::array())
-                        .empty());
+        EXPECT_TRUE(
+            Milestones::newly_achieved(stats_of(99, 9999, 1e6, 5, 1e4), Json::array()).empty());
         EXPECT_TRUE(Milestones::next_goal(stats_of(0, 0, 0, 0, 0), Json::array()).empty());
         EXPECT_EQ(Milestones::name_key("first"), "first");
     }
@@ -218,13 +229,13 @@ TEST(Postcard, TheSignatureDishIsTheFirstBestSellerOfTheDay) {
     };
     const Case cases[] = {
         {R"({})", ""},
-        {R"({"pasta": 0, "salad": 0})", ""},                 // nothing sold
-        {R"({"pasta": 3, "salad": 3})", "pasta"},             // a tie goes to the first sold
+        {R"({"pasta": 0, "salad": 0})", ""},       // nothing sold
+        {R"({"pasta": 3, "salad": 3})", "pasta"},  // a tie goes to the first sold
         {R"({"salad": 3, "pasta": 3})", "salad"},
         {R"({"fries": 1, "pasta": 3, "salad": 3})", "pasta"},
-        {R"({"pasta": 2, "salad": 5.0})", "salad"},           // a real counts as a number
+        {R"({"pasta": 2, "salad": 5.0})", "salad"},                  // a real counts as a number
         {R"({"pasta": "many", "salad": -4, "fries": 1})", "fries"},  // no text, no negative
-        {R"([["pasta", 3]])", ""},                            // not a dish record
+        {R"([["pasta", 3]])", ""},                                   // not a dish record
     };
     for (const Case& c : cases) {
         const Json sales = parse_json(c.sales);

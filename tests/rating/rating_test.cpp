@@ -11,7 +11,9 @@ class RatingTest : public test::FixtureDataTest {
 protected:
     void SetUp() override {
         FixtureDataTest::SetUp();
-        put("dishes", Json::parse(R"({"burger": {"price": 8, "components": ["bun", "patty", "cheese_slice"]}})"));
+        put("dishes",
+            Json::parse(
+                R"({"burger": {"price": 8, "components": ["bun", "patty", "cheese_slice"]}})"));
     }
 
     // A served burger; `patience_share` of the guest's patience is left.
@@ -52,8 +54,8 @@ TEST_F(RatingTest, ScoresTheComponentsWithTheDefaultWeights) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::DrawLog rng({0.9});
-        Json r = Rating::evaluate(ticket(c.disliked, c.patience_share), rng, c.clean, c.atmo, c.ware,
-                                  c.quality);
+        Json r = Rating::evaluate(ticket(c.disliked, c.patience_share), rng, c.clean, c.atmo,
+                                  c.ware, c.quality);
         EXPECT_EQ(rng.log(), "u");
         EXPECT_NEAR(r["food"].get<double>(), c.food, 1e-12);
         EXPECT_NEAR(r["score"].get<double>(), c.score, 1e-12);
@@ -64,7 +66,8 @@ TEST_F(RatingTest, ScoresTheComponentsWithTheDefaultWeights) {
 }
 
 TEST_F(RatingTest, PublishesBelowTheChanceWithItsOneDraw) {
-    const std::pair<double, bool> cases[] = {{0.0, true}, {0.29, true}, {0.3, false}, {0.99, false}};
+    const std::pair<double, bool> cases[] = {
+        {0.0, true}, {0.29, true}, {0.3, false}, {0.99, false}};
     for (const auto& [draw, published] : cases) {
         test::ScriptedRandom rng({draw});
         EXPECT_EQ(Rating::evaluate(ticket(""), rng)["public"], published) << draw;
@@ -73,7 +76,8 @@ TEST_F(RatingTest, PublishesBelowTheChanceWithItsOneDraw) {
 
     RandomSource rng(7);
     int published = 0;
-    for (int i = 0; i < 400; ++i) published += Rating::evaluate(ticket(""), rng)["public"].get<bool>();
+    for (int i = 0; i < 400; ++i)
+        published += Rating::evaluate(ticket(""), rng)["public"].get<bool>();
     EXPECT_GT(published, 0);
     EXPECT_LT(published, 400);
 }
@@ -89,11 +93,14 @@ TEST_F(RatingTest, ReadsItsNumbersFromTheData) {
     };
     const Case cases[] = {
         {R"({"weights": {"food": 1, "atmosphere": 0, "cleanliness": 0, "dishware": 0, "speed": 0},
-             "dislike_penalty": 0.2})", "patty", -1, 0.5, 0.8, false},
+             "dislike_penalty": 0.2})",
+         "patty", -1, 0.5, 0.8, false},
         {R"({"weights": {"food": 0, "atmosphere": 1, "cleanliness": 0, "dishware": 0, "speed": 0},
-             "venue": {"atmosphere": 0.3}, "public_review_chance": 0.6})", "", -1, 0.5, 0.3, true},
+             "venue": {"atmosphere": 0.3}, "public_review_chance": 0.6})",
+         "", -1, 0.5, 0.3, true},
         {R"({"weights": {"food": 0, "atmosphere": 1, "cleanliness": 0, "dishware": 0, "speed": 0},
-             "venue": {"atmosphere": 0.3}})", "", 0.9, 0.5, 0.9, false},
+             "venue": {"atmosphere": 0.3}})",
+         "", 0.9, 0.5, 0.9, false},
         {R"({"weights": {"food": 1, "atmosphere": 1, "cleanliness": 1, "dishware": 1, "speed": 1}})",
          "", -1, 0.5, 1.0, false},
         {R"({"weights": {"food": -3}})", "", -1, 0.5, 0.0, false},

@@ -6,9 +6,9 @@ namespace isle {
 
 TEST(Reviews, TierBoundsBelongToTheHigherTier) {
     const std::pair<double, const char*> cases[] = {
-        {1.0, "great"}, {0.95, "great"}, {0.8, "great"}, {0.79, "good"}, {0.7, "good"},
-        {0.6, "good"},  {0.5, "ok"},     {0.4, "ok"},    {0.39, "bad"},  {0.1, "bad"},
-        {0.0, "bad"},
+        {1.0, "great"}, {0.95, "great"}, {0.8, "great"}, {0.79, "good"},
+        {0.7, "good"},  {0.6, "good"},   {0.5, "ok"},    {0.4, "ok"},
+        {0.39, "bad"},  {0.1, "bad"},    {0.0, "bad"},
     };
     for (const auto& [score, tier] : cases) EXPECT_EQ(Reviews::tier(score), tier) << score;
 }
@@ -22,7 +22,7 @@ TEST(Reviews, TemplateKeysWrapTheIndex) {
 
 TEST(Reviews, StarsRoundHalvesUpAndStayWithinFive) {
     const std::pair<double, const char*> cases[] = {
-        {1.0, "★★★★★"}, {0.0, "☆☆☆☆☆"}, {0.5, "★★★☆☆"},  {0.49, "★★☆☆☆"},
+        {1.0, "★★★★★"},   {0.0, "☆☆☆☆☆"}, {0.5, "★★★☆☆"},  {0.49, "★★☆☆☆"},
         {0.825, "★★★★☆"}, {1.7, "★★★★★"}, {-0.3, "☆☆☆☆☆"},
     };
     for (const auto& [score, row] : cases) EXPECT_EQ(Reviews::stars(score), row) << score;

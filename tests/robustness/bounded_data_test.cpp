@@ -19,7 +19,10 @@
 namespace isle {
 
 TEST(BoundedReaders, ValuesOutsideTheRangeAreHeldAtItsEnds) {
-    const Json obj = {{"big", 1e308}, {"low", -1e308}, {"mid", 0.5}, {"int", 9223372036854775807LL},
+    const Json obj = {{"big", 1e308},
+                      {"low", -1e308},
+                      {"mid", 0.5},
+                      {"int", 9223372036854775807LL},
                       {"text", "7"}};
     EXPECT_EQ(real_in(obj, "big", 0.2, 0.0, 1.0), 1.0);
     EXPECT_EQ(real_in(obj, "low", 0.2, 0.0, 1.0), 0.0);
@@ -35,9 +38,11 @@ class BoundedData : public test::FixtureDataTest {};
 
 TEST_F(BoundedData, CountsFromExtremeDataStayBounded) {
     for (const Json& big : {Json(1e308), Json(2147483647), Json(1e9), Json(-9e18)}) {
-        put("population", Json{{"base_population", big}, {"eat_out_rate", big},
+        put("population", Json{{"base_population", big},
+                               {"eat_out_rate", big},
                                {"day_factors", Json::array({big})}});
-        put("seasons", Json{{"base_guests", big}, {"min_market_share", big},
+        put("seasons", Json{{"base_guests", big},
+                            {"min_market_share", big},
                             {"seasons", Json::array({Json{{"id", "s"}, {"demand", big}}})}});
         put("formats", Json{{"f", Json{{"seats", big}, {"demand_mult", big}, {"rent_mult", big}}}});
         put("coop", Json{{"waiter_seat_bonus", big}, {"cook_speed_bonus", big}});

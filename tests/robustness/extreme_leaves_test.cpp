@@ -69,7 +69,8 @@ TEST_F(ExtremeLeaves, NoShippedNumberSetToAnExtremeMakesADayNonFinite) {
             std::string at = test::non_finite_at(snapshot);
             if (at.empty()) at = test::non_finite_at(g.to_dict());
             if (!at.empty())
-                faults.insert(leaf.dataset + leaf.at.to_string() + " = " + extreme.dump() + " -> " + at);
+                faults.insert(leaf.dataset + leaf.at.to_string() + " = " + extreme.dump() + " -> " +
+                              at);
         }
         GameData::global().put(leaf.dataset, original);
     }

@@ -17,11 +17,19 @@ namespace isle {
 class SavedExtremes : public test::ShippedDataTest {};
 
 TEST_F(SavedExtremes, ADayFromASaveAtTheLimitsOfItsTypesStaysFiniteAndCountsDoNotWrap) {
-    const char* counts[] = {"day", "stock", "catering_days_left", "catering_booked",
-                            "poisoning_incidents", "pop_count", "overtime_violations",
-                            "pending_units", "marketing_days_left", "fine_due_day"};
-    const char* amounts[] = {"money", "pop_sum", "loan_outstanding", "loan_payment", "period_net",
-                             "fine_amount", "popularity", "cleanliness", "pests", "stock_quality"};
+    const char* counts[] = {"day",
+                            "stock",
+                            "catering_days_left",
+                            "catering_booked",
+                            "poisoning_incidents",
+                            "pop_count",
+                            "overtime_violations",
+                            "pending_units",
+                            "marketing_days_left",
+                            "fine_due_day"};
+    const char* amounts[] = {"money",      "pop_sum",      "loan_outstanding", "loan_payment",
+                             "period_net", "fine_amount",  "popularity",       "cleanliness",
+                             "pests",      "stock_quality"};
     for (const Json& count : {Json(2147483647), Json(-9e18), Json(9223372036854775807LL)}) {
         for (const Json& real : {Json(1e308), Json(-1e308)}) {
             Json record = Json::object();
@@ -47,8 +55,10 @@ TEST_F(SavedExtremes, ADayFromASaveAtTheLimitsOfItsTypesStaysFiniteAndCountsDoNo
 
 TEST(SavedTotals, TotalsAtTheEndOfTheirTypeAreRecordedWithoutWrapping) {
     GameState g;
-    g.from_dict(Json{{"days_played", 9223372036854775807LL}, {"total_served", 9223372036854775807LL},
-                     {"total_revenue", 1e308}, {"best_day_net", -1e308}});
+    g.from_dict(Json{{"days_played", 9223372036854775807LL},
+                     {"total_served", 9223372036854775807LL},
+                     {"total_revenue", 1e308},
+                     {"best_day_net", -1e308}});
     g.record_day(Json{{"served", 1000}, {"revenue", 1e6}, {"net", 1e6}});
     EXPECT_GT(g.days_played, 0);
     EXPECT_GT(g.total_served, 0);

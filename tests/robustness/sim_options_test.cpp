@@ -29,8 +29,8 @@ struct SimRun {
 SimRun run_sim(const std::string& args, const std::string& exe = ISLE_SIM_EXE) {
     test::TempDir out;
     const auto err = out.path() / "err";
-    const std::string command = "timeout 60 '" + exe + "' " + args + " >/dev/null 2>'" +
-                                err.string() + "' </dev/null";
+    const std::string command =
+        "timeout 60 '" + exe + "' " + args + " >/dev/null 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());
     SimRun r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -45,10 +45,13 @@ SimRun run_sim(const std::string& args, const std::string& exe = ISLE_SIM_EXE) {
 
 TEST(SimOptions, NonFiniteNegativeAndOutOfRangeNumbersAreRefused) {
     const char* bad[] = {
-        "--cook nan",      "--waiter nan",     "--barista NaN",     "--popularity nan",
-        "--popularity inf", "--cook -0.5",     "--waiter 1e309",    "--seed -1",
-        "--seed ' -3'",    "--restock 5 --restock-quality nan",    "--days 0",
-        "--seeds -2",      "--seats 2147483648",
+        "--cook nan",         "--waiter nan",
+        "--barista NaN",      "--popularity nan",
+        "--popularity inf",   "--cook -0.5",
+        "--waiter 1e309",     "--seed -1",
+        "--seed ' -3'",       "--restock 5 --restock-quality nan",
+        "--days 0",           "--seeds -2",
+        "--seats 2147483648",
     };
     for (const char* args : bad) {
         const SimRun r = run_sim(std::string("--days 1 ") + args);
@@ -97,7 +100,8 @@ TEST(SimOptions, FromSaveStartsFromThePlayersGameAndRefusesWhatIsNone) {
     dir.write("game.json", R"({"version": 1, "data": {"day": 41, "money": 1234.5}})");
     dir.write("damaged.json", R"({"version": 1, "data": )" + std::string(100000, '[') + "}");
     dir.write("other.json", R"({"day": 41})");
-    const SimRun played = run_sim("--days 1 --json --from-save '" + (dir.path() / "game.json").string() + "'");
+    const SimRun played =
+        run_sim("--days 1 --json --from-save '" + (dir.path() / "game.json").string() + "'");
     EXPECT_EQ(played.code, 0) << played.err;
     for (const char* file : {"damaged.json", "other.json", "missing.json"}) {
         const SimRun r = run_sim("--days 1 --from-save '" + (dir.path() / file).string() + "'");

@@ -47,7 +47,8 @@ protected:
     void SetUp() override {
         FixtureDataTest::SetUp();
         put("economy", Json{{"starting_capital", 800.0}});
-        put("seasons", Json{{"seasons", Json::array({Json{{"id", "off"}}, Json{{"id", "summer"}}})}});
+        put("seasons",
+            Json{{"seasons", Json::array({Json{{"id", "off"}}, Json{{"id", "summer"}}})}});
         state.reset();
     }
     test::TempDir user;
@@ -116,7 +117,8 @@ TEST_F(SaveTest, FromDictConvertsTypesAndIgnoresAbsentOrWrongKeys) {
     state.from_dict(Json::object());
     EXPECT_EQ(state.to_dict(), before);
 
-    state.from_dict(Json{{"day", 3.9}, {"money", 7}, {"overbook", 1}, {"staff", 5}, {"decor", "x"}});
+    state.from_dict(
+        Json{{"day", 3.9}, {"money", 7}, {"overbook", 1}, {"staff", 5}, {"decor", "x"}});
     EXPECT_EQ(state.day, 3);
     EXPECT_DOUBLE_EQ(state.money, 7.0);
     EXPECT_TRUE(state.overbook);
@@ -129,14 +131,15 @@ TEST_F(SaveTest, CorruptOrOddFilesLoadAsEmpty) {
         const char* text;
         bool logs;
     };
-    for (const Case& c : {Case{"not json", true}, Case{"", true}, Case{"[1,2]", true},
-                          Case{"12", true}, Case{R"({"version": 1})", false},
-                          Case{R"({"version": 1, "data": 7})", false}}) {
+    for (const Case& c :
+         {Case{"not json", true}, Case{"", true}, Case{"[1,2]", true}, Case{"12", true},
+          Case{R"({"version": 1})", false}, Case{R"({"version": 1, "data": 7})", false}}) {
         user.write("savegame.json", c.text);
         testing::internal::CaptureStderr();
         EXPECT_TRUE(saves.load_data().empty()) << c.text;
         std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(log.find("SaveManager: corrupt save file") != std::string::npos, c.logs) << c.text;
+        EXPECT_EQ(log.find("SaveManager: corrupt save file") != std::string::npos, c.logs)
+            << c.text;
         EXPECT_EQ(saves.summary(), Json({{"has", false}}));
     }
 }

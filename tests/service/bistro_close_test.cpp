@@ -21,7 +21,8 @@ class BistroClose : public test::FixtureDataTest {
 protected:
     void SetUp() override {
         FixtureDataTest::SetUp();
-        put("dishes", {{"burger", {{"price", 10.0}, {"tags", {"hearty"}}, {"components", {"bun"}}}}});
+        put("dishes",
+            {{"burger", {{"price", 10.0}, {"tags", {"hearty"}}, {"components", {"bun"}}}}});
         put("ingredients", {{"bun", {{"cost", 2.5}}}});
     }
     // Sales booked as a day's serving would book them.
@@ -37,16 +38,68 @@ TEST_F(BistroClose, AnEmptyDayCostsItsFixedCostsAndReportsEveryKey) {
     double fixed = venue.daily_fixed_costs();
     Json s = venue.close_day();
 
-    const std::vector<std::string> keys = {
-        "day", "revenue", "food_cost", "rent", "wages", "utilities", "loan", "loan_outstanding", "tax",
-        "catering", "drinks", "drinks_cost", "drinks_sold", "pairings", "top_seller", "top_seller_count", "dish_sales",
-        "review_log", "seagulls", "waste", "spoiled", "deposits", "deposit_income", "critics",
-        "critic_stars", "net", "served", "left", "left_reasons", "waiting", "bank", "avg_stars", "reviews", "popularity_stars",
-        "status", "fine", "fine_due_day", "cleaning", "cleanliness", "pests", "health_fine", "poisonings",
-        "inspection_grade", "inspection_fine", "inspection_closed", "repairs", "breakdowns",
-        "reservations", "no_shows", "allergic", "regulars", "weather", "tide", "ferry",
-        "island_population", "market_share", "event", "dish_of_day", "supplies", "delivery", "stock",
-        "stockouts"};
+    const std::vector<std::string> keys = {"day",
+                                           "revenue",
+                                           "food_cost",
+                                           "rent",
+                                           "wages",
+                                           "utilities",
+                                           "loan",
+                                           "loan_outstanding",
+                                           "tax",
+                                           "catering",
+                                           "drinks",
+                                           "drinks_cost",
+                                           "drinks_sold",
+                                           "pairings",
+                                           "top_seller",
+                                           "top_seller_count",
+                                           "dish_sales",
+                                           "review_log",
+                                           "seagulls",
+                                           "waste",
+                                           "spoiled",
+                                           "deposits",
+                                           "deposit_income",
+                                           "critics",
+                                           "critic_stars",
+                                           "net",
+                                           "served",
+                                           "left",
+                                           "left_reasons",
+                                           "waiting",
+                                           "bank",
+                                           "avg_stars",
+                                           "reviews",
+                                           "popularity_stars",
+                                           "status",
+                                           "fine",
+                                           "fine_due_day",
+                                           "cleaning",
+                                           "cleanliness",
+                                           "pests",
+                                           "health_fine",
+                                           "poisonings",
+                                           "inspection_grade",
+                                           "inspection_fine",
+                                           "inspection_closed",
+                                           "repairs",
+                                           "breakdowns",
+                                           "reservations",
+                                           "no_shows",
+                                           "allergic",
+                                           "regulars",
+                                           "weather",
+                                           "tide",
+                                           "ferry",
+                                           "island_population",
+                                           "market_share",
+                                           "event",
+                                           "dish_of_day",
+                                           "supplies",
+                                           "delivery",
+                                           "stock",
+                                           "stockouts"};
     std::vector<std::string> got;
     for (auto it = s.begin(); it != s.end(); ++it) got.push_back(it.key());
     EXPECT_EQ(got, keys);
@@ -99,8 +152,8 @@ TEST_F(BistroClose, TheStatusFollowsTheBalanceAndTheOverdraft) {
         double money;
         const char* status;
     };
-    for (const auto& c : {Case{100.0, "ok"}, Case{0.0, "ok"}, Case{-150.0, "red"}, Case{-300.0, "red"},
-                          Case{-301.0, "bankrupt"}}) {
+    for (const auto& c : {Case{100.0, "ok"}, Case{0.0, "ok"}, Case{-150.0, "red"},
+                          Case{-300.0, "red"}, Case{-301.0, "bankrupt"}}) {
         Bistro venue;
         venue.money = c.money;
         EXPECT_EQ(venue.day_status(), c.status) << c.money;
@@ -126,7 +179,8 @@ TEST_F(BistroClose, TaxIsPaidOnAProfitablePeriodAndALossCarriesOver) {
 
     Bistro losing;
     losing.tax_interval_days = 3;
-    for (int day = 1; day <= 3; ++day) EXPECT_DOUBLE_EQ(losing.close_day()["tax"].get<double>(), 0.0);
+    for (int day = 1; day <= 3; ++day)
+        EXPECT_DOUBLE_EQ(losing.close_day()["tax"].get<double>(), 0.0);
     EXPECT_DOUBLE_EQ(losing.period_net, -660.0);
 }
 
@@ -136,7 +190,8 @@ TEST_F(BistroClose, PartOfTheStoreSpoilsAndTheRestAges) {
         int spoiled;
         double waste;
     };
-    for (const auto& c : {Case{100, 20, 6.0}, Case{0, 0, 0.0}, Case{2, 0, 0.0}, Case{200, 40, 12.0}}) {
+    for (const auto& c :
+         {Case{100, 20, 6.0}, Case{0, 0, 0.0}, Case{2, 0, 0.0}, Case{200, 40, 12.0}}) {
         Bistro venue;
         venue.stock = c.stock;
         Json s = venue.close_day();
@@ -219,7 +274,8 @@ TEST_F(BistroClose, ACampaignFadesAfterItsDays) {
     EXPECT_EQ(venue.marketing_days_left, 0);
     EXPECT_DOUBLE_EQ(venue.marketing_boost, 0.0);
     // The share of the report still saw the boost.
-    EXPECT_DOUBLE_EQ(s["market_share"].get<double>(), Competitors::your_share_dynamic(0.2, Json::object()));
+    EXPECT_DOUBLE_EQ(s["market_share"].get<double>(),
+                     Competitors::your_share_dynamic(0.2, Json::object()));
 }
 
 TEST_F(BistroClose, RepairsUtilitiesAndOwnershipInTheBooks) {
@@ -242,7 +298,8 @@ TEST_F(BistroClose, RepairsUtilitiesAndOwnershipInTheBooks) {
     Json credited = credit.close_day();
     EXPECT_DOUBLE_EQ(credit.money - 100.0, credited["net"].get<double>());
     EXPECT_DOUBLE_EQ(credited["net"].get<double>(), -220.0);
-    EXPECT_DOUBLE_EQ(credited["utilities"].get<double>(), 0.0);  // the report shows what was charged
+    EXPECT_DOUBLE_EQ(credited["utilities"].get<double>(),
+                     0.0);  // the report shows what was charged
 
     Bistro owner;
     owner.owns_venue = true;
@@ -292,8 +349,10 @@ TEST_F(BistroClose, PestsGrowOnlyInADirtyRoom) {
 }
 
 TEST_F(BistroClose, DrinksCriticsAndPairingsAreReportedAndTheCountersStartAfresh) {
-    put("drinks", {{"menu", Json::array({{{"id", "beer"}, {"price", 4.0}, {"cost", 1.0}, {"pairs", {"hearty"}}}})},
-                   {"menu_attach_chance", 1.0}});
+    put("drinks",
+        {{"menu",
+          Json::array({{{"id", "beer"}, {"price", 4.0}, {"cost", 1.0}, {"pairs", {"hearty"}}}})},
+         {"menu_attach_chance", 1.0}});
     Bistro venue;
     venue.set_staff(roster_of({employee("cook", 0.5, 0.2)}));
     auto critic = plain_guest();
@@ -314,10 +373,11 @@ TEST_F(BistroClose, DrinksCriticsAndPairingsAreReportedAndTheCountersStartAfresh
     EXPECT_EQ(s["top_seller_count"], 2);
     EXPECT_GT(venue.staff->roster[0].fatigue, 0.2);
 
-    for (int counter : {venue.served, venue.left_angry, venue.day_reviews, venue.day_poisonings,
-                        venue.reservations_today, venue.no_shows_today, venue.day_allergic,
-                        venue.day_regulars, venue.day_drinks, venue.day_pairings, venue.day_doneness_misses,
-                        venue.day_seagulls, venue.day_critics, venue.stockouts_today})
+    for (int counter :
+         {venue.served, venue.left_angry, venue.day_reviews, venue.day_poisonings,
+          venue.reservations_today, venue.no_shows_today, venue.day_allergic, venue.day_regulars,
+          venue.day_drinks, venue.day_pairings, venue.day_doneness_misses, venue.day_seagulls,
+          venue.day_critics, venue.stockouts_today})
         EXPECT_EQ(counter, 0);
     EXPECT_DOUBLE_EQ(venue.last_critic_stars, 0.0);
     EXPECT_TRUE(venue.day_review_log.empty());

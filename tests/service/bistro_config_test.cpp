@@ -52,15 +52,20 @@ TEST_F(BistroConfig, ANewVenueWithoutDataStartsOnTheDefaults) {
 }
 
 TEST_F(BistroConfig, ConstructionReadsEveryDatasetWithNestedKeysAndLowerBounds) {
-    put("bistro", {{"seats", 7.9}, {"base_cook_time", 5.0}, {"tip_max_factor", 0.3},
+    put("bistro", {{"seats", 7.9},
+                   {"base_cook_time", 5.0},
+                   {"tip_max_factor", 0.3},
                    {"service_turns_per_day", 3}});
     put("guests", {{"critic", {{"severity", 0.2}, {"review_weight", 0}}}});
     put("staff", {{"specialty_bonus", 0.1}});
     put("rating", {{"doneness_penalty", 0.4}});
-    put("economy", {{"daily_rent", 80.0}, {"tax_interval_days", 0},
-                    {"terrace", {{"seats", 6}}}, {"wages", {{"cook", 100.0}}},
+    put("economy", {{"daily_rent", 80.0},
+                    {"tax_interval_days", 0},
+                    {"terrace", {{"seats", 6}}},
+                    {"wages", {{"cook", 100.0}}},
                     {"convenience", {{"cost_mult", 2.0}}}});
-    put("law", {{"overtime", {{"fine", 450.0}}}, {"health", {{"incidents_to_fine", 5}}},
+    put("law", {{"overtime", {{"fine", 450.0}}},
+                {"health", {{"incidents_to_fine", 5}}},
                 {"inspection", {{"interval_days", 9}}}});
     put("hygiene", {{"cleanup_cost", 25.0}});
     put("reservations", {{"base", 6}, {"deposit", {{"amount", 7.5}}}});
@@ -127,22 +132,30 @@ TEST_F(BistroConfig, KitchenSpeedCountsOnlyHealthyCooksAndItsBonuses) {
     };
     const Case cases[] = {
         {"no roster", [](Bistro&) {}, 1.0},
-        {"a waiter only", [](Bistro& b) { b.set_staff(roster_of({employee("waiter", 0.9)})); }, 1.0},
+        {"a waiter only", [](Bistro& b) { b.set_staff(roster_of({employee("waiter", 0.9)})); },
+         1.0},
         {"two rested cooks",
-         [](Bistro& b) { b.set_staff(roster_of({employee("cook", 0.8), employee("cook", 0.6)})); }, 1.7},
+         [](Bistro& b) {
+             b.set_staff(roster_of({employee("cook", 0.8), employee("cook", 0.6)}));
+         },
+         1.7},
         {"a sick cook does not count",
          [](Bistro& b) {
              b.set_staff(roster_of({employee("cook", 0.8), employee("cook", 0.2, 0.0, true)}));
          },
          1.8},
-        {"a fully tired cook", [](Bistro& b) { b.set_staff(roster_of({employee("cook", 0.8, 1.0)})); },
-         1.4},
+        {"a fully tired cook",
+         [](Bistro& b) { b.set_staff(roster_of({employee("cook", 0.8, 1.0)})); }, 1.4},
         {"a co-op cook", [](Bistro& b) { b.set_coop({"cook"}); }, 1.4},
         {"convenience", [](Bistro& b) { b.use_convenience = true; }, 1.5},
         {"a background bonus", [](Bistro& b) { b.bg_cook_bonus = 0.2; }, 1.2},
         {"a broken stove", [](Bistro& b) { b.broken = {"stove"}; }, 0.5},
         {"a broken fridge slows nothing", [](Bistro& b) { b.broken = {"fridge"}; }, 1.0},
-        {"never below 0.3", [](Bistro& b) { b.broken = {"stove", "stove", "stove"}; }, 0.3},
+        {"never below 0.3",
+         [](Bistro& b) {
+             b.broken = {"stove", "stove", "stove"};
+         },
+         0.3},
     };
     for (const auto& c : cases) {
         Bistro venue;
@@ -235,7 +248,8 @@ TEST_F(BistroConfig, PopularityQueriesAndTheWeekday) {
 }
 
 TEST_F(BistroConfig, SeasonsCycleInOrderAndWrap) {
-    put("seasons", {{"seasons", Json::array({{{"id", "off"}}, {{"id", "shoulder"}}, {{"id", "summer"}}})}});
+    put("seasons",
+        {{"seasons", Json::array({{{"id", "off"}}, {{"id", "shoulder"}}, {{"id", "summer"}}})}});
     Bistro venue;
     venue.cycle_season();
     EXPECT_EQ(venue.season_id, "shoulder");
@@ -291,7 +305,7 @@ TEST_F(BistroConfig, AcceptingABanquetBooksTheOfferAndPaysItsFoodUpFront) {
     EXPECT_EQ(venue.catering_offer, 0);
     EXPECT_EQ(venue.catering_days_left, 2);
     EXPECT_DOUBLE_EQ(venue.money, 50.0 - 80.0);  // may go negative
-    EXPECT_TRUE(venue.ledger.cost().empty());     // not a booking of the day
+    EXPECT_TRUE(venue.ledger.cost().empty());    // not a booking of the day
 
     venue.catering_offer = 15;
     EXPECT_FALSE(venue.accept_catering());  // one banquet at a time
@@ -416,7 +430,8 @@ TEST_F(BistroShippedConfig, FormatsAndBackgroundsComeFromTheirData) {
     Bistro restaurant;
     restaurant.set_format("restaurant");
     EXPECT_EQ(restaurant.seats, Formats::seats("restaurant"));
-    EXPECT_DOUBLE_EQ(restaurant.effective_rent(), bare.daily_rent * Formats::rent_mult("restaurant"));
+    EXPECT_DOUBLE_EQ(restaurant.effective_rent(),
+                     bare.daily_rent * Formats::rent_mult("restaurant"));
     EXPECT_DOUBLE_EQ(restaurant.format_demand_mult, Formats::demand_mult("restaurant"));
 
     Bistro chef;

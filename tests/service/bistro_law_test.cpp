@@ -63,7 +63,8 @@ TEST_F(BistroLaw, PendingFinesAreChargedFromTheirDayOn) {
         EXPECT_DOUBLE_EQ(venue.money, 1000.0 - c.overtime - c.health) << c.day;
         EXPECT_DOUBLE_EQ(venue.ledger.cost_of("fine"), c.overtime) << c.day;
         EXPECT_DOUBLE_EQ(venue.ledger.cost_of("health_fine"), c.health) << c.day;
-        double hit = (c.overtime > 0 ? venue.ot_reputation_hit : 0.0) + (c.health > 0 ? venue.hp_reputation_hit : 0.0);
+        double hit = (c.overtime > 0 ? venue.ot_reputation_hit : 0.0) +
+                     (c.health > 0 ? venue.hp_reputation_hit : 0.0);
         EXPECT_NEAR(venue.popularity, 0.9 - hit, 1e-12) << c.day;
         if (c.overtime > 0) {
             EXPECT_EQ(venue.pending_fine_day, 0) << c.day;
@@ -144,7 +145,8 @@ TEST_F(BistroLaw, AFilthyHouseIsFinedForPoisoningsWhileACleanOneIsNot) {
     put("dishes", {{"soup", {{"price", 5.0}, {"components", {"water"}}}}});
     auto unhygienic_cook = [] {
         auto cook = employee("cook", 0.6);
-        cook.traits = Json::array({{{"id", "unhygienic"}, {"key", "trait.unhygienic"}, {"good", false}}});
+        cook.traits =
+            Json::array({{{"id", "unhygienic"}, {"key", "trait.unhygienic"}, {"good", false}}});
         return cook;
     };
     auto first_fine_day = [](Bistro& venue, bool clean_after_each, int days) {
@@ -185,12 +187,9 @@ TEST_F(BistroLaw, TheInspectorGradesByHygieneQuality) {
         double rep_hit;
     };
     const Case cases[] = {
-        {1.0, 0.0, "green", 0.0, false, 0.0},
-        {0.75, 0.0, "green", 0.0, false, 0.0},
-        {0.55, 0.0, "yellow", 0.0, false, 0.05},
-        {0.45, 0.0, "yellow", 0.0, false, 0.05},
-        {0.3, 0.0, "red", 300.0, false, 0.2},
-        {0.0, 1.0, "red", 300.0, true, 0.2},
+        {1.0, 0.0, "green", 0.0, false, 0.0},    {0.75, 0.0, "green", 0.0, false, 0.0},
+        {0.55, 0.0, "yellow", 0.0, false, 0.05}, {0.45, 0.0, "yellow", 0.0, false, 0.05},
+        {0.3, 0.0, "red", 300.0, false, 0.2},    {0.0, 1.0, "red", 300.0, true, 0.2},
     };
     for (const auto& c : cases) {
         Bistro venue;

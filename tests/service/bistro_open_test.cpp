@@ -26,13 +26,15 @@ class BistroOpen : public test::FixtureDataTest {
 protected:
     void SetUp() override {
         FixtureDataTest::SetUp();
-        put("weather", {{"conditions", Json::array({{{"id", "sunny"},
-                                                     {"key", "weather.sunny"},
-                                                     {"demand_mult", 1.2},
-                                                     {"ferry_ok", true},
-                                                     {"favor_tag", "light"}},
-                                                    {{"id", "storm"}, {"key", "weather.storm"}, {"ferry_ok", false}}})},
-                        {"tides", Json::array({{{"id", "low"}, {"key", "tide.low"}}, {{"id", "high"}}})}});
+        put("weather",
+            {{"conditions",
+              Json::array({{{"id", "sunny"},
+                            {"key", "weather.sunny"},
+                            {"demand_mult", 1.2},
+                            {"ferry_ok", true},
+                            {"favor_tag", "light"}},
+                           {{"id", "storm"}, {"key", "weather.storm"}, {"ferry_ok", false}}})},
+             {"tides", Json::array({{{"id", "low"}, {"key", "tide.low"}}, {{"id", "high"}}})}});
         put("events", {{"events", Json::array({{{"name_key", "event.fair"},
                                                 {"chance", 0.5},
                                                 {"demand_mult", 1.5},
@@ -40,7 +42,8 @@ protected:
                                                {{"name_key", "event.never"}, {"period", 0}}})}});
         put("reservations", {{"base", 2}, {"min_popularity_share", 1.0}});
         put("population", {{"base_population", 20}, {"eat_out_rate", 0.5}});
-        put("competitors", {{"competitors", Json::array({{{"id", "rival"}, {"popularity", 0.3}}})}});
+        put("competitors",
+            {{"competitors", Json::array({{{"id", "rival"}, {"popularity", 0.3}}})}});
     }
 };
 
@@ -58,20 +61,22 @@ TEST_F(BistroOpen, TheStepsOfAnOpeningDrawInTheirOrder) {
         int booked_banquet;
         std::string banquet_draws;
     };
-    for (const auto& c : {Case{"an offer may come", 0, "ui"}, Case{"a banquet is booked", 12, ""}}) {
+    for (const auto& c :
+         {Case{"an offer may come", 0, "ui"}, Case{"a banquet is booked", 12, ""}}) {
         Bistro venue;
         venue.set_staff(roster_of({employee("cook", 0.6, 0.8), employee("waiter", 0.5)}));
         venue.set_placements(Json::array({{{"equipment_id", "a"}}, {{"equipment_id", "b"}}}));
         venue.place_order("anyone", 10);
         venue.catering_booked = c.booked_banquet;
 
-        std::deque<double> uniforms = {0.9, 0.9, 0.9,  // the cook's illness and notice, the waiter's
-                                       0.9, 0.9,       // two breakdown rolls
-                                       0.1, 0.1,       // weather and tide: the first entries
-                                       0.1,            // the supplier keeps his word
-                                       0.9, 0.5, 0.9,  // the first booking comes, and its guest
-                                       0.0};           // the second does not
-        if (c.booked_banquet == 0) uniforms.push_back(0.0);  // an offer comes
+        std::deque<double> uniforms = {
+            0.9, 0.9, 0.9,  // the cook's illness and notice, the waiter's
+            0.9, 0.9,       // two breakdown rolls
+            0.1, 0.1,       // weather and tide: the first entries
+            0.1,            // the supplier keeps his word
+            0.9, 0.5, 0.9,  // the first booking comes, and its guest
+            0.0};           // the second does not
+        if (c.booked_banquet == 0) uniforms.push_back(0.0);      // an offer comes
         for (double u : {0.5, 0.9, 0.0}) uniforms.push_back(u);  // the rival drifts, the fair is on
         // The guests draw on the midpoint.
         DrawLog log(uniforms, {0, 0, 17}, 0.5);
@@ -80,8 +85,14 @@ TEST_F(BistroOpen, TheStepsOfAnOpeningDrawInTheirOrder) {
         int queued = venue.open_day();
 
         int walkins = venue.walkins_today;
-        std::string expected = "uuu" "uu" "u" "u" "u" "u" + guests(1) + "u" + c.banquet_draws + "ru" + "u" +
-                               guests(walkins);
+        std::string expected =
+            "uuu"
+            "uu"
+            "u"
+            "u"
+            "u"
+            "u" +
+            guests(1) + "u" + c.banquet_draws + "ru" + "u" + guests(walkins);
         EXPECT_EQ(log.log(), expected) << c.name;
         EXPECT_EQ(queued, 1 + walkins) << c.name;
         EXPECT_EQ(venue.queued_count(), queued) << c.name;
@@ -99,7 +110,8 @@ TEST_F(BistroOpen, TheStepsOfAnOpeningDrawInTheirOrder) {
         EXPECT_EQ(venue.event_favor_tag, "hearty");
         EXPECT_EQ(venue.island_population_today, 20);
         EXPECT_TRUE(venue.competitor_pop.contains("rival"));
-        EXPECT_EQ(walkins, static_cast<int>(std::lround(venue.expected_guests_today() * 1.2 * 1.5)));
+        EXPECT_EQ(walkins,
+                  static_cast<int>(std::lround(venue.expected_guests_today() * 1.2 * 1.5)));
     }
 }
 
@@ -134,7 +146,7 @@ TEST_F(BistroOpen, BookingsFollowPopularityDepositAndOverbooking) {
         bool overbook;
         int bookings;
     };
-    const Case cases[] = {{1.0, false, false, 4}, {1.0, true, false, 3}, {1.0, false, true, 6},
+    const Case cases[] = {{1.0, false, false, 4}, {1.0, true, false, 3},  {1.0, false, true, 6},
                           {1.0, true, true, 4},   {0.0, false, false, 1}, {0.5, false, false, 3}};
     for (const auto& c : cases) {
         Bistro venue;
@@ -160,7 +172,8 @@ TEST_F(BistroOpen, ADepositIsKeptFromANoShowOnlyWhenRequired) {
     // 0.05 is below both no-show chances (0.2, and 0.08 with a deposit); 0.1 only below 0.2.
     const Case cases[] = {{true, 0.05, 1, 5.0}, {true, 0.1, 0, 0.0}, {false, 0.1, 1, 0.0}};
     for (const auto& c : cases) {
-        put("reservations", {{"base", 1}, {"min_popularity_share", 1.0}, {"deposit", {{"booking_penalty", 0.0}}}});
+        put("reservations",
+            {{"base", 1}, {"min_popularity_share", 1.0}, {"deposit", {{"booking_penalty", 0.0}}}});
         Bistro venue;
         venue.require_deposit = c.deposit;
         venue.money = 10.0;

@@ -28,7 +28,10 @@ protected:
                          {"tags", {"hearty"}},
                          {"components", {"bun", "cheese"}}}},
                        {"salad",
-                        {{"price", 6.0}, {"category", "cold"}, {"tags", {"light"}}, {"components", {"leaf"}}}},
+                        {{"price", 6.0},
+                         {"category", "cold"},
+                         {"tags", {"light"}},
+                         {"components", {"leaf"}}}},
                        {"steak",
                         {{"price", 20.0},
                          {"category", "grill"},
@@ -108,7 +111,13 @@ TEST_F(BistroServe, TheVenuesDrawsComeInPipelineOrder) {
     };
     const Case cases[] = {
         {"everything that can draw", true, 1.0, "steak", {0.9, 0.0, 0.0, 0.99, 0.99}, "uuiuuu", 7},
-        {"no terrace, no drink, private, no doneness", false, 0.5, "burger", {0.99, 0.99, 0.99}, "uuu", 3},
+        {"no terrace, no drink, private, no doneness",
+         false,
+         0.5,
+         "burger",
+         {0.99, 0.99, 0.99},
+         "uuu",
+         3},
         {"a drink and a public review", false, 1.0, "burger", {0.0, 0.0, 0.99}, "uiuu", 5},
     };
     for (const auto& c : cases) {
@@ -293,7 +302,8 @@ TEST_F(BistroServe, ADonenessDishIsMissedWhenTheDrawBeatsTheBestCook) {
         double draw;
         bool missed;
     };
-    const Case cases[] = {{0.95, 0.5, false}, {0.2, 0.5, true}, {0.5, 0.5, false}, {0.0, 0.01, true}};
+    const Case cases[] = {
+        {0.95, 0.5, false}, {0.2, 0.5, true}, {0.5, 0.5, false}, {0.0, 0.01, true}};
     double hit_score = -1.0;
     for (const auto& c : cases) {
         Bistro venue;
@@ -336,7 +346,8 @@ TEST_F(BistroServe, ACriticScoresHarderAndWeighsMoreInTheReputation) {
 TEST_F(BistroServe, PopularityIsTheWeightedMeanOfPublicReviews) {
     Bistro venue;
     venue.popularity = 0.9;  // set from outside: holds only until the next review
-    for (int i = 0; i < 6; ++i) venue.serve(*ready_ticket(venue, plain_guest(), i % 2 ? "burger" : "salad"));
+    for (int i = 0; i < 6; ++i)
+        venue.serve(*ready_ticket(venue, plain_guest(), i % 2 ? "burger" : "salad"));
     EXPECT_EQ(venue.day_ratings.size(), 6u);
     EXPECT_LE(venue.day_reviews, 6);
     EXPECT_GE(venue.popularity, 0.0);
@@ -388,7 +399,8 @@ TEST_F(BistroServe, TheSeasonPricesTheFoodCost) {
 TEST_F(BistroServe, PoisoningChanceAddsStaffPestsAndDirt) {
     auto unhygienic = [](bool sick) {
         auto e = employee("cook", 0.5, 0.0, sick);
-        e.traits = Json::array({{{"id", "unhygienic"}, {"key", "trait.unhygienic"}, {"good", false}}});
+        e.traits =
+            Json::array({{{"id", "unhygienic"}, {"key", "trait.unhygienic"}, {"good", false}}});
         return e;
     };
     struct Case {

@@ -54,8 +54,22 @@ TEST_F(ServeTicketTest, OrdersAnAffordableDishLeaningTowardTheFavoured) {
         const char* dish;
     };
     const Case cases[] = {
-        {"favoured pick, in favoured order", menu, {"salad", "soup", "steak"}, 10, {0.69}, {1}, "ui", "soup"},
-        {"bias missed: whole affordable list", menu, {"salad", "soup"}, 10, {0.7}, {0}, "ui", "soup"},
+        {"favoured pick, in favoured order",
+         menu,
+         {"salad", "soup", "steak"},
+         10,
+         {0.69},
+         {1},
+         "ui",
+         "soup"},
+        {"bias missed: whole affordable list",
+         menu,
+         {"salad", "soup"},
+         10,
+         {0.7},
+         {0},
+         "ui",
+         "soup"},
         {"index runs to the last affordable dish", menu, {"salad"}, 10, {0.9}, {99}, "ui", "salad"},
         {"favoured out of reach: no bias draw", menu, {"steak"}, 10, {}, {1}, "i", "burger"},
         {"nothing favoured", menu, {}, 10, {}, {2}, "i", "salad"},
@@ -257,7 +271,8 @@ TEST_F(ServeTicketShipped, FavouredLightDishesWinMostOrders) {
     const double share = static_cast<double>(light.size()) / static_cast<double>(all.size());
     const double observed = static_cast<double>(light_orders) / orders;
     EXPECT_GE(observed, 0.4);
-    EXPECT_NEAR(observed, ServeTicket::FAVORED_BIAS + (1.0 - ServeTicket::FAVORED_BIAS) * share, 0.06);
+    EXPECT_NEAR(observed, ServeTicket::FAVORED_BIAS + (1.0 - ServeTicket::FAVORED_BIAS) * share,
+                0.06);
 }
 
 }  // namespace isle

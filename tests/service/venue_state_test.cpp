@@ -278,7 +278,7 @@ TEST_F(VenueState, UnsetOrOutOfRangeSavedValuesKeepTheVenueSound) {
     EXPECT_FALSE(venue.season_id.empty());
     EXPECT_EQ(venue.next_inspection_day, bare.next_inspection_day);
     EXPECT_EQ(venue.stock, 1000000000);  // held where a day's increments cannot wrap
-    EXPECT_EQ(venue._pop_count, 0);        // a count is never negative
+    EXPECT_EQ(venue._pop_count, 0);      // a count is never negative
     EXPECT_EQ(venue.competitor_pop, Json::object());
     EXPECT_EQ(venue.known_recipes, std::vector<std::string>{"lasagne"});
     // A venue without a roster leaves the saved one alone.

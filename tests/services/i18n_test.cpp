@@ -90,8 +90,9 @@ TEST_F(I18nTest, LoadsEveryTableAndSkipsBrokenFilesWithTheirLogLine) {
 }
 
 TEST_F(I18nTest, MetaCodeNamesTheLanguageAndALaterFileOfTheSameCodeReplacesTheEarlier) {
-    locales.write("zz_german.json",
-                  R"x({"_meta": {"code": "de"}, "menu.new_game": "Neues Spiel (zweite Fassung)"})x");
+    locales.write(
+        "zz_german.json",
+        R"x({"_meta": {"code": "de"}, "menu.new_game": "Neues Spiel (zweite Fassung)"})x");
     locales.write("bad_meta.json", R"({"_meta": 5, "menu.new_game": "x"})");
     I18n i18n = start("de");
     EXPECT_EQ(i18n.t("menu.new_game"), "Neues Spiel (zweite Fassung)");
@@ -124,11 +125,10 @@ TEST_F(I18nTest, LooksUpTheCurrentLanguageThenEnglishThenTheKey) {
         const char* key;
         const char* text;
     } cases[] = {
-        {"menu.new_game", "Neues Spiel"},
-        {"only.en", "Only English"},                   // missing in de
-        {"empty.de", "English for the empty one"},     // empty in de
-        {"number.de", "English for the number"},       // not a string in de
-        {"does.not.exist", "does.not.exist"},          // in no table
+        {"menu.new_game", "Neues Spiel"},          {"only.en", "Only English"},  // missing in de
+        {"empty.de", "English for the empty one"},                               // empty in de
+        {"number.de", "English for the number"},  // not a string in de
+        {"does.not.exist", "does.not.exist"},     // in no table
     };
     for (const auto& c : cases) EXPECT_EQ(i18n.t(c.key), c.text) << c.key;
 }
@@ -158,7 +158,9 @@ TEST_F(I18nTest, FillsNamedPlaceholdersOnce) {
 }
 
 TEST_F(I18nTest, AWordTakesTheFormTheCountCallsForInEachLanguage) {
-    put("en", {{"_meta", {{"code", "en"}}}, {"guests", "{n} {n|guest|guests}"}, {"only.en", "{n|day|days}"}});
+    put("en", {{"_meta", {{"code", "en"}}},
+               {"guests", "{n} {n|guest|guests}"},
+               {"only.en", "{n|day|days}"}});
     put("de", {{"_meta", {{"code", "de"}}}, {"guests", "{n} {n|Gast|Gäste}"}});
     put("ru", {{"_meta", {{"code", "ru"}}}, {"guests", "{n} {n|гость|гостя|гостей}"}});
     I18n i18n = start();
@@ -168,28 +170,19 @@ TEST_F(I18nTest, AWordTakesTheFormTheCountCallsForInEachLanguage) {
         Json n;
         const char* text;
     } cases[] = {
-        {"en", "guests", 1, "1 guest"},
-        {"en", "guests", 0, "0 guests"},
-        {"en", "guests", 2, "2 guests"},
-        {"en", "guests", 1.5, "1.5 guests"},
+        {"en", "guests", 1, "1 guest"},        {"en", "guests", 0, "0 guests"},
+        {"en", "guests", 2, "2 guests"},       {"en", "guests", 1.5, "1.5 guests"},
         {"en", "guests", "1", "1 guest"},  // counts passed as plain text
-        {"en", "guests", "1,5", "1,5 guests"},
-        {"de", "guests", 1, "1 Gast"},
-        {"de", "guests", 21, "21 Gäste"},
-        {"ru", "guests", 1, "1 гость"},
-        {"ru", "guests", 21, "21 гость"},
-        {"ru", "guests", 3, "3 гостя"},
-        {"ru", "guests", 24, "24 гостя"},
-        {"ru", "guests", 5, "5 гостей"},
-        {"ru", "guests", 11, "11 гостей"},
-        {"ru", "guests", 12, "12 гостей"},
-        {"ru", "guests", 114, "114 гостей"},
-        {"ru", "guests", 0, "0 гостей"},
-        {"ru", "guests", -2, "-2 гостя"},
-        {"ru", "guests", 2.5, "2.5 гостя"},
+        {"en", "guests", "1,5", "1,5 guests"}, {"de", "guests", 1, "1 Gast"},
+        {"de", "guests", 21, "21 Gäste"},      {"ru", "guests", 1, "1 гость"},
+        {"ru", "guests", 21, "21 гость"},      {"ru", "guests", 3, "3 гостя"},
+        {"ru", "guests", 24, "24 гостя"},      {"ru", "guests", 5, "5 гостей"},
+        {"ru", "guests", 11, "11 гостей"},     {"ru", "guests", 12, "12 гостей"},
+        {"ru", "guests", 114, "114 гостей"},   {"ru", "guests", 0, "0 гостей"},
+        {"ru", "guests", -2, "-2 гостя"},      {"ru", "guests", 2.5, "2.5 гостя"},
         {"ru", "guests", true, "true гостей"},  // not a count: the last form
-        {"ru", "only.en", 1, "day"},   // the English text on the Russian rule
-        {"ru", "only.en", 3, "days"},  // fewer forms than the rule has: the last
+        {"ru", "only.en", 1, "day"},            // the English text on the Russian rule
+        {"ru", "only.en", 3, "days"},           // fewer forms than the rule has: the last
     };
     for (const auto& c : cases) {
         i18n.set_language(c.language);
@@ -326,7 +319,8 @@ TEST_F(I18nTest, UnsubscribedListenersAreNeverCalled) {
     });
     third = i18n.subscribe([&](const std::string&) { heard.push_back("third"); });
     {
-        I18n::ScopedSubscription screen(i18n, [&](const std::string&) { heard.push_back("screen"); });
+        I18n::ScopedSubscription screen(i18n,
+                                        [&](const std::string&) { heard.push_back("screen"); });
         I18n::ScopedSubscription moved = std::move(screen);
         EXPECT_EQ(i18n.subscriber_count(), 4u);
     }
@@ -347,8 +341,8 @@ TEST(I18nLanguagePart, TakesTheLanguageOfALocaleNameInLowerCase) {
     struct Case {
         const char* name;
         const char* code;
-    } cases[] = {{"de_DE.UTF-8", "de"}, {"uk", "uk"},   {"RU-ru", "ru"}, {"en_GB@euro", "en"},
-                 {"C.UTF-8", "c"},      {"", ""},       {"sr@latin", "sr"}};
+    } cases[] = {{"de_DE.UTF-8", "de"}, {"uk", "uk"}, {"RU-ru", "ru"},   {"en_GB@euro", "en"},
+                 {"C.UTF-8", "c"},      {"", ""},     {"sr@latin", "sr"}};
     for (const auto& c : cases) EXPECT_EQ(I18n::language_part(c.name), c.code) << c.name;
 }
 

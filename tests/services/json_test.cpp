@@ -5,7 +5,8 @@
 namespace isle {
 
 TEST(JsonReaders, NumbersOfEitherKindReadAsRealsAndTruncatedIntegers) {
-    Json obj = Json::parse(R"({"i": 7, "r": 2.9, "neg": -2.9, "s": "x", "b": true, "l": [1], "o": {}})");
+    Json obj =
+        Json::parse(R"({"i": 7, "r": 2.9, "neg": -2.9, "s": "x", "b": true, "l": [1], "o": {}})");
     EXPECT_DOUBLE_EQ(real_of(obj, "i", 0.0), 7.0);
     EXPECT_EQ(int_of(obj, "r", 0), 2);
     EXPECT_EQ(int_of(obj, "neg", 0), -2);

@@ -50,14 +50,14 @@ TEST_P(WeightedPickTest, PicksByWeightWithOneDraw) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WeightedPickTest,
     ::testing::Values(
-        PickCase{"[]", {}, -1, 0},                                              // empty: nothing
-        PickCase{R"([{"weight": 0}, {"weight": 0}])", {}, 0, 0},                // zero sum: first
-        PickCase{R"([{"weight": 3}, {"weight": 1}])", {0.0}, 0, 1},             // 0 picks first
-        PickCase{R"([{"weight": 0}, {"weight": 1}])", {0.0}, 0, 1},             // whatever its weight
-        PickCase{R"([{"weight": 3}, {"weight": 1}])", {0.75}, 0, 1},            // exactly the edge
+        PickCase{"[]", {}, -1, 0},                                    // empty: nothing
+        PickCase{R"([{"weight": 0}, {"weight": 0}])", {}, 0, 0},      // zero sum: first
+        PickCase{R"([{"weight": 3}, {"weight": 1}])", {0.0}, 0, 1},   // 0 picks first
+        PickCase{R"([{"weight": 0}, {"weight": 1}])", {0.0}, 0, 1},   // whatever its weight
+        PickCase{R"([{"weight": 3}, {"weight": 1}])", {0.75}, 0, 1},  // exactly the edge
         PickCase{R"([{"weight": 3}, {"weight": 1}])", {0.76}, 1, 1},
-        PickCase{R"([{}, {}, {}])", {0.5}, 1, 1},                               // default weight 1
-        PickCase{R"([{"weight": 1}, {"weight": 1}])", {1.0 + 1e-9}, 1, 1}));    // rounding: last
+        PickCase{R"([{}, {}, {}])", {0.5}, 1, 1},                             // default weight 1
+        PickCase{R"([{"weight": 1}, {"weight": 1}])", {1.0 + 1e-9}, 1, 1}));  // rounding: last
 
 TEST(WeightedPick, ReturnsTheRecordOrAnEmptyObject) {
     test::ScriptedRandom rng({0.9});

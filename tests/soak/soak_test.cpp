@@ -55,7 +55,8 @@ std::string broken_invariant(const Json& snapshot, double money_before, const Ga
     const double moved = real_of(snapshot, "bank", 0.0) - money_before;
     const double net = real_of(snapshot, "net", 0.0);
     if (std::abs(moved - net) > 1e-6 * std::max(1.0, std::abs(net)))
-        return "bank moved " + std::to_string(moved) + " but the ledger's net is " + std::to_string(net);
+        return "bank moved " + std::to_string(moved) + " but the ledger's net is " +
+               std::to_string(net);
     if (!in_unit(g.popularity)) return "popularity " + std::to_string(g.popularity);
     if (!in_unit(g.cleanliness)) return "cleanliness " + std::to_string(g.cleanliness);
     if (!in_unit(g.pests)) return "pests " + std::to_string(g.pests);
@@ -78,7 +79,8 @@ TEST_F(Soak, VenuesPlayAYearAndKeepEveryInvariant) {
         RandomSource rng(static_cast<uint64_t>(seed) + 1);
         GameState g = new_game(seed, rng);
         for (int day = 1; day <= DAYS; ++day) {
-            const std::string where = "seed " + std::to_string(seed) + ", day " + std::to_string(day);
+            const std::string where =
+                "seed " + std::to_string(seed) + ", day " + std::to_string(day);
             Bistro venue;
             venue.rng.reseed(static_cast<uint64_t>(seed) * 100000 + static_cast<uint64_t>(day));
             copy_in(g, venue);

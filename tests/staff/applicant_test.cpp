@@ -133,7 +133,8 @@ TEST_F(ApplicantTest, RecordRoundTripsEveryField) {
     a.experience = 7;
     a.skill = 0.61;
     a.wage = 93.0;
-    a.traits = Json::array({Json{{"id", "unhygienic"}, {"key", "trait.unhygienic"}, {"good", false}}});
+    a.traits =
+        Json::array({Json{{"id", "unhygienic"}, {"key", "trait.unhygienic"}, {"good", false}}});
     a.specialty = "";
     a.fatigue = 0.35;
     a.sick = true;
@@ -148,8 +149,9 @@ TEST_F(ApplicantTest, RecordRoundTripsEveryField) {
 }
 
 TEST_F(ApplicantTest, LoadingDefaultsMissingAndMistypedKeys) {
-    for (const Json& record : {Json::object(), Json("not a record"),
-                               Json{{"name", 5}, {"skill", "high"}, {"traits", "x"}, {"sick", "yes"}}}) {
+    for (const Json& record :
+         {Json::object(), Json("not a record"),
+          Json{{"name", 5}, {"skill", "high"}, {"traits", "x"}, {"sick", "yes"}}}) {
         Applicant a = Applicant::from_dict(record);
         EXPECT_EQ(a.person_name, "") << record;
         EXPECT_EQ(a.role_id, "cook") << record;

@@ -12,8 +12,8 @@ using test::DrawLog;
 
 namespace {
 
-Applicant person(const std::string& name, const std::string& role, double skill,
-                 double wage = 60.0, double fatigue = 0.0) {
+Applicant person(const std::string& name, const std::string& role, double skill, double wage = 60.0,
+                 double fatigue = 0.0) {
     Applicant a;
     a.person_name = name;
     a.role_id = role;
@@ -217,7 +217,8 @@ TEST_F(StaffTest, AnsweringAResignation) {
     EXPECT_DOUBLE_EQ(staff.roster[2].fatigue, 0.0);  // relief stops at rested
 
     // Raises that land on half a euro round up, though 50 x 1.15 is a hair below 57.5 in binary.
-    for (auto [before, after] : {std::pair{50.0, 58.0}, {90.0, 104.0}, {110.0, 127.0}, {70.0, 81.0}}) {
+    for (auto [before, after] :
+         {std::pair{50.0, 58.0}, {90.0, 104.0}, {110.0, 127.0}, {70.0, 81.0}}) {
         Applicant e = person("Raise", "cook", 0.5, before);
         staff.negotiate_raise(e);
         EXPECT_DOUBLE_EQ(e.wage, after) << before;

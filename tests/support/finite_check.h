@@ -19,7 +19,8 @@ inline std::string non_finite_at(const Json& value, const std::string& path = ""
             if (auto at = non_finite_at(it.value(), path + "." + it.key()); !at.empty()) return at;
     } else if (value.is_array()) {
         for (size_t i = 0; i < value.size(); ++i)
-            if (auto at = non_finite_at(value[i], path + "[" + std::to_string(i) + "]"); !at.empty())
+            if (auto at = non_finite_at(value[i], path + "[" + std::to_string(i) + "]");
+                !at.empty())
                 return at;
     }
     return "";

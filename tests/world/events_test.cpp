@@ -34,14 +34,14 @@ struct RollCase {
 TEST_F(EventsTest, StrongestActiveEventCountsAndEveryChanceEventDrawsOnceInListOrder) {
     put_sample();
     for (RollCase c : {
-             RollCase{3, 0.9, 0.9, "", 1.0, ""},                        // nothing active
-             RollCase{10, 0.9, 0.9, "event.festival", 1.5, "hearty"},   // period hit
-             RollCase{10, 0.1, 0.9, "event.festival", 1.5, "hearty"},   // tie: earlier wins
-             RollCase{3, 0.299, 0.9, "event.market_day", 1.5, "light"}, // just below the chance
-             RollCase{3, 0.3, 0.9, "", 1.0, ""},                        // at the chance: misses
-             RollCase{10, 0.1, 0.2, "event.cruise", 2.5, "fancy"},      // stronger later one
-             RollCase{14, 0.1, 0.2, "event.both", 3.0, ""},             // period 7 wins
-             RollCase{21, 0.9, 0.9, "event.both", 3.0, ""},             // its chance is ignored
+             RollCase{3, 0.9, 0.9, "", 1.0, ""},                         // nothing active
+             RollCase{10, 0.9, 0.9, "event.festival", 1.5, "hearty"},    // period hit
+             RollCase{10, 0.1, 0.9, "event.festival", 1.5, "hearty"},    // tie: earlier wins
+             RollCase{3, 0.299, 0.9, "event.market_day", 1.5, "light"},  // just below the chance
+             RollCase{3, 0.3, 0.9, "", 1.0, ""},                         // at the chance: misses
+             RollCase{10, 0.1, 0.2, "event.cruise", 2.5, "fancy"},       // stronger later one
+             RollCase{14, 0.1, 0.2, "event.both", 3.0, ""},              // period 7 wins
+             RollCase{21, 0.9, 0.9, "event.both", 3.0, ""},              // its chance is ignored
          }) {
         test::DrawLog rng({c.market_draw, c.cruise_draw});
         Json result = Events::roll(rng, c.day);

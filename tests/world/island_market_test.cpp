@@ -43,8 +43,8 @@ TEST_F(IslandMarketTest, AllocationEdgeCases) {
              Case{"0.1", "[]", 100.0, "{}"},
              Case{"0.1", R"({"you": 1})", 100.0, "{}"},
          }) {
-        put("competitors", Json::parse(std::string(R"({"base_attractiveness": )") +
-                                       c.attractiveness + "}"));
+        put("competitors",
+            Json::parse(std::string(R"({"base_attractiveness": )") + c.attractiveness + "}"));
         EXPECT_EQ(IslandMarket::allocate(venues(c.venues), c.diners), Json::parse(c.expected))
             << c.venues;
     }

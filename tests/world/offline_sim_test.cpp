@@ -105,7 +105,8 @@ TEST_F(OfflineSimShipped, MoneyIsConservedOverWholeDays) {
         venue.place_order(day % 2 ? "budget" : "premium", 20);
         double before = venue.money;
         Json s = OfflineSim::run_day(venue, choices);
-        EXPECT_NEAR(before + s["net"].get<double>(), s["bank"].get<double>(), 1e-6) << "day " << day;
+        EXPECT_NEAR(before + s["net"].get<double>(), s["bank"].get<double>(), 1e-6)
+            << "day " << day;
         EXPECT_NEAR(s["bank"].get<double>(), venue.money, 1e-9);
         saw_delivery |= s["delivery"] == "delivered";
         saw_banquet |= s["catering"].get<double>() > 0.0;
@@ -160,12 +161,14 @@ TEST_F(OfflineSimFixture, AGuestWhoCanAffordNothingFreesTheSeatWithinTheBatch) {
 // Every dataset the day reads holds members of the wrong type, and the owner's records are
 // no objects either: the day still runs to its close and its books still balance.
 TEST_F(OfflineSimFixture, AWholeDayOnMalformedDataClosesWithBalancedBooks) {
-    put("dishes", {{"burger", {{"price", "x"}, {"tags", 3}, {"components", {1, "bun"}}, {"doneness", "yes"}}},
-                   {"salad", 5}});
+    put("dishes",
+        {{"burger", {{"price", "x"}, {"tags", 3}, {"components", {1, "bun"}}, {"doneness", "yes"}}},
+         {"salad", 5}});
     put("ingredients", {{"bun", {{"cost", {1}}, {"seasonal", 2}}}});
     put("drinks", {{"menu", Json::array({1, "x", Json::object()})}, {"menu_attach_chance", 1.0}});
     put("equipment", {{"_config", 2}, {"stove", {{"reliability", "x"}, {"category", 5}}}});
-    put("weather", {{"conditions", Json::array({1, {{"key", 3}, {"demand_mult", "x"}}})}, {"tides", 3}});
+    put("weather",
+        {{"conditions", Json::array({1, {{"key", 3}, {"demand_mult", "x"}}})}, {"tides", 3}});
     put("events", {{"events", Json::array({1, {{"chance", 1.0}, {"demand_mult", {1}}}})}});
     put("seasons", {{"seasons", Json::array({1, {{"id", 4}}, {{"id", "s"}, {"demand", "x"}}})}});
     put("competitors", {{"competitors", Json::array({1, {{"id", 2}}})}, {"drift", 3}});
@@ -179,7 +182,8 @@ TEST_F(OfflineSimFixture, AWholeDayOnMalformedDataClosesWithBalancedBooks) {
         RandomSource hiring(seed);
         for (int i = 0; i < 2; ++i) roster->hire(Applicant::spawn(&hiring));
         venue.set_staff(roster);
-        venue.set_placements(Json::array({1, "x", {{"equipment_id", 3}}, {{"equipment_id", "stove"}}}));
+        venue.set_placements(
+            Json::array({1, "x", {{"equipment_id", 3}}, {{"equipment_id", "stove"}}}));
         venue.competitor_pop = Json::array({1});
         venue.has_terrace = true;
         venue.place_order("nobody", 10);
@@ -188,7 +192,8 @@ TEST_F(OfflineSimFixture, AWholeDayOnMalformedDataClosesWithBalancedBooks) {
             if (venue.catering_offer > 0) venue.accept_catering();
             double before = venue.money;
             Json s = OfflineSim::run_day(venue, venue.rng);
-            EXPECT_NEAR(before + s["net"].get<double>(), venue.money, 1e-9) << seed << " day " << day;
+            EXPECT_NEAR(before + s["net"].get<double>(), venue.money, 1e-9)
+                << seed << " day " << day;
         }
     }
 }

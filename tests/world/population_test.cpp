@@ -41,7 +41,7 @@ TEST_F(PopulationTest, YourWalkinsAreThePlayersShareOfTheStandardAllocation) {
             int walkins = Population::your_walkins("any", dow, p);
             EXPECT_EQ(walkins, IslandMarket::player_walkins("any", dow, p));
             EXPECT_EQ(walkins, int_of(IslandMarket::allocate(IslandMarket::standard_venues(p),
-                                                              Population::diners("any", dow)),
+                                                             Population::diners("any", dow)),
                                       "you", -1));
         }
     }

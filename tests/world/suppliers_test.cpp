@@ -14,10 +14,11 @@ struct OrderCase {
 
 TEST_F(SuppliersTest, ClampOrderSnapsToTheStepAndClampsToTheBounds) {
     // the built-in defaults: step 10 within [10, 60]
-    for (OrderCase c : {OrderCase{19, 20}, OrderCase{14, 10}, OrderCase{15, 20}, OrderCase{25, 30},
-                        OrderCase{55, 60}, OrderCase{65, 60}, OrderCase{-90, 10}, OrderCase{160, 60},
-                        OrderCase{0, 10}, OrderCase{-5, 10}, OrderCase{10, 10}, OrderCase{60, 60},
-                        OrderCase{2147483647, 60}, OrderCase{-2147483647 - 1, 10}}) {
+    for (OrderCase c :
+         {OrderCase{19, 20}, OrderCase{14, 10}, OrderCase{15, 20}, OrderCase{25, 30},
+          OrderCase{55, 60}, OrderCase{65, 60}, OrderCase{-90, 10}, OrderCase{160, 60},
+          OrderCase{0, 10}, OrderCase{-5, 10}, OrderCase{10, 10}, OrderCase{60, 60},
+          OrderCase{2147483647, 60}, OrderCase{-2147483647 - 1, 10}}) {
         EXPECT_EQ(Suppliers::clamp_order(c.units), c.expected) << c.units;
     }
     EXPECT_EQ(Suppliers::clamp_order(Suppliers::default_order()), 20);
@@ -32,10 +33,10 @@ TEST_F(SuppliersTest, ClampOrderFollowsTheOrderSettings) {
              Case{R"({"order_step": 25, "order_min": 0, "order_max": 100})", {37, 25}},
              Case{R"({"order_step": 25, "order_min": 0, "order_max": 100})", {38, 50}},
              Case{R"({"order_step": 25, "order_min": 0, "order_max": 100})", {-13, -0}},
-             Case{R"({"order_step": 0})", {37, 37}},             // read as at least 1
+             Case{R"({"order_step": 0})", {37, 37}},  // read as at least 1
              Case{R"({"order_step": -4})", {37, 37}},
              Case{R"({"order_step": 7.9, "order_max": 100})", {25, 28}},  // truncated to 7
-             Case{R"({"order_min": 50, "order_max": 20})", {30, 50}},    // inverted: the minimum
+             Case{R"({"order_min": 50, "order_max": 20})", {30, 50}},     // inverted: the minimum
          }) {
         put("suppliers", Json::parse(c.settings));
         EXPECT_EQ(Suppliers::clamp_order(c.order.units), c.order.expected) << c.settings;

@@ -18,8 +18,9 @@ TEST_F(WeatherTest, RollPicksByWeightWithExactThresholds) {
     put("weather", Json::parse(R"({"conditions": [
         {"id": "sunny", "weight": 1}, {"id": "rainy", "weight": 2}, {"id": "storm"}
     ]})"));
-    for (DrawCase c : {DrawCase{0.0, "sunny"}, DrawCase{0.25, "sunny"}, DrawCase{0.2501, "rainy"},
-                       DrawCase{0.75, "rainy"}, DrawCase{0.7501, "storm"}, DrawCase{0.999, "storm"}}) {
+    for (DrawCase c :
+         {DrawCase{0.0, "sunny"}, DrawCase{0.25, "sunny"}, DrawCase{0.2501, "rainy"},
+          DrawCase{0.75, "rainy"}, DrawCase{0.7501, "storm"}, DrawCase{0.999, "storm"}}) {
         test::ScriptedRandom rng({c.draw});
         EXPECT_EQ(Weather::roll(rng)["id"], c.id) << c.draw;
         EXPECT_EQ(rng.draws(), 1) << c.draw;

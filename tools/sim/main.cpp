@@ -67,7 +67,7 @@ struct Options {
     bool json = false;
     std::string data_dir;
     std::string from_save;  // "" for a fresh venue
-    std::string policy;  // "" for the unplayed venue
+    std::string policy;     // "" for the unplayed venue
     int jobs = default_jobs();
 };
 
@@ -129,7 +129,8 @@ fs::path default_data_dir(const char* argv0) {
     candidates.emplace_back(ISLE_INSTALL_RESOURCES);
 #endif
     for (const fs::path& candidate : candidates)
-        if (fs::is_directory(candidate / "data", ec)) return (candidate / "data").lexically_normal();
+        if (fs::is_directory(candidate / "data", ec))
+            return (candidate / "data").lexically_normal();
     return {};
 }
 
@@ -178,10 +179,12 @@ std::string data_problem(const Options& o) {
     if (!o.season.empty() && !list_has(season_ids(), o.season))
         return "unknown season '" + o.season + "' (the data knows: " + joined(season_ids()) + ")";
     if (!o.format.empty() && !isle::Formats::has(o.format))
-        return "unknown format '" + o.format + "' (the data knows: " + joined(isle::Formats::all_ids()) + ")";
+        return "unknown format '" + o.format +
+               "' (the data knows: " + joined(isle::Formats::all_ids()) + ")";
     for (const auto& role : o.coop)
         if (!list_has(isle::Coop::roles(), role))
-            return "unknown co-op role '" + role + "' (the data knows: " + joined(isle::Coop::roles()) + ")";
+            return "unknown co-op role '" + role +
+                   "' (the data knows: " + joined(isle::Coop::roles()) + ")";
     return "";
 }
 
@@ -195,8 +198,10 @@ isle::Applicant hire(const std::string& role, double skill) {
     a.role_id = role;
     a.role_key = "role." + role;
     a.skill = skill;
-    a.experience = static_cast<int>((isle::int_of(years, "min", 0) + isle::int_of(years, "max", 20)) / 2);
-    a.wage = isle::round_half_away(isle::real_of(wage, "base", 40.0) + skill * isle::real_of(wage, "per_skill", 60.0) +
+    a.experience =
+        static_cast<int>((isle::int_of(years, "min", 0) + isle::int_of(years, "max", 20)) / 2);
+    a.wage = isle::round_half_away(isle::real_of(wage, "base", 40.0) +
+                                   skill * isle::real_of(wage, "per_skill", 60.0) +
                                    a.experience * isle::real_of(wage, "per_year", 2.0));
     return a;
 }
@@ -241,11 +246,12 @@ struct RunSummary {
     double bank = 0.0;
 };
 
-void print_summary(std::string& out, const char* title, const char* bank_label, const RunSummary& r) {
+void print_summary(std::string& out, const char* title, const char* bank_label,
+                   const RunSummary& r) {
     if (r.days == 0) return;
-    append(out, "%s: %d days, mean net %.2f, worst net %.2f, profitable %.0f%%, %s %.2f, %s\n", title,
-           r.days, r.net_sum / r.days, r.worst_net, 100.0 * r.profitable / r.days, bank_label, r.bank,
-           r.bankrupt ? "bankrupt" : "not bankrupt");
+    append(out, "%s: %d days, mean net %.2f, worst net %.2f, profitable %.0f%%, %s %.2f, %s\n",
+           title, r.days, r.net_sum / r.days, r.worst_net, 100.0 * r.profitable / r.days,
+           bank_label, r.bank, r.bankrupt ? "bankrupt" : "not bankrupt");
 }
 
 struct SeedRun {
@@ -261,8 +267,8 @@ SeedRun run_seed(const Options& o, uint64_t seed, const std::optional<isle::Game
     std::string& out = run.out.text;
     if (!o.json) {
         append(out, "# seed %llu\n", static_cast<unsigned long long>(seed));
-        append(out, "%5s %6s %5s %9s %9s %10s %5s  %s\n", "day", "served", "left", "revenue", "net", "bank",
-               "stars", "status");
+        append(out, "%5s %6s %5s %9s %9s %10s %5s  %s\n", "day", "served", "left", "revenue", "net",
+               "bank", "stars", "status");
     }
     for (int i = 0; i < o.days; ++i) {
         if (o.restock) {
@@ -282,8 +288,9 @@ SeedRun run_seed(const Options& o, uint64_t seed, const std::optional<isle::Game
             append(out, "%5lld %6lld %5lld %9.2f %9.2f %10.2f %5.2f  %s\n",
                    static_cast<long long>(isle::int_of(s, "day", 0)),
                    static_cast<long long>(isle::int_of(s, "served", 0)),
-                   static_cast<long long>(isle::int_of(s, "left", 0)), isle::real_of(s, "revenue", 0.0), net,
-                   isle::real_of(s, "bank", 0.0), isle::real_of(s, "popularity_stars", 0.0), status.c_str());
+                   static_cast<long long>(isle::int_of(s, "left", 0)),
+                   isle::real_of(s, "revenue", 0.0), net, isle::real_of(s, "bank", 0.0),
+                   isle::real_of(s, "popularity_stars", 0.0), status.c_str());
         }
         run.out.flush();
         ++r.days;
@@ -304,7 +311,8 @@ SeedRun run_seed(const Options& o, uint64_t seed, const std::optional<isle::Game
 int run_policy(const Options& o, const std::optional<isle::GameState>& saved) {
     std::string error;
     auto policy = isle::PlayerPolicy::load(o.policy, error);
-    if (policy && (o.restock || o.rest)) error = "--restock and --rest are free; a --policy pays its way";
+    if (policy && (o.restock || o.rest))
+        error = "--restock and --rest are free; a --policy pays its way";
     if (!policy || !error.empty()) {
         std::cerr << "island-bistro-sim: " << error << "\n";
         return BAD_OPTIONS;
@@ -324,11 +332,13 @@ int run_policy(const Options& o, const std::optional<isle::GameState>& saved) {
             append_json(p.out.text, day);
             p.out.flush();
         };
-        p.run = isle::play_policy_run(*policy, *make_venue(o, seed, saved), o.days, seed, print_day);
+        p.run =
+            isle::play_policy_run(*policy, *make_venue(o, seed, saved), o.days, seed, print_day);
         const isle::PolicyRun& r = p.run;
         if (!o.json)
-            append(p.out.text, "seed %llu: %d days, profitable %d, bank %.2f%s\n", static_cast<unsigned long long>(seed),
-                   r.days, r.profitable, r.bank, r.bankrupt ? ", bankrupt" : "");
+            append(p.out.text, "seed %llu: %d days, profitable %d, bank %.2f%s\n",
+                   static_cast<unsigned long long>(seed), r.days, r.profitable, r.bank,
+                   r.bankrupt ? ", bankrupt" : "");
         return p;
     };
     std::vector<isle::PolicyRun> runs;
@@ -338,10 +348,11 @@ int run_policy(const Options& o, const std::optional<isle::GameState>& saved) {
     });
     if (o.json) return 0;  // the snapshots only, as without a policy
     const isle::PolicyFigures f = isle::summarize(runs);
-    std::printf("policy %s: survived %d of %d (%.0f%%), median bank %.2f, 10th percentile bank %.2f, "
-                "profitable days %.0f%%, median day of ruin %.1f\n",
-                policy->name.c_str(), f.survived, f.runs, 100.0 * f.survive_share, f.median_bank, f.p10_bank,
-                100.0 * f.profitable_share, f.median_ruin_day);
+    std::printf(
+        "policy %s: survived %d of %d (%.0f%%), median bank %.2f, 10th percentile bank %.2f, "
+        "profitable days %.0f%%, median day of ruin %.1f\n",
+        policy->name.c_str(), f.survived, f.runs, 100.0 * f.survive_share, f.median_bank,
+        f.p10_bank, 100.0 * f.profitable_share, f.median_ruin_day);
     std::printf("bankrupt runs: %d of %d\n", f.runs - f.survived, f.runs);
     return 0;
 }
@@ -356,10 +367,13 @@ int main(int argc, char** argv) {
     app.add_option("--seeds", o.seeds, "number of runs, with the seeds counting up from --seed")
         ->check(CLI::Range(1, MOST));
     app.add_option("--season", o.season, "season id to play in (default: the data's first season)");
-    app.add_option("--popularity", o.popularity, "starting popularity")->check(finite_within(0.0, 1.0));
+    app.add_option("--popularity", o.popularity, "starting popularity")
+        ->check(finite_within(0.0, 1.0));
     app.add_option("--format", o.format, "venue format id");
-    app.add_option("--seats", o.seats, "indoor seats, overriding the format's")->check(CLI::Range(1, MOST));
-    app.add_option("--coop", o.coop, "claimed co-op roles, e.g. --coop cook waiter")->delimiter(',');
+    app.add_option("--seats", o.seats, "indoor seats, overriding the format's")
+        ->check(CLI::Range(1, MOST));
+    app.add_option("--coop", o.coop, "claimed co-op roles, e.g. --coop cook waiter")
+        ->delimiter(',');
     app.add_option("--cook", o.cooks, "hire a cook of this skill (repeatable)")
         ->check(finite_within(0.0, 1.0))
         ->expected(1)
@@ -372,17 +386,23 @@ int main(int argc, char** argv) {
         ->check(finite_within(0.0, 1.0))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    app.add_option("--restock", o.restock, "stock units on hand every morning")->check(CLI::Range(0, MOST));
+    app.add_option("--restock", o.restock, "stock units on hand every morning")
+        ->check(CLI::Range(0, MOST));
     app.add_option("--restock-quality", o.restock_quality, "quality of the morning's stock")
         ->check(finite_within(0.0, 1.0));
     app.add_flag("--rest", o.rest, "rest the staff fully every morning");
     app.add_flag("--json", o.json, "print each day's snapshot as a JSON line instead of the table");
-    app.add_option("--from-save", o.from_save, "start from this saved game instead of a fresh venue")
+    app.add_option("--from-save", o.from_save,
+                   "start from this saved game instead of a fresh venue")
         ->check(CLI::ExistingFile);
-    app.add_option("--policy", o.policy, "play each day as the player policy in this JSON file does")
+    app.add_option("--policy", o.policy,
+                   "play each day as the player policy in this JSON file does")
         ->check(CLI::ExistingFile);
-    app.add_option("--data", o.data_dir, "data directory (default: the shipped data)")->check(CLI::ExistingDirectory);
-    app.add_option("--jobs", o.jobs, "threads playing the seeds side by side (default: one per core); the output is the same")
+    app.add_option("--data", o.data_dir, "data directory (default: the shipped data)")
+        ->check(CLI::ExistingDirectory);
+    app.add_option(
+           "--jobs", o.jobs,
+           "threads playing the seeds side by side (default: one per core); the output is the same")
         ->check(CLI::Range(1, MOST_JOBS));
 
     try {
@@ -390,7 +410,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "island-bistro-sim: " << e.what() << "\n" << "Run with --help for the options.\n";
+        std::cerr << "island-bistro-sim: " << e.what() << "\n"
+                  << "Run with --help for the options.\n";
         return BAD_OPTIONS;
     }
     if (o.restock_quality && !o.restock) {
@@ -423,7 +444,8 @@ int main(int argc, char** argv) {
             return BAD_OPTIONS;
         }
     }
-    if (!o.policy.empty()) return run_policy(o, saved);  // a scripted player instead of the bare venue
+    if (!o.policy.empty())
+        return run_policy(o, saved);  // a scripted player instead of the bare venue
 
     RunSummary all;
     int bankrupt_runs = 0;
