@@ -75,6 +75,7 @@ StatsView::StatsView(QWidget* parent) : Screen(parent) {
         _charts.push_back(chart);
     }
     _charts[1]->set_marked("net");
+    DayChart::draw_together(_charts);
     layout->addLayout(grid, 1);
 
     // The keyboard starts on the charts: the arrows walk the days at once.

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <latch>
 #include <map>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +15,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStaticText>
+#include <QThread>
+#include <QThreadPool>
 
 #include "services/i18n.h"
 #include "ui/screen_text.h"
@@ -44,6 +48,20 @@ QColor band_colour(const std::string& season) {
                                            : Theme::muted();
     colour.setAlpha(40);
     return colour;
+}
+
+// The threads that draw charts beside the window's own: a few, kept for the application's life so
+// each keeps the fonts it has loaded. None on a machine of one or two cores.
+QThreadPool* chart_threads() {
+    static QPointer<QThreadPool> pool;
+    if (pool.isNull() && QCoreApplication::instance() != nullptr) {
+        const int helpers = std::min(3, QThread::idealThreadCount() - 1);
+        if (helpers < 2) return nullptr;
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(helpers);
+        pool->setExpiryTimeout(-1);
+    }
+    return pool.data();
 }
 
 QFont small_font(const QFont& base) {
@@ -424,25 +442,64 @@ int DayChart::index_at(double x) const {
 QSize DayChart::sizeHint() const { return QSize(480, 220); }
 QSize DayChart::minimumSizeHint() const { return QSize(240, 120); }
 
-void DayChart::paintEvent(QPaintEvent*) {
+void DayChart::draw_together(const std::vector<DayChart*>& charts) {
+    for (DayChart* chart : charts) {
+        chart->_together.assign(charts.begin(), charts.end());
+        chart->_layer_stale = true;
+    }
+}
+
+bool DayChart::_layer_due() {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(QWidget::size()) * dpr).toSize();
-    if (pixels.isEmpty()) return;
-    if (_layer_stale || _layer.size() != pixels || _layer.devicePixelRatio() != dpr) {
-        // The pixels live in a buffer that only grows, so dragging the window's edge does not
-        // hand fresh memory to the system and back on every frame.
-        const auto needed = static_cast<std::size_t>(std::max(0, pixels.width())) *
-                            static_cast<std::size_t>(std::max(0, pixels.height()));
-        _layer = QImage();
-        if (_layer_pixels.size() < needed) _layer_pixels.resize(needed);
-        // An opaque picture goes into the window as a plain copy.
-        _layer = QImage(
-            reinterpret_cast<uchar*>(_layer_pixels.data()), pixels.width(), pixels.height(),
-            pixels.width() * static_cast<int>(sizeof(QRgb)),
-            _backdrop.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-        _layer.setDevicePixelRatio(dpr);
-        _paint_layer(_layer);
-        _layer_stale = false;
+    if (pixels.isEmpty()) return false;
+    if (!_layer_stale && _layer.size() == pixels && _layer.devicePixelRatio() == dpr) return false;
+    // The pixels live in a buffer that only grows, so dragging the window's edge does not hand
+    // fresh memory to the system and back on every frame.
+    const auto needed =
+        static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height());
+    _layer = QImage();
+    if (_layer_pixels.size() < needed) _layer_pixels.resize(needed);
+    // An opaque picture goes into the window as a plain copy.
+    _layer = QImage(
+        reinterpret_cast<uchar*>(_layer_pixels.data()), pixels.width(), pixels.height(),
+        pixels.width() * static_cast<int>(sizeof(QRgb)),
+        _backdrop.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    _layer.setDevicePixelRatio(dpr);
+    _layer_stale = true;
+    return true;
+}
+
+void DayChart::paintEvent(QPaintEvent*) {
+    if (QWidget::size().isEmpty()) return;
+    if (_layer_due()) {
+        // The first chart of a group to be painted draws every picture of the group that is
+        // due: the others on the helper threads, its own here, all at once.
+        std::vector<DayChart*> due{this};
+        for (const QPointer<DayChart>& other : _together) {
+            if (!other.isNull() && other != this && other->isVisible() && other->_layer_due())
+                due.push_back(other.data());
+        }
+        std::vector<Texts> texts;
+        texts.reserve(due.size());
+        for (DayChart* chart : due) texts.push_back(chart->_texts());
+        QThreadPool* threads = due.size() > 1 ? chart_threads() : nullptr;
+        std::latch drawn(static_cast<std::ptrdiff_t>(due.size()));
+        for (std::size_t i = 0; i < due.size(); ++i) {
+            DayChart* chart = due[i];
+            auto draw = [chart, &texts, i, &drawn] {
+                chart->_paint_layer(chart->_layer, texts[i]);
+                drawn.count_down();
+            };
+            if (i > 0 && threads != nullptr)
+                threads->start(draw);
+            else if (i > 0)
+                draw();
+        }
+        _paint_layer(_layer, texts[0]);
+        drawn.count_down();
+        drawn.wait();
+        for (DayChart* chart : due) chart->_layer_stale = false;
     }
     QPainter p(this);
     p.drawImage(0, 0, _layer);
@@ -461,7 +518,38 @@ void DayChart::paintEvent(QPaintEvent*) {
     }
 }
 
-void DayChart::_paint_layer(QImage& image) const {
+DayChart::Texts DayChart::_texts() const {
+    Texts texts;
+    const QRectF plot = plot_rect();  // measures the margins in the current language
+    for (const Series& series : _series) {
+        if (series.right_axis) continue;
+        for (double t : _left.ticks) texts.left_ticks.push_back(_tick_text(series, t));
+        break;
+    }
+    for (const Series& series : _series) {
+        if (!series.right_axis) continue;
+        for (double t : _right.ticks) texts.right_ticks.push_back(_tick_text(series, t));
+        break;
+    }
+    if (_rows.empty()) return texts;
+    const int labels = std::max(1, static_cast<int>(plot.width() / MIN_TICK_GAP));
+    const int every =
+        std::max(1, static_cast<int>(std::ceil(static_cast<double>(_rows.size()) / labels)));
+    for (int i = 0; i < size(); i += every) {
+        texts.days.emplace_back(
+            i,
+            ui_text("stats.day_n", {{"n", int_of(_rows[static_cast<std::size_t>(i)], "day", 0)}}));
+    }
+    if (_bands) {
+        for (const std::string& season : _seasons) {
+            if (!season.empty() && !texts.seasons.count(season))
+                texts.seasons.emplace(season, ui_text(Season::name_key(season)));
+        }
+    }
+    return texts;
+}
+
+void DayChart::_paint_layer(QImage& image, const Texts& texts) const {
     // The painter hands every fill that covers many rows to a pool of threads and waits for
     // them; a few dozen such fills per chart cost far more than the pixels themselves. So the
     // tall, plain parts (the panel, the season bands and bars a pixel wide) are written into the
@@ -542,7 +630,8 @@ void DayChart::_paint_layer(QImage& image) const {
             if (season.empty()) continue;
             auto found = names.find(season);
             if (found == names.end()) {
-                QStaticText name(ui_text(Season::name_key(season)));
+                const auto text = texts.seasons.find(season);
+                QStaticText name(text == texts.seasons.end() ? QString() : text->second);
                 name.setTextFormat(Qt::PlainText);
                 name.prepare(QTransform(), small);
                 found = names.emplace(season, std::move(name)).first;
@@ -563,25 +652,17 @@ void DayChart::_paint_layer(QImage& image) const {
                    QPointF(plot.right(), _y(_left, t, plot)));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Theme::navy());
-    for (const Series& series : _series) {
-        if (series.right_axis) continue;
-        for (double t : _left.ticks) {
-            const double y = _y(_left, t, plot);
-            p.drawText(QRectF(PAD, y - small_metrics.height() / 2.0, plot.left() - PAD - 6,
-                              small_metrics.height()),
-                       Qt::AlignRight | Qt::AlignVCenter, _tick_text(series, t));
-        }
-        break;
+    for (std::size_t t = 0; t < texts.left_ticks.size() && t < _left.ticks.size(); ++t) {
+        const double y = _y(_left, _left.ticks[t], plot);
+        p.drawText(QRectF(PAD, y - small_metrics.height() / 2.0, plot.left() - PAD - 6,
+                          small_metrics.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, texts.left_ticks[t]);
     }
-    for (const Series& series : _series) {
-        if (!series.right_axis) continue;
-        for (double t : _right.ticks) {
-            const double y = _y(_right, t, plot);
-            p.drawText(QRectF(plot.right() + 6, y - small_metrics.height() / 2.0,
-                              width() - plot.right() - 6 - PAD, small_metrics.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, _tick_text(series, t));
-        }
-        break;
+    for (std::size_t t = 0; t < texts.right_ticks.size() && t < _right.ticks.size(); ++t) {
+        const double y = _y(_right, _right.ticks[t], plot);
+        p.drawText(QRectF(plot.right() + 6, y - small_metrics.height() / 2.0,
+                          width() - plot.right() - 6 - PAD, small_metrics.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, texts.right_ticks[t]);
     }
     p.setPen(QPen(Theme::navy(), 1.0));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -592,13 +673,8 @@ void DayChart::_paint_layer(QImage& image) const {
     }
 
     // Day labels along the bottom, as many as fit.
-    const int labels = std::max(1, static_cast<int>(plot.width() / MIN_TICK_GAP));
-    const int every =
-        std::max(1, static_cast<int>(std::ceil(static_cast<double>(_rows.size()) / labels)));
-    for (int i = 0; i < size(); i += every) {
+    for (const auto& [i, text] : texts.days) {
         const double cx = plot.left() + (i + 0.5) * slot;
-        const QString text =
-            ui_text("stats.day_n", {{"n", int_of(_rows[static_cast<std::size_t>(i)], "day", 0)}});
         const double w = small_metrics.horizontalAdvance(text);
         const double left =
             std::clamp(cx - w / 2.0, plot.left(), std::max(plot.left(), plot.right() - w));

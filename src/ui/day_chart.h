@@ -4,12 +4,14 @@
 // and the worst day marked, and a cursor on one day that the pointer or the arrow keys move.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -68,6 +70,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Charts shown side by side: when one change (a new size, a new language) leaves several of
+    // their pictures to draw again, they are drawn at the same time, each on a core of its own.
+    static void draw_together(const std::vector<DayChart*>& charts);
+
 signals:
     // The player pointed at or stepped to the row `index`.
     void pointed(int index);
@@ -86,11 +92,23 @@ private:
         double high = 1.0;
         std::vector<double> ticks;
     };
+    // The words and numbers of a picture, made where the language is read (the window's
+    // thread), so the picture itself can be drawn on another.
+    struct Texts {
+        std::vector<QString> left_ticks;            // one per tick of the left scale
+        std::vector<QString> right_ticks;           // of the right scale
+        std::vector<std::pair<int, QString>> days;  // the rows labelled along the bottom
+        std::map<std::string, QString> seasons;     // each season's name
+    };
     void _rescale();
     void _changed();
+    // Makes the picture's memory fit the chart; true when the picture must be drawn again.
+    bool _layer_due();
+    Texts _texts() const;
     // Everything but the cursor and the focus ring: drawn once per change and size, so moving
-    // the cursor over two years of days costs one picture.
-    void _paint_layer(QImage& image) const;
+    // the cursor over two years of days costs one picture. Reads the chart and writes only
+    // `image` and the chart's scratch memory.
+    void _paint_layer(QImage& image, const Texts& texts) const;
     // Bars of series `s` a pixel column each, written straight into the plot's `pixels`.
     void _paint_thin_bars(QImage& image, std::size_t s, const QRectF& plot,
                           const QRect& pixels) const;
@@ -120,6 +138,8 @@ private:
     mutable std::pair<int, int> _margins{-1, -1};
     mutable std::string _margins_language;
     bool _layer_stale = true;
+    // The charts drawn together with this one, itself among them; empty for a chart alone.
+    std::vector<QPointer<DayChart>> _together;
 };
 
 }  // namespace isle

@@ -357,6 +357,30 @@ TEST_F(StatsTest, TheStatsScreenReadsOutTheDayUnderTheCursor) {
                                       {"v", money_text(rows[worst]["net"].get<double>())}}));
 }
 
+TEST_F(StatsTest, ChartsDrawnTogetherLookAsEachDrawnAlone) {
+    // The four charts draw their pictures at once on several threads after a new size or
+    // language; each must come out as it does drawn on its own in the window's thread.
+    DayHistory::global().replace(StatsView::sample_rows(400));
+    ScreenHost host;
+    host.resize(1280, 800);
+    host.show();
+    host.go_to("StatsView");
+    auto* view = qobject_cast<StatsView*>(host.current());
+    ASSERT_NE(view, nullptr);
+    I18n::global().set_language("de");
+    view->retranslate();
+    host.resize(1300, 820);
+    QApplication::processEvents();
+    std::vector<QImage> together;
+    for (DayChart* chart : view->charts()) together.push_back(chart->grab().toImage());
+    for (std::size_t i = 0; i < view->charts().size(); ++i) {
+        DayChart* chart = view->charts()[i];
+        SCOPED_TRACE(chart->objectName().toStdString());
+        DayChart::draw_together({chart});  // a group of one: drawn here, alone
+        EXPECT_EQ(chart->grab().toImage(), together[i]);
+    }
+}
+
 TEST_F(StatsTest, AnEmptyHistorySaysSoInTheCurrentLanguage) {
     DayHistory::global().reset();
     I18n::global().set_language("de");
