@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -51,8 +52,16 @@ int rounds() {
 
 TEST(SaveKill, KilledWhileSavingTheSaveLoadsAndIsOneThatWasWritten) {
     test::TempDir dir;
+    // The kill lands within a few saves' time, however long a save takes in this build (a
+    // sanitized build on a busy machine saves many times slower).
+    const auto started = std::chrono::steady_clock::now();
+    SaveManager(dir.path()).save(record_of(-1));
+    const auto one_save = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - started)
+                              .count();
     std::mt19937 gen(2026);
-    std::uniform_int_distribution<int> pause_us(0, 4000);
+    std::uniform_int_distribution<int> pause_us(
+        0, static_cast<int>(std::clamp<int64_t>(3 * one_save, 4000, 200000)));
     int later = 0;  // rounds whose save is not the first state written
     const int total = rounds();
     for (int round = 0; round < total; ++round) {
