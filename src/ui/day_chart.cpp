@@ -51,12 +51,12 @@ QColor band_colour(const std::string& season) {
 }
 
 // The threads that draw charts beside the window's own: a few, kept for the application's life so
-// each keeps the fonts it has loaded. None on a machine of one or two cores.
+// each keeps the fonts it has loaded. None on a machine of one core.
 QThreadPool* chart_threads() {
     static QPointer<QThreadPool> pool;
     if (pool.isNull() && QCoreApplication::instance() != nullptr) {
         const int helpers = std::min(3, QThread::idealThreadCount() - 1);
-        if (helpers < 2) return nullptr;
+        if (helpers < 1) return nullptr;
         pool = new QThreadPool(QCoreApplication::instance());
         pool->setMaxThreadCount(helpers);
         pool->setExpiryTimeout(-1);
