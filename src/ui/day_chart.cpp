@@ -741,6 +741,7 @@ void DayChart::_paint_layer(QImage& image, const Texts& texts) const {
             last = point;
         }
         if (slot * dpr < 1.0) flush();
+        if (line.size() == 1) line.push_back(line.front());  // a single day shows as a dot
         stroke_polyline(image, line, 2.5 * dpr, _series[s].colour, _coverage);
     }
     p.begin(&image);

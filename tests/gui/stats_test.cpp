@@ -304,6 +304,24 @@ TEST_F(StatsTest, ManyDaysInANarrowChartStillDrawTheBestAndWorstDay) {
     }
 }
 
+TEST_F(StatsTest, ALineOfASingleDayShowsAsADot) {
+    // The first report has one day: its bank has no second point to draw a line to.
+    DayChart chart(nullptr, "Probe");
+    chart.resize(420, 240);
+    const QColor colour(0x20, 0x60, 0xC0);
+    chart.set_series({{"bank", DayChart::Kind::LINE, colour, QStringLiteral("Bank"), true, 0}});
+    chart.set_rows(Json::array({Json{{"day", 1}, {"bank", 327.0}}}));
+    const QRectF plot = chart.plot_rect();
+    const double top = plot.bottom() - plot.height() * 327.0 / 400.0;  // the scale runs to 400
+    const QColor seen = chart.grab().toImage().pixelColor(static_cast<int>(plot.center().x()),
+                                                          static_cast<int>(top));
+    EXPECT_LE(
+        std::max({std::abs(seen.red() - colour.red()), std::abs(seen.green() - colour.green()),
+                  std::abs(seen.blue() - colour.blue())}),
+        48)
+        << seen.name().toStdString();
+}
+
 TEST_F(StatsTest, TheStatsScreenReadsOutTheDayUnderTheCursor) {
     DayHistory::global().replace(StatsView::sample_rows(60));
     ScreenHost host;
