@@ -341,8 +341,14 @@ DayChart::Scale DayChart::_scale_of(bool right) const {
     double low = 0.0;
     double high = 0.0;
     bool any = false;
+    // The labels are written as the axis' first series writes its numbers; no step finer than
+    // they show, or a count of one guest reads "0, 1, 1".
+    double finest = 0.0;
     for (std::size_t s = 0; s < _series.size(); ++s) {
         if (_series[s].right_axis != right) continue;
+        if (!any)
+            finest =
+                _series[s].money ? 1.0 : std::pow(10.0, -std::clamp(_series[s].decimals, 0, 6));
         any = true;
         for (double v : _values[s]) {
             low = std::min(low, v);
@@ -353,7 +359,7 @@ DayChart::Scale DayChart::_scale_of(bool right) const {
     if (!any) return scale;
     // Zero stays in view on every scale, so a bank near zero reads as near zero.
     if (high - low < 1e-9) high = low + 1.0;
-    const double step = nice_step(high - low, 4);
+    const double step = std::max(finest, nice_step(high - low, 4));
     scale.low = std::floor(low / step) * step;
     scale.high = std::ceil(high / step) * step;
     for (double t = scale.low; t <= scale.high + step * 0.5 && scale.ticks.size() < 12; t += step)
@@ -430,6 +436,11 @@ std::vector<QRectF> DayChart::bar_rects(std::size_t s) const {
                           QPointF(x + slot - 2.0 * gap, std::max(y, zero)));
     }
     return bars;
+}
+
+std::vector<QString> DayChart::axis_labels(bool right) const {
+    Texts texts = _texts();
+    return right ? std::move(texts.right_ticks) : std::move(texts.left_ticks);
 }
 
 int DayChart::index_at(double x) const {
@@ -741,8 +752,10 @@ void DayChart::_paint_layer(QImage& image, const Texts& texts) const {
             last = point;
         }
         if (slot * dpr < 1.0) flush();
-        if (line.size() == 1) line.push_back(line.front());  // a single day shows as a dot
-        stroke_polyline(image, line, 2.5 * dpr, _series[s].colour, _coverage);
+        // A single day has no line to draw: it shows as a dot big enough to find.
+        const bool dot = line.size() == 1;
+        if (dot) line.push_back(line.front());
+        stroke_polyline(image, line, (dot ? 9.0 : 2.5) * dpr, _series[s].colour, _coverage);
     }
     p.begin(&image);
     p.setRenderHint(QPainter::Antialiasing, true);

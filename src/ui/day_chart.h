@@ -66,6 +66,8 @@ public:
     int index_at(double x) const;
     // The value of series `s` on row `i`.
     double value(std::size_t s, int i) const;
+    // The labels along the left (or right) value axis, from the bottom up.
+    std::vector<QString> axis_labels(bool right = false) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

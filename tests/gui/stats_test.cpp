@@ -322,6 +322,32 @@ TEST_F(StatsTest, ALineOfASingleDayShowsAsADot) {
         << seen.name().toStdString();
 }
 
+TEST_F(StatsTest, AxisLabelsNeverRepeatForSmallCountsOrSums) {
+    // Labels written without decimals need steps of at least one: a day with one guest served
+    // once read "0, 1, 1".
+    struct Case {
+        const char* member;
+        bool money;
+        int decimals;
+        double value;
+    };
+    const Case cases[] = {{"served", false, 0, 1.0},
+                          {"net", true, 0, 2.0},
+                          {"stars", false, 1, 0.2},
+                          {"served", false, 0, 37.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " " + std::to_string(c.value));
+        DayChart chart(nullptr, "Probe");
+        chart.resize(420, 240);
+        chart.set_series({{c.member, DayChart::Kind::BARS, Theme::sea_teal(), QStringLiteral("x"),
+                           c.money, c.decimals}});
+        chart.set_rows(Json::array({Json{{"day", 1}, {c.member, c.value}}}));
+        const std::vector<QString> labels = chart.axis_labels();
+        ASSERT_GE(labels.size(), 2u);
+        for (std::size_t i = 1; i < labels.size(); ++i) EXPECT_NE(labels[i], labels[i - 1]);
+    }
+}
+
 TEST_F(StatsTest, TheStatsScreenReadsOutTheDayUnderTheCursor) {
     DayHistory::global().replace(StatsView::sample_rows(60));
     ScreenHost host;
