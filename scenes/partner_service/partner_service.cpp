@@ -40,7 +40,9 @@ namespace {
 using HostPicture::bounded;
 using HostPicture::bounded_count;
 
-constexpr int PANEL_MAX_WIDTH = 1400;
+constexpr int PANEL_MAX_WIDTH = 1400;  // one column
+constexpr int SPLIT_MAX_WIDTH = 1800;  // two columns
+constexpr int SPLIT_MIN_WIDTH = 1100;  // the narrowest room for two columns
 constexpr int CARD_COLUMN = 240;
 constexpr int ACTION_COLUMN = 400;
 constexpr int AVATAR_HEIGHT = 56;
@@ -211,7 +213,14 @@ void PartnerService::_build() {
         *label = Theme::label(_hud_panel, name, name == std::string("Answer") ? "hint" : "value");
         _hud_panel->layout()->addWidget(*label);
     }
-    body_layout->addWidget(_hud_panel);
+    _split = new QBoxLayout(QBoxLayout::TopToBottom);
+    _split->setSpacing(UiKit::GRID_GUTTER);
+    auto* venue = new QVBoxLayout;
+    venue->setSpacing(UiKit::GRID_GUTTER);
+    venue->addWidget(_hud_panel);
+    _split->addLayout(venue, 1);
+    body_layout->addLayout(_split);
+    body_layout->addStretch(1);  // room left over goes below, never into the panels above
 
     // The guests, one card each, in the host's order.
     _guests_panel = _panel("GuestsPanel", _guests_title);
@@ -264,10 +273,14 @@ void PartnerService::_build() {
     auto* action_flow = new ColumnFlow(actions, UiKit::GRID_GUTTER);
     action_flow->setContentsMargins(0, 0, 0, 0);
     action_flow->set_min_column(ACTION_COLUMN);
-    // Above the guests, whose cards come and go, so no button moves under the pointer.
-    body_layout->addWidget(actions);
-    body_layout->addWidget(_guests_panel);
-    body_layout->addStretch(1);  // room left over goes below, never into the panels above
+    // Above the guests (or beside them), whose cards come and go, so no button moves under
+    // the pointer.
+    venue->addWidget(actions);
+    venue->addStretch(1);
+    auto* guests = new QVBoxLayout;
+    guests->addWidget(_guests_panel);
+    guests->addStretch(1);
+    _split->addLayout(guests, 1);
 
     QList<QWidget*> buttons;
     _roles_panel = _panel("RolesPanel", _roles_title);
@@ -595,7 +608,10 @@ void PartnerService::_refresh_guests(const Json& snapshot) {
 // ---- Layout
 
 void PartnerService::_fit() {
-    const int side = std::max(0, (_scroll->viewport()->width() - PANEL_MAX_WIDTH) / 2);
+    const int room = _scroll->viewport()->width();
+    const bool split = room >= SPLIT_MIN_WIDTH;
+    _split->setDirection(split ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const int side = std::max(0, (room - (split ? SPLIT_MAX_WIDTH : PANEL_MAX_WIDTH)) / 2);
     _column->setContentsMargins(side, 0, side, 0);
     // The scroll area keeps a cached height that misses panels shown since; once laid out,
     // the body's own height for its width holds.

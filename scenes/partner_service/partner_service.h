@@ -89,7 +89,9 @@ private:
     QScrollArea* _scroll = nullptr;
     QWidget* _body = nullptr;
     QBoxLayout* _column = nullptr;
-    QBoxLayout* _panels = nullptr;  // the action panels, side by side when there is room
+    // The venue and the actions, and the guests: side by side where the window is wide enough,
+    // so the guests are in view without scrolling; one above the other where it is not.
+    QBoxLayout* _split = nullptr;
     QLabel* _title = nullptr;
     QLabel* _hint = nullptr;
     QLabel* _status = nullptr;

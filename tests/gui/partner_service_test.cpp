@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,18 @@ TEST_F(PartnerServiceTest, GuestsInEveryPhaseOfTheHostsDayShowOnThePartnersScree
         if (line->isVisibleTo(partner_window.get()) && line->text().contains(tr_key("dish.salad")))
             ++dishes;
     EXPECT_EQ(dishes, 3);
+
+    // At a desktop's 1280 × 800 the guests stand beside the venue and the actions, in view
+    // without scrolling.
+    auto* scroll = partner_window->current()->findChild<QScrollArea*>("PartnerScroll");
+    ASSERT_NE(scroll, nullptr);
+    QWidget* card = nullptr;
+    for (QWidget* frame : partner_window->current()->findChildren<QWidget*>("PartnerGuest"))
+        if (card == nullptr && frame->isVisibleTo(partner_window.get())) card = frame;
+    ASSERT_NE(card, nullptr);
+    const QRect seen(card->mapTo(scroll->viewport(), QPoint(0, 0)), card->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(seen))
+        << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
 }
 
 TEST_F(PartnerServiceTest, TheSessionOutlivesTheLobbyAndEndsOnLeave) {
