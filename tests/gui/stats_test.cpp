@@ -80,6 +80,21 @@ double patience_lost(ScreenHost& host, int frames, double dt) {
     return before - probe->ticket.patience_left;
 }
 
+// The largest difference of one colour channel between two colours.
+int channel_gap(const QColor& seen, const QColor& expected) {
+    return std::max({std::abs(seen.red() - expected.red()),
+                     std::abs(seen.green() - expected.green()),
+                     std::abs(seen.blue() - expected.blue())});
+}
+
+// The history screen open in `host` at 1280 × 800.
+StatsView* open_stats(ScreenHost& host) {
+    host.resize(1280, 800);
+    host.show();
+    host.go_to("StatsView");
+    return qobject_cast<StatsView*>(host.current());
+}
+
 Json day(int64_t n, double net, double bank) {
     return Json{{"day", n},     {"net", net}, {"bank", bank},           {"revenue", 100.0},
                 {"served", 10}, {"left", 1},  {"popularity_stars", 2.0}};
@@ -295,10 +310,7 @@ TEST_F(StatsTest, ManyDaysInANarrowChartStillDrawTheBestAndWorstDay) {
             SCOPED_TRACE(i);
             const QColor seen =
                 picture.pixelColor(static_cast<int>(bars[i].center().x()), static_cast<int>(y));
-            EXPECT_LE(std::max({std::abs(seen.red() - expected.red()),
-                                std::abs(seen.green() - expected.green()),
-                                std::abs(seen.blue() - expected.blue())}),
-                      48)
+            EXPECT_LE(channel_gap(seen, expected), 48)
                 << seen.name().toStdString() << " for " << expected.name().toStdString();
         }
     }
@@ -315,11 +327,7 @@ TEST_F(StatsTest, ALineOfASingleDayShowsAsADot) {
     const double top = plot.bottom() - plot.height() * 327.0 / 400.0;  // the scale runs to 400
     const QColor seen = chart.grab().toImage().pixelColor(static_cast<int>(plot.center().x()),
                                                           static_cast<int>(top));
-    EXPECT_LE(
-        std::max({std::abs(seen.red() - colour.red()), std::abs(seen.green() - colour.green()),
-                  std::abs(seen.blue() - colour.blue())}),
-        48)
-        << seen.name().toStdString();
+    EXPECT_LE(channel_gap(seen, colour), 48) << seen.name().toStdString();
 }
 
 TEST_F(StatsTest, AxisLabelsNeverRepeatForSmallCountsOrSums) {
@@ -351,10 +359,7 @@ TEST_F(StatsTest, AxisLabelsNeverRepeatForSmallCountsOrSums) {
 TEST_F(StatsTest, TheStatsScreenReadsOutTheDayUnderTheCursor) {
     DayHistory::global().replace(StatsView::sample_rows(60));
     ScreenHost host;
-    host.resize(1280, 800);
-    host.show();
-    host.go_to("StatsView");
-    auto* view = qobject_cast<StatsView*>(host.current());
+    StatsView* view = open_stats(host);
     ASSERT_NE(view, nullptr);
     for (DayChart* chart : view->charts()) EXPECT_EQ(chart->size(), 60);
     auto* readout = view->findChild<QLabel*>("StatsReadout");
@@ -406,10 +411,7 @@ TEST_F(StatsTest, ChartsDrawnTogetherLookAsEachDrawnAlone) {
     // language; each must come out as it does drawn on its own in the window's thread.
     DayHistory::global().replace(StatsView::sample_rows(400));
     ScreenHost host;
-    host.resize(1280, 800);
-    host.show();
-    host.go_to("StatsView");
-    auto* view = qobject_cast<StatsView*>(host.current());
+    StatsView* view = open_stats(host);
     ASSERT_NE(view, nullptr);
     I18n::global().set_language("de");
     view->retranslate();
@@ -429,19 +431,18 @@ TEST_F(StatsTest, AnEmptyHistorySaysSoInTheCurrentLanguage) {
     DayHistory::global().reset();
     I18n::global().set_language("de");
     ScreenHost host;
-    host.resize(1280, 800);
-    host.show();
-    host.go_to("StatsView");
-    EXPECT_FALSE(host.current()->findChild<QLabel*>("StatsReadout")->isVisible());
-    for (DayChart* chart : qobject_cast<StatsView*>(host.current())->charts()) {
+    StatsView* view = open_stats(host);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->findChild<QLabel*>("StatsReadout")->isVisible());
+    for (DayChart* chart : view->charts()) {
         EXPECT_EQ(chart->size(), 0);
         EXPECT_EQ(chart->empty_text(), QString::fromStdString(I18n::global().t("stats.empty")));
         EXPECT_TRUE(chart->empty_text().startsWith(QStringLiteral("Noch keine")));
     }
-    EXPECT_FALSE(host.current()->findChild<QLabel*>("StatsBest")->isVisible());
+    EXPECT_FALSE(view->findChild<QLabel*>("StatsBest")->isVisible());
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    QApplication::sendEvent(host.current(), &left);  // nothing to step through, nothing breaks
-    EXPECT_EQ(qobject_cast<StatsView*>(host.current())->cursor(), -1);
+    QApplication::sendEvent(view, &left);  // nothing to step through, nothing breaks
+    EXPECT_EQ(view->cursor(), -1);
 }
 
 TEST_F(StatsTest, TheHubLeadsToTheHistory) {
