@@ -145,14 +145,8 @@ void CoopLobby::_build() {
     header->addWidget(_back, 0, Qt::AlignTop);
     safe_layout->addLayout(header);
 
-    _scroll = new QScrollArea(_safe);
-    _scroll->setObjectName("LobbyScroll");
-    _scroll->setWidgetResizable(true);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    content->setObjectName("LobbyContent");
-    _scroll->setWidget(content);
+    _scroll = Theme::page_scroll(_safe, "LobbyScroll", "LobbyContent");
+    QWidget* content = _scroll->widget();
     safe_layout->addWidget(_scroll, 1);
 
     // Centred by margins set in _fit rather than by a maximum width, which would upset the

@@ -172,14 +172,8 @@ void PartnerService::_build() {
     header->addWidget(_back, 0, Qt::AlignTop);
     safe_layout->addLayout(header);
 
-    _scroll = new QScrollArea(_safe);
-    _scroll->setObjectName("PartnerScroll");
-    _scroll->setWidgetResizable(true);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    content->setObjectName("PartnerContent");
-    _scroll->setWidget(content);
+    _scroll = Theme::page_scroll(_safe, "PartnerScroll", "PartnerContent");
+    QWidget* content = _scroll->widget();
     safe_layout->addWidget(_scroll, 1);
     _column = new QVBoxLayout(content);
     _column->setContentsMargins(0, 0, 0, 0);

@@ -43,13 +43,8 @@ BusinessScreen::BusinessScreen(QWidget* parent, const char* name, const char* ti
     UiKit::global().unify_compact({_back});
     connect(_back, &QPushButton::clicked, this, &BusinessScreen::back);
 
-    _scroll = new QScrollArea(_safe);
-    _scroll->setObjectName("PageScroll");
-    _scroll->setWidgetResizable(true);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = new QWidget;
-    page->setObjectName("Page");
+    _scroll = Theme::page_scroll(_safe, "PageScroll", "Page");
+    QWidget* page = _scroll->widget();
     auto* centre = new QHBoxLayout(page);
     centre->setContentsMargins(0, 0, 0, 0);
     auto* column_box = new QWidget(page);
@@ -62,7 +57,6 @@ BusinessScreen::BusinessScreen(QWidget* parent, const char* name, const char* ti
     centre->addStretch(0);
     centre->addWidget(column_box, 1);
     centre->addStretch(0);
-    _scroll->setWidget(page);
     layout->addWidget(_scroll, 1);
 
     setFocusProxy(_back);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
 
@@ -88,6 +89,18 @@ QPushButton* Theme::button(QWidget* parent, const char* name) {
     button->setObjectName(name);
     button->setAutoDefault(true);
     return button;
+}
+
+QScrollArea* Theme::page_scroll(QWidget* parent, const char* name, const char* page_name) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    page->setObjectName(page_name);
+    scroll->setWidget(page);
+    return scroll;
 }
 
 void Theme::set_role(QWidget* widget, const QString& role) {

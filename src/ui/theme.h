@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace isle {
@@ -54,6 +55,9 @@ public:
     // that Enter presses as Space does.
     static QLabel* label(QWidget* parent, const char* name, const QString& role);
     static QPushButton* button(QWidget* parent, const char* name);
+    // A frameless area that scrolls up and down only, holding an empty page named `page_name`
+    // (its widget()) that grows with the area's width.
+    static QScrollArea* page_scroll(QWidget* parent, const char* name, const char* page_name);
 
     // Installs palette, font and style sheet on the running QApplication; later calls do
     // nothing.
