@@ -46,7 +46,6 @@ constexpr int SPLIT_MIN_WIDTH = 1100;  // the narrowest room for two columns
 constexpr int CARD_COLUMN = 240;
 constexpr int ACTION_COLUMN = 400;
 constexpr int AVATAR_HEIGHT = 56;
-constexpr int DISH_ART = 40;
 constexpr int GUEST_NAME_CHARS = 40;  // characters of a guest's name from the wire
 
 // An id from the wire that names one of `ids`, or "".
