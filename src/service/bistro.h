@@ -317,6 +317,7 @@ private:
         std::vector<std::string> known;
         std::vector<std::string> menu;
         std::vector<double> base_prices;  // the catalogue's price of each menu dish
+        std::vector<size_t> facts_at;     // the place of each menu dish in `_dish_facts`
         bool favored_valid = false;
         std::string tag;
         std::vector<std::string> favored;
@@ -344,6 +345,8 @@ private:
     static DishFacts _read_facts(const std::string& dish_id, const std::string& season);
     void _read_dish_facts();
     const DishFacts& _facts_of(const std::string& dish_id);
+    // The same for a ticket's dish, found through its place on the menu when it still matches.
+    const DishFacts& _facts_of(const ServeTicket& ticket);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 
     // The settings of the rules every guest and every serve follow, read where the venue is

@@ -112,6 +112,12 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
         c.menu = available_menu();
         c.base_prices.clear();
         for (const auto& id : c.menu) c.base_prices.push_back(DishData::base_price(id));
+        c.facts_at.clear();
+        for (const auto& id : c.menu) {
+            auto it = std::find_if(_dish_facts.begin(), _dish_facts.end(),
+                                   [&](const DishFacts& f) { return f.id == id; });
+            c.facts_at.push_back(static_cast<size_t>(it - _dish_facts.begin()));
+        }
         c.favored_valid = false;
     }
     if (c.favored_valid && c.tag == tag) return c;
@@ -163,6 +169,16 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
         if (f.id == dish_id) return f;
     _stray_facts = _read_facts(dish_id, season_id);
     return _stray_facts;
+}
+
+const Bistro::DishFacts& Bistro::_facts_of(const ServeTicket& ticket) {
+    if (season_id != _facts_season) _read_dish_facts();  // in the catalogue's order again
+    const std::vector<size_t>& facts_at = _menu_cache.facts_at;
+    if (ticket.chosen_at >= 0 && static_cast<size_t>(ticket.chosen_at) < facts_at.size()) {
+        const size_t at = facts_at[static_cast<size_t>(ticket.chosen_at)];
+        if (at < _dish_facts.size() && _dish_facts[at].id == ticket.dish_id) return _dish_facts[at];
+    }
+    return _facts_of(ticket.dish_id);
 }
 
 void Bistro::_read_rules() {
@@ -234,7 +250,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
 
     // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
     if (ready && has_terrace && _rng().uniform() < seagull_chance) {
-        double loss = _food_cost_of(_facts_of(dish));
+        double loss = _food_cost_of(_facts_of(ticket));
         ledger.add_cost("food_cost", loss);
         money -= loss;
         if (stock > 0) --stock;
@@ -246,7 +262,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
 
     // 2-3. Payment, the tip's upper bound raised by the best waiter.
     if (!ready) return 0.0;
-    const DishFacts& facts = _facts_of(dish);
+    const DishFacts& facts = _facts_of(ticket);
     const double price =
         standing.player_prices ? DishData::price_or(dish, facts.base_price) : facts.base_price;
     double upper_tip = tip_max * (1.0 + standing.waiter_skill * waiter_tip_factor);

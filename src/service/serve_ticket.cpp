@@ -106,7 +106,9 @@ void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& cho
     const bool from_favored = in_reach > 0 && rng.uniform() < FAVORED_BIAS;
     const size_t pool = from_favored ? in_reach : affordable;
     auto index = static_cast<size_t>(rng.int_range(0, static_cast<int64_t>(pool) - 1));
-    dish_id = choices[from_favored ? favored_in_reach[index] : reach[index]];
+    const size_t at = from_favored ? favored_in_reach[index] : reach[index];
+    dish_id = choices[at];
+    chosen_at = static_cast<int>(at);
     phase = Phase::ORDERED;
 }
 

@@ -24,6 +24,9 @@ public:
 
     std::shared_ptr<Guest> guest;  // shared with whoever spawned it, never copied
     std::string dish_id;           // "" until ordered
+    // The dish's place in the list it was chosen from, so the venue finds what it knows of the
+    // dish without searching by name; -1 until ordered.
+    int chosen_at = -1;
     Phase phase = Phase::QUEUED;
     double patience_left = 0.0;  // seconds
     double cook_time = 0.01;     // seconds, at least 0.01
