@@ -384,6 +384,7 @@ private:
         double waiter_skill = 0.0;
         double cook_skill = 0.0;
         bool unhygienic = false;     // someone at work is
+        bool specialists = false;    // a cook at work has a specialty
         bool player_prices = false;  // the player set a price of some dish
     };
     Standing _standing() const;

@@ -213,6 +213,9 @@ Bistro::Standing Bistro::_standing() const {
         standing.unhygienic = std::any_of(roster.begin(), roster.end(), [](const auto& e) {
             return !e.sick && e.has_trait("unhygienic");
         });
+        standing.specialists = std::any_of(roster.begin(), roster.end(), [](const auto& e) {
+            return !e.sick && e.role_id == "cook" && !e.specialty.empty();
+        });
     }
     standing.player_prices = DishData::any_player_price();
     return standing;
@@ -305,7 +308,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     bool is_public = verdict.is_public;
 
     // 8. Specialist.
-    if (staff && staff->has_specialist(facts.category))
+    if (standing.specialists && staff && staff->has_specialist(facts.category))
         score = std::min(1.0, score + specialty_bonus);
 
     // 9. Allergen.
