@@ -288,10 +288,23 @@ public:
     double _poison_chance() const;
     void _record_poisoning();
     Json _apply_due_fines();  // {"overtime", "health"}: the fines charged now
+    // The same as plain numbers, for the closing that only reads them.
+    struct DueFines {
+        double overtime = 0.0;
+        double health = 0.0;
+    };
+    DueFines _charge_due_fines();
     double _charge_if_due(int& due_day, double& amount, const char* category,
                           double reputation_hit);
     void _accrue_overtime();
     Json _maybe_inspect();  // empty, or {"grade", "fine", "closed"}
+    // The same as a plain record; the grade is "" on a day without an inspection.
+    struct Inspection {
+        const char* grade = "";
+        double fine = 0.0;
+        bool closed = false;
+    };
+    Inspection _inspect_if_due();
     void _rep_hit(double amount);
 
 private:
@@ -301,8 +314,9 @@ private:
     static void _append(Json& obj, const char* key, Json value);
     void _sell_drink(const std::vector<std::string>& dish_tags);
     double _best_skill(const char* role) const;
-    Json _snapshot(const Json& fines, double rent, double wages, double repairs, double loan,
-                   double catering, double waste, int spoiled, double tax, const Json& inspection);
+    Json _snapshot(const DueFines& fines, double rent, double wages, double repairs, double loan,
+                   double catering, double waste, int spoiled, double tax,
+                   const Inspection& inspection);
     void _reset_day();
 
     RandomSource* _source = nullptr;

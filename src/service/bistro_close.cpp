@@ -15,7 +15,7 @@ namespace isle {
 
 Json Bistro::close_day() {
     // 1. Fines that fall due today.
-    Json fines = _apply_due_fines();
+    const DueFines fines = _charge_due_fines();
 
     // 2. Fixed costs; rent and wages are booked even when they are nothing. Utilities are
     // charged only as far as they are booked, so a negative bill never mints unbooked money.
@@ -87,7 +87,7 @@ Json Bistro::close_day() {
 
     // 10-11. Pests grow in a dirty room; the inspector's fine comes after the tax.
     if (cleanliness < hyg_pest_threshold) pests = std::min(1.0, pests + hyg_pest_growth);
-    Json inspection = _maybe_inspect();
+    const Inspection inspection = _inspect_if_due();
 
     // 12. The snapshot of the day.
     Json snapshot = _snapshot(fines, rent, wages, repairs, instalment, catering, waste, spoiled,
@@ -107,9 +107,9 @@ Json Bistro::close_day() {
     return snapshot;
 }
 
-Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repairs, double loan,
-                       double catering, double waste, int spoiled, double tax,
-                       const Json& inspection) {
+Json Bistro::_snapshot(const DueFines& fines, double rent, double wages, double repairs,
+                       double loan, double catering, double waste, int spoiled, double tax,
+                       const Inspection& inspection) {
     std::string top = top_seller_id();
     int64_t top_count = 0;
     for (const DishSale& d : day_dish_sales)
@@ -155,16 +155,16 @@ Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repa
     _append(s, "reviews", day_reviews);
     _append(s, "popularity_stars", popularity_stars());
     _append(s, "status", day_status());
-    _append(s, "fine", real_of(fines, "overtime", 0.0));
+    _append(s, "fine", fines.overtime);
     _append(s, "fine_due_day", pending_fine_day);
     _append(s, "cleaning", ledger.cost_of("cleaning"));
     _append(s, "cleanliness", cleanliness);
     _append(s, "pests", pests);
-    _append(s, "health_fine", real_of(fines, "health", 0.0));
+    _append(s, "health_fine", fines.health);
     _append(s, "poisonings", day_poisonings);
-    _append(s, "inspection_grade", str_of(inspection, "grade", ""));
-    _append(s, "inspection_fine", real_of(inspection, "fine", 0.0));
-    _append(s, "inspection_closed", flag_of(inspection, "closed", false));
+    _append(s, "inspection_grade", inspection.grade);
+    _append(s, "inspection_fine", inspection.fine);
+    _append(s, "inspection_closed", inspection.closed);
     _append(s, "repairs", repairs);
     _append(s, "breakdowns", static_cast<int>(broken.size()));
     _append(s, "reservations", reservations_today);
