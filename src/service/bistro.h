@@ -340,6 +340,7 @@ private:
     MenuCache _menu_cache;
     std::vector<double> _order_prices;  // the menu's prices now, the player's included
     const MenuCache& _menu_for(const std::string& tag);
+    bool _has_tag(const MenuCache& c, size_t i, const std::string& tag) const;  // of menu dish i
 
     // What serving needs to know of a dish: every dish of the catalogue is read where the venue
     // is made, and again when the season (and with it the food costs) changes. The player's own
@@ -354,8 +355,9 @@ private:
         std::vector<std::string> components;
     };
     std::vector<DishFacts> _dish_facts;
-    std::string _facts_season;  // the season they hold the food costs of
-    DishFacts _stray_facts;     // of a dish the catalogue did not hold, read when asked
+    std::string _facts_season;       // the season they hold the food costs of
+    uint64_t _facts_generation = 0;  // of the data catalogue they were read from
+    DishFacts _stray_facts;          // of a dish the catalogue did not hold, read when asked
     static DishFacts _read_facts(const std::string& dish_id, const std::string& season);
     void _read_dish_facts();
     const DishFacts& _facts_of(const std::string& dish_id);

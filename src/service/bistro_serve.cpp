@@ -127,7 +127,7 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
     c.favored_at.clear();
     if (!tag.empty()) {
         for (size_t i = 0; i < c.menu.size(); ++i) {
-            if (!DishData::has_tag(c.menu[i], tag)) continue;
+            if (!_has_tag(c, i, tag)) continue;
             c.favored.push_back(c.menu[i]);
             c.favored_at.push_back(i);
         }
@@ -156,7 +156,17 @@ Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::str
     return f;
 }
 
+bool Bistro::_has_tag(const MenuCache& c, size_t i, const std::string& tag) const {
+    // The tags read with the dish facts answer while they come from the catalogue of the menu.
+    const size_t at = c.facts_at[i];
+    if (_facts_generation != c.generation || at >= _dish_facts.size())
+        return DishData::has_tag(c.menu[i], tag);
+    const std::vector<std::string>& tags = _dish_facts[at].tags;
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
 void Bistro::_read_dish_facts() {
+    _facts_generation = GameData::global().generation();
     _facts_season = season_id;
     _dish_facts.clear();
     for (const std::string& id : DishData::all_ids())
