@@ -40,6 +40,10 @@ public:
     std::vector<std::shared_ptr<ServeTicket>> tickets;  // neither paid nor reaped yet
     Ledger ledger;
     RandomSource rng;  // the venue's own generator; owners may reseed it
+    // Room the headless day reuses from one day to the next: the waiting list (empty between
+    // days, so it holds no ticket) and the guests seated in one go.
+    std::vector<std::shared_ptr<ServeTicket>> day_waiting;
+    std::vector<ServeTicket*> day_batch;
 
     // ---- Money, rent, wages and tax
     double money = 0.0;
