@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "menu/dish_data.h"
 
@@ -57,22 +58,24 @@ void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& cho
     constexpr size_t ON_STACK = 64;
     std::array<size_t, ON_STACK> reach_buffer;
     std::array<size_t, ON_STACK> favored_buffer;
-    std::array<char, ON_STACK> can_pay_buffer;
+    // Flags as bool, not char: a char store may alias anything, and would make every step of
+    // the loop below read the guest again.
+    std::array<bool, ON_STACK> can_pay_buffer;
     std::vector<size_t> reach_heap;
     std::vector<size_t> favored_heap;
-    std::vector<char> can_pay_heap;
+    std::unique_ptr<bool[]> can_pay_heap;
     size_t* reach = reach_buffer.data();
-    char* can_pay = can_pay_buffer.data();
+    bool* can_pay = can_pay_buffer.data();
     if (choices.size() > ON_STACK) {
         reach_heap.resize(choices.size());
-        can_pay_heap.resize(choices.size());
+        can_pay_heap = std::make_unique<bool[]>(choices.size());
         reach = reach_heap.data();
-        can_pay = can_pay_heap.data();
+        can_pay = can_pay_heap.get();
     }
     size_t affordable = 0;
     for (size_t i = 0; i < choices.size(); ++i) {
         double price = prices != nullptr ? prices[i] : DishData::price(choices[i]);
-        can_pay[i] = guest->will_pay(price) ? 1 : 0;
+        can_pay[i] = guest->will_pay(price);
         if (can_pay[i]) reach[affordable++] = i;
     }
     if (affordable == 0) {
