@@ -155,12 +155,6 @@ Bistro::Bistro() {
     _read_dish_facts();
 }
 
-void Bistro::_append(Json& obj, const char* key, Json value) {
-    if (!obj.is_object()) obj = Json::object();
-    auto& members = static_cast<Json::object_t::Container&>(obj.get_ref<Json::object_t&>());
-    members.emplace_back(key, std::move(value));
-}
-
 // ---- Configuration by the owner
 
 void Bistro::set_staff(std::shared_ptr<Staff> roster) { staff = std::move(roster); }

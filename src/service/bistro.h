@@ -313,9 +313,6 @@ public:
 
 private:
     RandomSource& _rng() { return _source != nullptr ? *_source : rng; }
-    // Adds a member to an object whose keys the caller knows to be distinct, without the
-    // search for an existing key that every insertion into an ordered object makes.
-    static void _append(Json& obj, const char* key, Json value);
     void _sell_drink(const std::vector<std::string>& dish_tags);
     double _best_skill(const char* role) const;
     Json _snapshot(const DueFines& fines, double rent, double wages, double repairs, double loan,
