@@ -13,15 +13,6 @@ ServeTicket::ServeTicket(std::shared_ptr<Guest> guest_in, double cook_time_in)
       patience_left(guest->patience),
       cook_time(std::max(0.01, cook_time_in)) {}
 
-bool ServeTicket::occupies_seat() const {
-    return phase == Phase::SEATED || phase == Phase::ORDERED || phase == Phase::COOKING ||
-           phase == Phase::READY;
-}
-
-void ServeTicket::seat() {
-    if (phase == Phase::QUEUED) phase = Phase::SEATED;
-}
-
 void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
                         const std::vector<std::string>& favored) {
     if (phase != Phase::SEATED) return;
@@ -131,32 +122,6 @@ const char* ServeTicket::leave_key(Leave why) {
             break;
     }
     return "";
-}
-
-void ServeTicket::start_cook() {
-    if (phase != Phase::ORDERED) return;
-    phase = Phase::COOKING;
-    cook_left = cook_time;
-}
-
-void ServeTicket::tick(double dt) {
-    if (!is_active()) return;
-    patience_left -= dt;
-    // Walking out wins over a dish that finishes in the same step.
-    if (patience_left <= 0.0) {
-        patience_left = 0.0;
-        left_why = phase == Phase::QUEUED                              ? Leave::DOOR
-                   : phase == Phase::SEATED || phase == Phase::ORDERED ? Leave::TABLE
-                                                                       : Leave::FOOD;
-        phase = Phase::LEFT;
-        return;
-    }
-    if (phase != Phase::COOKING) return;
-    cook_left -= dt;
-    if (cook_left <= 0.0) {
-        cook_left = 0.0;
-        phase = Phase::READY;
-    }
 }
 
 double ServeTicket::serve_and_pay(double tip_min, double tip_max) {

@@ -76,4 +76,41 @@ private:
                  const std::vector<size_t>* favored_at);
 };
 
+// The steps every ticket takes many times a day, inline.
+
+inline bool ServeTicket::occupies_seat() const {
+    return phase == Phase::SEATED || phase == Phase::ORDERED || phase == Phase::COOKING ||
+           phase == Phase::READY;
+}
+
+inline void ServeTicket::seat() {
+    if (phase == Phase::QUEUED) phase = Phase::SEATED;
+}
+
+inline void ServeTicket::start_cook() {
+    if (phase != Phase::ORDERED) return;
+    phase = Phase::COOKING;
+    cook_left = cook_time;
+}
+
+inline void ServeTicket::tick(double dt) {
+    if (!is_active()) return;
+    patience_left -= dt;
+    // Walking out wins over a dish that finishes in the same step.
+    if (patience_left <= 0.0) {
+        patience_left = 0.0;
+        left_why = phase == Phase::QUEUED                              ? Leave::DOOR
+                   : phase == Phase::SEATED || phase == Phase::ORDERED ? Leave::TABLE
+                                                                       : Leave::FOOD;
+        phase = Phase::LEFT;
+        return;
+    }
+    if (phase != Phase::COOKING) return;
+    cook_left -= dt;
+    if (cook_left <= 0.0) {
+        cook_left = 0.0;
+        phase = Phase::READY;
+    }
+}
+
 }  // namespace isle
