@@ -40,12 +40,13 @@ const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest,
         if (slot->use_count() != 1) slot = nullptr;
     }
     if (!guest) {
-        Guest fresh = Guest::spawn(_rng(), popularity, _rules.guests, _type_weights);
         if (slot != nullptr && (*slot)->guest.use_count() == 1) {
-            *(*slot)->guest = fresh;
-            guest = (*slot)->guest;
+            // Taken out of the old ticket and handed back to it below, so its count never moves.
+            guest = std::move((*slot)->guest);
+            *guest = Guest::spawn(_rng(), popularity, _rules.guests, _type_weights);
         } else {
-            guest = std::make_shared<Guest>(fresh);
+            guest = std::make_shared<Guest>(
+                Guest::spawn(_rng(), popularity, _rules.guests, _type_weights));
         }
     }
     if (slot != nullptr) {
