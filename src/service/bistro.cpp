@@ -247,10 +247,6 @@ int Bistro::effective_seats() const {
     return seats + (coop_waiter ? coop_waiter_seats : 0) + (has_terrace ? terrace_seats : 0);
 }
 
-double Bistro::hygiene_quality() const {
-    return std::clamp(cleanliness - pests * hyg_pest_penalty, 0.0, 1.0);
-}
-
 double Bistro::wages_total() const {
     if (staff && staff->count() > 0) return staff->daily_wage_total();
     return cook_wage + waiter_wage;

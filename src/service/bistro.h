@@ -2,6 +2,7 @@
 // The venue during its service days: configuration from the datasets, the state carried from day
 // to day, the counters of the current day, and the day's operations from opening to closing.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -228,7 +229,10 @@ public:
 
     // ---- Queries
     int effective_seats() const;
-    double hygiene_quality() const;  // cleanliness minus weighted pests, in [0, 1]
+    // Cleanliness minus weighted pests, in [0, 1]; every serve asks, so it is inline.
+    double hygiene_quality() const {
+        return std::clamp(cleanliness - pests * hyg_pest_penalty, 0.0, 1.0);
+    }
     double wages_total() const;
     double kitchen_speed_factor() const;  // at least 0.3
     double effective_rent() const;

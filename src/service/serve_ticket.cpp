@@ -129,18 +129,6 @@ double ServeTicket::serve_and_pay(double tip_min, double tip_max) {
     return serve_and_pay(tip_min, tip_max, DishData::price(dish_id));
 }
 
-double ServeTicket::serve_and_pay(double tip_min, double tip_max, double price) {
-    if (phase != Phase::READY) return 0.0;
-    double tip = price * (tip_min + (tip_max - tip_min) * patience_ratio()) * guest->tip_mult;
-    paid_amount = price + tip;
-    phase = Phase::PAID;
-    return paid_amount;
-}
-
-double ServeTicket::patience_ratio() const {
-    return std::clamp(patience_left / std::max(0.01, guest->patience), 0.0, 1.0);
-}
-
 double ServeTicket::cook_ratio() const {
     if (cook_time <= 0.0) return 1.0;
     return std::clamp(1.0 - cook_left / cook_time, 0.0, 1.0);

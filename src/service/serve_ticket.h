@@ -1,6 +1,7 @@
 #pragma once
 // One guest's visit from the queue to payment or walk-out, with a patience and a cooking clock.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,18 @@ inline void ServeTicket::start_cook() {
     if (phase != Phase::ORDERED) return;
     phase = Phase::COOKING;
     cook_left = cook_time;
+}
+
+inline double ServeTicket::serve_and_pay(double tip_min, double tip_max, double price) {
+    if (phase != Phase::READY) return 0.0;
+    double tip = price * (tip_min + (tip_max - tip_min) * patience_ratio()) * guest->tip_mult;
+    paid_amount = price + tip;
+    phase = Phase::PAID;
+    return paid_amount;
+}
+
+inline double ServeTicket::patience_ratio() const {
+    return std::clamp(patience_left / std::max(0.01, guest->patience), 0.0, 1.0);
 }
 
 inline void ServeTicket::tick(double dt) {
