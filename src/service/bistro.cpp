@@ -155,12 +155,6 @@ Bistro::Bistro() {
     _read_dish_facts();
 }
 
-void Bistro::_append(Json& obj, const char* key, Json value) {
-    if (!obj.is_object()) obj = Json::object();
-    auto& members = static_cast<Json::object_t::Container&>(obj.get_ref<Json::object_t&>());
-    members.emplace_back(key, std::move(value));
-}
-
 // ---- Configuration by the owner
 
 void Bistro::set_staff(std::shared_ptr<Staff> roster) { staff = std::move(roster); }
@@ -251,10 +245,6 @@ void Bistro::roll_breakdowns() {
 
 int Bistro::effective_seats() const {
     return seats + (coop_waiter ? coop_waiter_seats : 0) + (has_terrace ? terrace_seats : 0);
-}
-
-double Bistro::hygiene_quality() const {
-    return std::clamp(cleanliness - pests * hyg_pest_penalty, 0.0, 1.0);
 }
 
 double Bistro::wages_total() const {

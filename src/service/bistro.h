@@ -2,6 +2,7 @@
 // The venue during its service days: configuration from the datasets, the state carried from day
 // to day, the counters of the current day, and the day's operations from opening to closing.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -40,6 +41,10 @@ public:
     std::vector<std::shared_ptr<ServeTicket>> tickets;  // neither paid nor reaped yet
     Ledger ledger;
     RandomSource rng;  // the venue's own generator; owners may reseed it
+    // Room the headless day reuses from one day to the next: the waiting list (empty between
+    // days, so it holds no ticket) and the guests seated in one go.
+    std::vector<std::shared_ptr<ServeTicket>> day_waiting;
+    std::vector<ServeTicket*> day_batch;
 
     // ---- Money, rent, wages and tax
     double money = 0.0;
@@ -224,7 +229,10 @@ public:
 
     // ---- Queries
     int effective_seats() const;
-    double hygiene_quality() const;  // cleanliness minus weighted pests, in [0, 1]
+    // Cleanliness minus weighted pests, in [0, 1]; every serve asks, so it is inline.
+    double hygiene_quality() const {
+        return std::clamp(cleanliness - pests * hyg_pest_penalty, 0.0, 1.0);
+    }
     double wages_total() const;
     double kitchen_speed_factor() const;  // at least 0.3
     double effective_rent() const;
@@ -288,21 +296,32 @@ public:
     double _poison_chance() const;
     void _record_poisoning();
     Json _apply_due_fines();  // {"overtime", "health"}: the fines charged now
+    // The same as plain numbers, for the closing that only reads them.
+    struct DueFines {
+        double overtime = 0.0;
+        double health = 0.0;
+    };
+    DueFines _charge_due_fines();
     double _charge_if_due(int& due_day, double& amount, const char* category,
                           double reputation_hit);
     void _accrue_overtime();
     Json _maybe_inspect();  // empty, or {"grade", "fine", "closed"}
+    // The same as a plain record; the grade is "" on a day without an inspection.
+    struct Inspection {
+        const char* grade = "";
+        double fine = 0.0;
+        bool closed = false;
+    };
+    Inspection _inspect_if_due();
     void _rep_hit(double amount);
 
 private:
     RandomSource& _rng() { return _source != nullptr ? *_source : rng; }
-    // Adds a member to an object whose keys the caller knows to be distinct, without the
-    // search for an existing key that every insertion into an ordered object makes.
-    static void _append(Json& obj, const char* key, Json value);
     void _sell_drink(const std::vector<std::string>& dish_tags);
     double _best_skill(const char* role) const;
-    Json _snapshot(const Json& fines, double rent, double wages, double repairs, double loan,
-                   double catering, double waste, int spoiled, double tax, const Json& inspection);
+    Json _snapshot(const DueFines& fines, double rent, double wages, double repairs, double loan,
+                   double catering, double waste, int spoiled, double tax,
+                   const Inspection& inspection);
     void _reset_day();
 
     RandomSource* _source = nullptr;
@@ -317,6 +336,7 @@ private:
         std::vector<std::string> known;
         std::vector<std::string> menu;
         std::vector<double> base_prices;  // the catalogue's price of each menu dish
+        std::vector<size_t> facts_at;     // the place of each menu dish in `_dish_facts`
         bool favored_valid = false;
         std::string tag;
         std::vector<std::string> favored;
@@ -325,6 +345,7 @@ private:
     MenuCache _menu_cache;
     std::vector<double> _order_prices;  // the menu's prices now, the player's included
     const MenuCache& _menu_for(const std::string& tag);
+    bool _has_tag(const MenuCache& c, size_t i, const std::string& tag) const;  // of menu dish i
 
     // What serving needs to know of a dish: every dish of the catalogue is read where the venue
     // is made, and again when the season (and with it the food costs) changes. The player's own
@@ -339,11 +360,14 @@ private:
         std::vector<std::string> components;
     };
     std::vector<DishFacts> _dish_facts;
-    std::string _facts_season;  // the season they hold the food costs of
-    DishFacts _stray_facts;     // of a dish the catalogue did not hold, read when asked
+    std::string _facts_season;       // the season they hold the food costs of
+    uint64_t _facts_generation = 0;  // of the data catalogue they were read from
+    DishFacts _stray_facts;          // of a dish the catalogue did not hold, read when asked
     static DishFacts _read_facts(const std::string& dish_id, const std::string& season);
     void _read_dish_facts();
     const DishFacts& _facts_of(const std::string& dish_id);
+    // The same for a ticket's dish, found through its place on the menu when it still matches.
+    const DishFacts& _facts_of(const ServeTicket& ticket);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 
     // The settings of the rules every guest and every serve follow, read where the venue is
@@ -381,6 +405,7 @@ private:
         double waiter_skill = 0.0;
         double cook_skill = 0.0;
         bool unhygienic = false;     // someone at work is
+        bool specialists = false;    // a cook at work has a specialty
         bool player_prices = false;  // the player set a price of some dish
     };
     Standing _standing() const;

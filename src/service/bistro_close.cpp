@@ -15,7 +15,7 @@ namespace isle {
 
 Json Bistro::close_day() {
     // 1. Fines that fall due today.
-    Json fines = _apply_due_fines();
+    const DueFines fines = _charge_due_fines();
 
     // 2. Fixed costs; rent and wages are booked even when they are nothing. Utilities are
     // charged only as far as they are booked, so a negative bill never mints unbooked money.
@@ -87,7 +87,7 @@ Json Bistro::close_day() {
 
     // 10-11. Pests grow in a dirty room; the inspector's fine comes after the tax.
     if (cleanliness < hyg_pest_threshold) pests = std::min(1.0, pests + hyg_pest_growth);
-    Json inspection = _maybe_inspect();
+    const Inspection inspection = _inspect_if_due();
 
     // 12. The snapshot of the day.
     Json snapshot = _snapshot(fines, rent, wages, repairs, instalment, catering, waste, spoiled,
@@ -107,83 +107,87 @@ Json Bistro::close_day() {
     return snapshot;
 }
 
-Json Bistro::_snapshot(const Json& fines, double rent, double wages, double repairs, double loan,
-                       double catering, double waste, int spoiled, double tax,
-                       const Json& inspection) {
+Json Bistro::_snapshot(const DueFines& fines, double rent, double wages, double repairs,
+                       double loan, double catering, double waste, int spoiled, double tax,
+                       const Inspection& inspection) {
     std::string top = top_seller_id();
     int64_t top_count = 0;
     for (const DishSale& d : day_dish_sales)
         if (d.dish == top) top_count = d.portions;
     Json s = Json::object();
-    s.get_ref<Json::object_t&>().reserve(64);  // room for every member: growing copies them all
-    _append(s, "day", day_number);
-    _append(s, "revenue", ledger.income_total());
-    _append(s, "food_cost", ledger.cost_of("food_cost"));
-    _append(s, "rent", rent);
-    _append(s, "wages", wages);
-    _append(s, "utilities", std::max(0.0, utilities_per_day));  // as charged in step 2
-    _append(s, "loan", loan);
-    _append(s, "loan_outstanding", loan_outstanding);
-    _append(s, "tax", tax);
-    _append(s, "catering", catering);
-    _append(s, "drinks", ledger.income_of("drinks"));
-    _append(s, "drinks_cost", ledger.cost_of("drinks_cost"));
-    _append(s, "drinks_sold", day_drinks);
-    _append(s, "pairings", day_pairings);
-    _append(s, "top_seller", top);
-    _append(s, "top_seller_count", top_count);
-    _append(s, "dish_sales", dish_sales_record());
-    _append(s, "review_log", review_log_record());
-    _append(s, "seagulls", day_seagulls);
-    _append(s, "waste", waste);
-    _append(s, "spoiled", spoiled);
+    auto& members = static_cast<Json::object_t::Container&>(s.get_ref<Json::object_t&>());
+    members.reserve(64);  // room for every member: growing copies them all
+    // The keys are distinct, so each member is made in place without the object's search for
+    // an existing key.
+    auto add = [&members](const char* key, auto&& value) {
+        members.emplace_back(key, std::forward<decltype(value)>(value));
+    };
+    add("day", day_number);
+    add("revenue", ledger.income_total());
+    add("food_cost", ledger.cost_of("food_cost"));
+    add("rent", rent);
+    add("wages", wages);
+    add("utilities", std::max(0.0, utilities_per_day));  // as charged in step 2
+    add("loan", loan);
+    add("loan_outstanding", loan_outstanding);
+    add("tax", tax);
+    add("catering", catering);
+    add("drinks", ledger.income_of("drinks"));
+    add("drinks_cost", ledger.cost_of("drinks_cost"));
+    add("drinks_sold", day_drinks);
+    add("pairings", day_pairings);
+    add("top_seller", top);
+    add("top_seller_count", top_count);
+    add("dish_sales", dish_sales_record());
+    add("review_log", review_log_record());
+    add("seagulls", day_seagulls);
+    add("waste", waste);
+    add("spoiled", spoiled);
     // The count stays until the next real opening; a day the inspector closed kept none.
-    _append(s, "deposits", closed_today ? 0 : day_deposits);
-    _append(s, "deposit_income", ledger.income_of("deposit"));
-    _append(s, "critics", day_critics);
-    _append(s, "critic_stars", last_critic_stars);
-    _append(s, "net", ledger.net());
-    _append(s, "served", served);
-    _append(s, "left", left_angry);
-    _append(s, "left_reasons",
-            day_left_reasons.is_object() ? std::move(day_left_reasons) : Json::object());
-    _append(s, "waiting",
-            static_cast<int>(std::count_if(tickets.begin(), tickets.end(),
-                                           [](const auto& t) { return t->is_active(); })));
-    _append(s, "bank", money);
-    _append(s, "avg_stars", day_avg_stars());
-    _append(s, "reviews", day_reviews);
-    _append(s, "popularity_stars", popularity_stars());
-    _append(s, "status", day_status());
-    _append(s, "fine", real_of(fines, "overtime", 0.0));
-    _append(s, "fine_due_day", pending_fine_day);
-    _append(s, "cleaning", ledger.cost_of("cleaning"));
-    _append(s, "cleanliness", cleanliness);
-    _append(s, "pests", pests);
-    _append(s, "health_fine", real_of(fines, "health", 0.0));
-    _append(s, "poisonings", day_poisonings);
-    _append(s, "inspection_grade", str_of(inspection, "grade", ""));
-    _append(s, "inspection_fine", real_of(inspection, "fine", 0.0));
-    _append(s, "inspection_closed", flag_of(inspection, "closed", false));
-    _append(s, "repairs", repairs);
-    _append(s, "breakdowns", static_cast<int>(broken.size()));
-    _append(s, "reservations", reservations_today);
-    _append(s, "no_shows", no_shows_today);
-    _append(s, "allergic", day_allergic);
-    _append(s, "regulars", day_regulars);
-    _append(s, "weather", weather_key);
-    _append(s, "tide", tide_key);
-    _append(s, "ferry", ferry_running);
-    _append(s, "island_population", island_population_today);
-    _append(s, "market_share",
-            Competitors::your_share_dynamic(effective_popularity(), competitor_pop,
-                                            _rules.competitors));
-    _append(s, "event", event_key);
-    _append(s, "dish_of_day", dish_of_day);
-    _append(s, "supplies", ledger.cost_of("supplies"));
-    _append(s, "delivery", last_delivery);
-    _append(s, "stock", stock);
-    _append(s, "stockouts", stockouts_today);
+    add("deposits", closed_today ? 0 : day_deposits);
+    add("deposit_income", ledger.income_of("deposit"));
+    add("critics", day_critics);
+    add("critic_stars", last_critic_stars);
+    add("net", ledger.net());
+    add("served", served);
+    add("left", left_angry);
+    add("left_reasons",
+        day_left_reasons.is_object() ? std::move(day_left_reasons) : Json::object());
+    add("waiting", static_cast<int>(std::count_if(tickets.begin(), tickets.end(),
+                                                  [](const auto& t) { return t->is_active(); })));
+    add("bank", money);
+    add("avg_stars", day_avg_stars());
+    add("reviews", day_reviews);
+    add("popularity_stars", popularity_stars());
+    add("status", day_status());
+    add("fine", fines.overtime);
+    add("fine_due_day", pending_fine_day);
+    add("cleaning", ledger.cost_of("cleaning"));
+    add("cleanliness", cleanliness);
+    add("pests", pests);
+    add("health_fine", fines.health);
+    add("poisonings", day_poisonings);
+    add("inspection_grade", inspection.grade);
+    add("inspection_fine", inspection.fine);
+    add("inspection_closed", inspection.closed);
+    add("repairs", repairs);
+    add("breakdowns", static_cast<int>(broken.size()));
+    add("reservations", reservations_today);
+    add("no_shows", no_shows_today);
+    add("allergic", day_allergic);
+    add("regulars", day_regulars);
+    add("weather", weather_key);
+    add("tide", tide_key);
+    add("ferry", ferry_running);
+    add("island_population", island_population_today);
+    add("market_share", Competitors::your_share_dynamic(effective_popularity(), competitor_pop,
+                                                        _rules.competitors));
+    add("event", event_key);
+    add("dish_of_day", dish_of_day);
+    add("supplies", ledger.cost_of("supplies"));
+    add("delivery", last_delivery);
+    add("stock", stock);
+    add("stockouts", stockouts_today);
     return s;
 }
 

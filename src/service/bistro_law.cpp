@@ -27,12 +27,18 @@ double Bistro::_charge_if_due(int& due_day, double& amount, const char* category
     return charged;
 }
 
-Json Bistro::_apply_due_fines() {
-    double overtime =
+Bistro::DueFines Bistro::_charge_due_fines() {
+    DueFines fines;
+    fines.overtime =
         _charge_if_due(pending_fine_day, pending_fine_amount, "fine", ot_reputation_hit);
-    double health =
+    fines.health =
         _charge_if_due(health_pending_day, health_pending_amount, "health_fine", hp_reputation_hit);
-    return Json{{"overtime", overtime}, {"health", health}};
+    return fines;
+}
+
+Json Bistro::_apply_due_fines() {
+    const DueFines fines = _charge_due_fines();
+    return Json{{"overtime", fines.overtime}, {"health", fines.health}};
 }
 
 void Bistro::_accrue_overtime() {
@@ -49,21 +55,28 @@ void Bistro::_accrue_overtime() {
     }
 }
 
-Json Bistro::_maybe_inspect() {
-    if (day_number < next_inspection_day) return Json::object();
+Bistro::Inspection Bistro::_inspect_if_due() {
+    if (day_number < next_inspection_day) return {};
     next_inspection_day = day_number + insp_interval;
     double score = hygiene_quality();
-    if (score >= insp_green) return Json{{"grade", "green"}, {"fine", 0.0}, {"closed", false}};
+    if (score >= insp_green) return {"green", 0.0, false};
     if (score >= insp_yellow) {
         _rep_hit(insp_yellow_rep);
-        return Json{{"grade", "yellow"}, {"fine", 0.0}, {"closed", false}};
+        return {"yellow", 0.0, false};
     }
     ledger.add_cost("inspection_fine", insp_red_fine);
     money -= insp_red_fine;
     _rep_hit(insp_red_rep);
     bool closed = score < insp_closure;
     if (closed) closed_next_day = true;
-    return Json{{"grade", "red"}, {"fine", insp_red_fine}, {"closed", closed}};
+    return {"red", insp_red_fine, closed};
+}
+
+Json Bistro::_maybe_inspect() {
+    const Inspection inspection = _inspect_if_due();
+    if (*inspection.grade == '\0') return Json::object();
+    return Json{
+        {"grade", inspection.grade}, {"fine", inspection.fine}, {"closed", inspection.closed}};
 }
 
 }  // namespace isle

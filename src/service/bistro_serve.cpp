@@ -40,12 +40,13 @@ const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest,
         if (slot->use_count() != 1) slot = nullptr;
     }
     if (!guest) {
-        Guest fresh = Guest::spawn(_rng(), popularity, _rules.guests, _type_weights);
         if (slot != nullptr && (*slot)->guest.use_count() == 1) {
-            *(*slot)->guest = fresh;
-            guest = (*slot)->guest;
+            // Taken out of the old ticket and handed back to it below, so its count never moves.
+            guest = std::move((*slot)->guest);
+            *guest = Guest::spawn(_rng(), popularity, _rules.guests, _type_weights);
         } else {
-            guest = std::make_shared<Guest>(fresh);
+            guest = std::make_shared<Guest>(
+                Guest::spawn(_rng(), popularity, _rules.guests, _type_weights));
         }
     }
     if (slot != nullptr) {
@@ -112,6 +113,12 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
         c.menu = available_menu();
         c.base_prices.clear();
         for (const auto& id : c.menu) c.base_prices.push_back(DishData::base_price(id));
+        c.facts_at.clear();
+        for (const auto& id : c.menu) {
+            auto it = std::find_if(_dish_facts.begin(), _dish_facts.end(),
+                                   [&](const DishFacts& f) { return f.id == id; });
+            c.facts_at.push_back(static_cast<size_t>(it - _dish_facts.begin()));
+        }
         c.favored_valid = false;
     }
     if (c.favored_valid && c.tag == tag) return c;
@@ -121,7 +128,7 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
     c.favored_at.clear();
     if (!tag.empty()) {
         for (size_t i = 0; i < c.menu.size(); ++i) {
-            if (!DishData::has_tag(c.menu[i], tag)) continue;
+            if (!_has_tag(c, i, tag)) continue;
             c.favored.push_back(c.menu[i]);
             c.favored_at.push_back(i);
         }
@@ -150,7 +157,17 @@ Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::str
     return f;
 }
 
+bool Bistro::_has_tag(const MenuCache& c, size_t i, const std::string& tag) const {
+    // The tags read with the dish facts answer while they come from the catalogue of the menu.
+    const size_t at = c.facts_at[i];
+    if (_facts_generation != c.generation || at >= _dish_facts.size())
+        return DishData::has_tag(c.menu[i], tag);
+    const std::vector<std::string>& tags = _dish_facts[at].tags;
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
 void Bistro::_read_dish_facts() {
+    _facts_generation = GameData::global().generation();
     _facts_season = season_id;
     _dish_facts.clear();
     for (const std::string& id : DishData::all_ids())
@@ -163,6 +180,16 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
         if (f.id == dish_id) return f;
     _stray_facts = _read_facts(dish_id, season_id);
     return _stray_facts;
+}
+
+const Bistro::DishFacts& Bistro::_facts_of(const ServeTicket& ticket) {
+    if (season_id != _facts_season) _read_dish_facts();  // in the catalogue's order again
+    const std::vector<size_t>& facts_at = _menu_cache.facts_at;
+    if (ticket.chosen_at >= 0 && static_cast<size_t>(ticket.chosen_at) < facts_at.size()) {
+        const size_t at = facts_at[static_cast<size_t>(ticket.chosen_at)];
+        if (at < _dish_facts.size() && _dish_facts[at].id == ticket.dish_id) return _dish_facts[at];
+    }
+    return _facts_of(ticket.dish_id);
 }
 
 void Bistro::_read_rules() {
@@ -196,6 +223,9 @@ Bistro::Standing Bistro::_standing() const {
         const auto& roster = staff->roster;
         standing.unhygienic = std::any_of(roster.begin(), roster.end(), [](const auto& e) {
             return !e.sick && e.has_trait("unhygienic");
+        });
+        standing.specialists = std::any_of(roster.begin(), roster.end(), [](const auto& e) {
+            return !e.sick && e.role_id == "cook" && !e.specialty.empty();
         });
     }
     standing.player_prices = DishData::any_player_price();
@@ -234,7 +264,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
 
     // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
     if (ready && has_terrace && _rng().uniform() < seagull_chance) {
-        double loss = _food_cost_of(_facts_of(dish));
+        double loss = _food_cost_of(_facts_of(ticket));
         ledger.add_cost("food_cost", loss);
         money -= loss;
         if (stock > 0) --stock;
@@ -246,7 +276,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
 
     // 2-3. Payment, the tip's upper bound raised by the best waiter.
     if (!ready) return 0.0;
-    const DishFacts& facts = _facts_of(dish);
+    const DishFacts& facts = _facts_of(ticket);
     const double price =
         standing.player_prices ? DishData::price_or(dish, facts.base_price) : facts.base_price;
     double upper_tip = tip_max * (1.0 + standing.waiter_skill * waiter_tip_factor);
@@ -289,7 +319,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     bool is_public = verdict.is_public;
 
     // 8. Specialist.
-    if (staff && staff->has_specialist(facts.category))
+    if (standing.specialists && staff && staff->has_specialist(facts.category))
         score = std::min(1.0, score + specialty_bonus);
 
     // 9. Allergen.

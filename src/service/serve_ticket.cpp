@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "menu/dish_data.h"
 
@@ -11,15 +12,6 @@ ServeTicket::ServeTicket(std::shared_ptr<Guest> guest_in, double cook_time_in)
     : guest(guest_in ? std::move(guest_in) : std::make_shared<Guest>()),
       patience_left(guest->patience),
       cook_time(std::max(0.01, cook_time_in)) {}
-
-bool ServeTicket::occupies_seat() const {
-    return phase == Phase::SEATED || phase == Phase::ORDERED || phase == Phase::COOKING ||
-           phase == Phase::READY;
-}
-
-void ServeTicket::seat() {
-    if (phase == Phase::QUEUED) phase = Phase::SEATED;
-}
 
 void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
                         const std::vector<std::string>& favored) {
@@ -57,22 +49,24 @@ void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& cho
     constexpr size_t ON_STACK = 64;
     std::array<size_t, ON_STACK> reach_buffer;
     std::array<size_t, ON_STACK> favored_buffer;
-    std::array<char, ON_STACK> can_pay_buffer;
+    // Flags as bool, not char: a char store may alias anything, and would make every step of
+    // the loop below read the guest again.
+    std::array<bool, ON_STACK> can_pay_buffer;
     std::vector<size_t> reach_heap;
     std::vector<size_t> favored_heap;
-    std::vector<char> can_pay_heap;
+    std::unique_ptr<bool[]> can_pay_heap;
     size_t* reach = reach_buffer.data();
-    char* can_pay = can_pay_buffer.data();
+    bool* can_pay = can_pay_buffer.data();
     if (choices.size() > ON_STACK) {
         reach_heap.resize(choices.size());
-        can_pay_heap.resize(choices.size());
+        can_pay_heap = std::make_unique<bool[]>(choices.size());
         reach = reach_heap.data();
-        can_pay = can_pay_heap.data();
+        can_pay = can_pay_heap.get();
     }
     size_t affordable = 0;
     for (size_t i = 0; i < choices.size(); ++i) {
         double price = prices != nullptr ? prices[i] : DishData::price(choices[i]);
-        can_pay[i] = guest->will_pay(price) ? 1 : 0;
+        can_pay[i] = guest->will_pay(price);
         if (can_pay[i]) reach[affordable++] = i;
     }
     if (affordable == 0) {
@@ -106,7 +100,9 @@ void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& cho
     const bool from_favored = in_reach > 0 && rng.uniform() < FAVORED_BIAS;
     const size_t pool = from_favored ? in_reach : affordable;
     auto index = static_cast<size_t>(rng.int_range(0, static_cast<int64_t>(pool) - 1));
-    dish_id = choices[from_favored ? favored_in_reach[index] : reach[index]];
+    const size_t at = from_favored ? favored_in_reach[index] : reach[index];
+    dish_id = choices[at];
+    chosen_at = static_cast<int>(at);
     phase = Phase::ORDERED;
 }
 
@@ -128,47 +124,9 @@ const char* ServeTicket::leave_key(Leave why) {
     return "";
 }
 
-void ServeTicket::start_cook() {
-    if (phase != Phase::ORDERED) return;
-    phase = Phase::COOKING;
-    cook_left = cook_time;
-}
-
-void ServeTicket::tick(double dt) {
-    if (!is_active()) return;
-    patience_left -= dt;
-    // Walking out wins over a dish that finishes in the same step.
-    if (patience_left <= 0.0) {
-        patience_left = 0.0;
-        left_why = phase == Phase::QUEUED                              ? Leave::DOOR
-                   : phase == Phase::SEATED || phase == Phase::ORDERED ? Leave::TABLE
-                                                                       : Leave::FOOD;
-        phase = Phase::LEFT;
-        return;
-    }
-    if (phase != Phase::COOKING) return;
-    cook_left -= dt;
-    if (cook_left <= 0.0) {
-        cook_left = 0.0;
-        phase = Phase::READY;
-    }
-}
-
 double ServeTicket::serve_and_pay(double tip_min, double tip_max) {
     if (phase != Phase::READY) return 0.0;
     return serve_and_pay(tip_min, tip_max, DishData::price(dish_id));
-}
-
-double ServeTicket::serve_and_pay(double tip_min, double tip_max, double price) {
-    if (phase != Phase::READY) return 0.0;
-    double tip = price * (tip_min + (tip_max - tip_min) * patience_ratio()) * guest->tip_mult;
-    paid_amount = price + tip;
-    phase = Phase::PAID;
-    return paid_amount;
-}
-
-double ServeTicket::patience_ratio() const {
-    return std::clamp(patience_left / std::max(0.01, guest->patience), 0.0, 1.0);
 }
 
 double ServeTicket::cook_ratio() const {

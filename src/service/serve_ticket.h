@@ -1,6 +1,7 @@
 #pragma once
 // One guest's visit from the queue to payment or walk-out, with a patience and a cooking clock.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ public:
 
     std::shared_ptr<Guest> guest;  // shared with whoever spawned it, never copied
     std::string dish_id;           // "" until ordered
+    // The dish's place in the list it was chosen from, so the venue finds what it knows of the
+    // dish without searching by name; -1 until ordered.
+    int chosen_at = -1;
     Phase phase = Phase::QUEUED;
     double patience_left = 0.0;  // seconds
     double cook_time = 0.01;     // seconds, at least 0.01
@@ -72,5 +76,54 @@ private:
                  const std::vector<std::string>& favored, const double* prices,
                  const std::vector<size_t>* favored_at);
 };
+
+// The steps every ticket takes many times a day, inline.
+
+inline bool ServeTicket::occupies_seat() const {
+    return phase == Phase::SEATED || phase == Phase::ORDERED || phase == Phase::COOKING ||
+           phase == Phase::READY;
+}
+
+inline void ServeTicket::seat() {
+    if (phase == Phase::QUEUED) phase = Phase::SEATED;
+}
+
+inline void ServeTicket::start_cook() {
+    if (phase != Phase::ORDERED) return;
+    phase = Phase::COOKING;
+    cook_left = cook_time;
+}
+
+inline double ServeTicket::serve_and_pay(double tip_min, double tip_max, double price) {
+    if (phase != Phase::READY) return 0.0;
+    double tip = price * (tip_min + (tip_max - tip_min) * patience_ratio()) * guest->tip_mult;
+    paid_amount = price + tip;
+    phase = Phase::PAID;
+    return paid_amount;
+}
+
+inline double ServeTicket::patience_ratio() const {
+    return std::clamp(patience_left / std::max(0.01, guest->patience), 0.0, 1.0);
+}
+
+inline void ServeTicket::tick(double dt) {
+    if (!is_active()) return;
+    patience_left -= dt;
+    // Walking out wins over a dish that finishes in the same step.
+    if (patience_left <= 0.0) {
+        patience_left = 0.0;
+        left_why = phase == Phase::QUEUED                              ? Leave::DOOR
+                   : phase == Phase::SEATED || phase == Phase::ORDERED ? Leave::TABLE
+                                                                       : Leave::FOOD;
+        phase = Phase::LEFT;
+        return;
+    }
+    if (phase != Phase::COOKING) return;
+    cook_left -= dt;
+    if (cook_left <= 0.0) {
+        cook_left = 0.0;
+        phase = Phase::READY;
+    }
+}
 
 }  // namespace isle

@@ -15,11 +15,6 @@ RandomSource::RandomSource(uint64_t seed) : _engine(seed) {}
 
 RandomSource::RandomSource(Scripted) : _engine(0), _scripted(true) {}
 
-int64_t RandomSource::_int_between(int64_t a, int64_t b) {
-    std::uniform_int_distribution<int64_t> dist(a, b);
-    return dist(_engine);
-}
-
 void RandomSource::reseed() { _engine.seed(entropy_seed()); }
 
 void RandomSource::reseed(uint64_t seed) { _engine.seed(seed); }

@@ -49,7 +49,11 @@ protected:
 private:
     // 53 random bits give every double in [0, 1) on an even grid.
     double _unit() { return static_cast<double>(_engine() >> 11) * 0x1.0p-53; }
-    int64_t _int_between(int64_t a, int64_t b);  // a < b
+    // a < b; inline, as every guest draws a few of these.
+    int64_t _int_between(int64_t a, int64_t b) {
+        std::uniform_int_distribution<int64_t> dist(a, b);
+        return dist(_engine);
+    }
 
     std::mt19937_64 _engine;
     bool _scripted = false;

@@ -13,7 +13,8 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
     const int capacity = venue.effective_seats() * venue.service_turns;
 
     // The waiting list in queue order: bookings first, then walk-ins.
-    std::vector<std::shared_ptr<ServeTicket>> waiting;
+    std::vector<std::shared_ptr<ServeTicket>>& waiting = venue.day_waiting;
+    waiting.clear();
     waiting.reserve(venue.tickets.size());
     for (const auto& t : venue.tickets)
         if (t->phase == Phase::QUEUED) waiting.push_back(t);
@@ -23,7 +24,7 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
 
     // Nothing of the day below changes the recipes, the favoured tag or the prices.
     const Bistro::OrderMenu menu = venue.order_menu();
-    std::vector<ServeTicket*> batch;  // kept alive by the waiting list
+    std::vector<ServeTicket*>& batch = venue.day_batch;  // kept alive by the waiting list
     size_t next = 0;
     int seatings = 0;
     while (seatings < capacity && next < waiting.size()) {
@@ -47,6 +48,9 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
         seatings += static_cast<int>(batch.size());
     }
 
+    // A held ticket could not take a guest of the next day.
+    waiting.clear();
+    batch.clear();
     venue.tick(1e9);  // whoever still waits runs out of patience
     if (venue.cleanliness < clean_below) venue.clean_up();
     return venue.close_day();
