@@ -1047,6 +1047,7 @@ TEST_F(DayReportTest, TheMoneyLinesOfEveryReportAddUpToItsNet) {
     // Days that book every kind of cost: drinks, a loan, tax, both fines, repairs, spoiled
     // stock, cleaning and utilities.
     Bistro venue;
+    venue.rng.reseed(11);  // the breakdowns draw from the venue's own generator
     venue.money = 5000.0;
     venue.loan_outstanding = 400.0;
     venue.loan_payment = 25.0;
