@@ -14,6 +14,7 @@
 #include "app/screen_registry.h"
 #include "app/shot_states.h"
 #include "gui_support.h"
+#include "layout_stage.h"
 #include "services/game_data.h"
 #include "services/i18n.h"
 #include "support/game_fixture.h"
@@ -26,13 +27,6 @@ namespace {
 constexpr int TOLERANCE = 1;  // pixels
 constexpr int MIN_PORTRAIT_BUTTON_HEIGHT = 44;
 const QSize PORTRAIT(1080, 1920);
-
-// The offscreen platform reports every window it cannot resize by hints; that is noise here.
-QtMessageHandler previous_handler = nullptr;
-void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QStringLiteral("propagateSizeHints"))) return;
-    if (previous_handler != nullptr) previous_handler(type, context, message);
-}
 
 bool inside_scroll_area(const QWidget* widget, const QWidget* root) {
     for (const QWidget* p = widget->parentWidget(); p != nullptr && p != root;
@@ -72,20 +66,7 @@ QString shown_text(const QWidget* widget) {
 
 class LayoutTest : public ::testing::TestWithParam<QString> {
 protected:
-    void SetUp() override {
-        previous_handler = qInstallMessageHandler(quiet_offscreen);
-        Juice::set_instant(true);
-        start_services(test::source_dir(), user.path());
-    }
-    void TearDown() override {
-        I18n::global().set_language("en");
-        GameData::global().clear();
-        Juice::set_instant(false);
-        qInstallMessageHandler(previous_handler);
-    }
-
-    test::QtReady qt_ready;
-    test::TempDir user;
+    test::LayoutStage services;
 };
 
 TEST_P(LayoutTest, ControlsLieWithinTheWindowAndPortraitButtonsAreTallEnough) {
@@ -128,12 +109,7 @@ TEST_P(LayoutTest, ControlsLieWithinTheWindowAndPortraitButtonsAreTallEnough) {
 // The hub holds a button for every piece of kitchen and every screen: all of them stay in view
 // without scrolling at every size in every language, and no button cuts its text.
 TEST(HubLayout, EveryPaletteAndScreenButtonIsInViewWithItsWholeText) {
-    QtMessageHandler before = qInstallMessageHandler(quiet_offscreen);
-    previous_handler = before;
-    test::QtReady qt_ready;
-    test::TempDir user;
-    Juice::set_instant(true);
-    start_services(test::source_dir(), user.path());
+    test::LayoutStage services;
     const ScreenRegistry& registry = ScreenRegistry::global();
     for (const Shot& shot : ShotTour::shots(registry, ShotStates::global())) {
         if (shot.screen != QStringLiteral("Kitchen")) continue;
@@ -169,10 +145,6 @@ TEST(HubLayout, EveryPaletteAndScreenButtonIsInViewWithItsWholeText) {
         }
         EXPECT_GE(buttons, 20) << where;
     }
-    I18n::global().set_language("en");
-    GameData::global().clear();
-    Juice::set_instant(false);
-    qInstallMessageHandler(before);
 }
 
 // One case per registered screen, so screens registered later are walked too.

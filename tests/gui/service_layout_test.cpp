@@ -14,6 +14,7 @@
 #include "app/screen_registry.h"
 #include "app/shot_states.h"
 #include "gui_support.h"
+#include "layout_stage.h"
 #include "scenes/service/bistro_view.h"
 #include "scenes/service/guest_card.h"
 #include "service/bistro.h"
@@ -27,12 +28,6 @@ namespace isle {
 namespace {
 
 constexpr int TOLERANCE = 1;  // pixels
-
-QtMessageHandler previous_handler = nullptr;
-void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QStringLiteral("propagateSizeHints"))) return;
-    if (previous_handler != nullptr) previous_handler(type, context, message);
-}
 
 QRect placed(const QWidget* widget, const QWidget* host) {
     return {widget->mapTo(host, QPoint(0, 0)), widget->size()};
@@ -52,17 +47,7 @@ struct Fit {
 
 class ServiceLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_handler = qInstallMessageHandler(quiet_offscreen);
-        Juice::set_instant(true);
-        start_services(test::source_dir(), user.path());
-    }
-    void TearDown() override {
-        I18n::global().set_language("en");
-        GameData::global().clear();
-        Juice::set_instant(false);
-        qInstallMessageHandler(previous_handler);
-    }
+    test::LayoutStage services;
 
     // The tour's day with guests from the door to the pass, in a venue of `seats` seats.
     std::unique_ptr<ScreenHost> stage(const QString& language, QSize size, int seats) {
@@ -78,9 +63,6 @@ protected:
         return ShotTour::stage(Shot{QStringLiteral("BistroView"), &state, language, size},
                                ScreenRegistry::global());
     }
-
-    test::QtReady qt_ready;
-    test::TempDir user;
 };
 
 TEST_F(ServiceLayoutTest, EveryTableIsInViewWithoutScrollingAndNothingOverlaps) {
