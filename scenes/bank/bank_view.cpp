@@ -33,7 +33,7 @@ BankView::BankView(QWidget* parent) : BusinessScreen(parent, "BankView", "bank.t
     _offers = Bank::offers();
     QList<QWidget*> buttons;
     for (size_t i = 0; i < _offers.size(); ++i) {
-        auto* button = make_button(loan, ("BtnOffer" + std::to_string(i)).c_str());
+        auto* button = WrapButton::make(loan, ("BtnOffer" + std::to_string(i)).c_str());
         connect(button, &QPushButton::clicked, this, [this, i] { take_offer(i); });
         offers->addWidget(button);
         _offer_buttons.push_back(button);
@@ -44,8 +44,8 @@ BankView::BankView(QWidget* parent) : BusinessScreen(parent, "BankView", "bank.t
     QFrame* property = add_panel("PropertyPanel");
     auto* property_layout = static_cast<QVBoxLayout*>(property->layout());
     _property = Theme::label(property, "Property", "subtitle");
-    _buy_venue = make_button(property, "BtnBuyVenue");
-    _buy_terrace = make_button(property, "BtnBuyTerrace");
+    _buy_venue = WrapButton::make(property, "BtnBuyVenue");
+    _buy_terrace = WrapButton::make(property, "BtnBuyTerrace");
     property_layout->addWidget(_property);
     auto* buys = new QHBoxLayout;
     buys->setSpacing(UiKit::GRID_GUTTER);

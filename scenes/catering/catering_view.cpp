@@ -22,7 +22,7 @@ CateringView::CateringView(QWidget* parent)
     auto* layout = static_cast<QVBoxLayout*>(panel->layout());
     _status = Theme::label(panel, "Status", "subtitle");
     _status->setWordWrap(true);
-    _accept = make_button(panel, "Accept");
+    _accept = WrapButton::make(panel, "Accept");
     layout->addWidget(_status);
     layout->addWidget(_accept, 0, Qt::AlignLeft);
     UiKit::global().unify_buttons({_accept});

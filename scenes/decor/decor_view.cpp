@@ -42,7 +42,7 @@ DecorView::DecorView(QWidget* parent) : BusinessScreen(parent, "DecorView", "dec
     for (const std::string& id : Decor::all_ids()) {
         const int row = static_cast<int>(_items.size());
         auto* info = Theme::label(items, ("Info_" + id).c_str(), "");
-        auto* button = make_button(items, ("BtnItem_" + id).c_str());
+        auto* button = WrapButton::make(items, ("BtnItem_" + id).c_str());
         connect(button, &QPushButton::clicked, this, [this, id] { install(id); });
         rows->addWidget(info, row, 0, Qt::AlignVCenter);
         rows->addWidget(button, row, 1);

@@ -43,7 +43,7 @@ FormatsView::FormatsView(QWidget* parent) : BusinessScreen(parent, "FormatsView"
         card.name = Theme::label(panel, ("Name_" + id).c_str(), "value");  // the larger type
         card.desc = Theme::label(panel, ("Desc_" + id).c_str(), "hint");
         card.params = Theme::label(panel, ("Params_" + id).c_str(), "");
-        card.button = make_button(panel, ("BtnFormat_" + id).c_str());
+        card.button = WrapButton::make(panel, ("BtnFormat_" + id).c_str());
         connect(card.button, &QPushButton::clicked, this, [this, id] { choose(id); });
         layout->addWidget(card.name);
         layout->addWidget(card.desc);

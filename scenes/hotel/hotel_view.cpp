@@ -35,8 +35,8 @@ HotelView::HotelView(QWidget* parent) : BusinessScreen(parent, "HotelView", "hot
     rooms_layout->addWidget(_rate);
     auto* actions = new QHBoxLayout;
     actions->setSpacing(UiKit::GRID_GUTTER);
-    _add_room = make_button(rooms, "BtnAddRoom");
-    _run_night = make_button(rooms, "BtnRunNight");
+    _add_room = WrapButton::make(rooms, "BtnAddRoom");
+    _run_night = WrapButton::make(rooms, "BtnRunNight");
     actions->addWidget(_add_room);
     actions->addWidget(_run_night);
     actions->addStretch(1);
@@ -54,7 +54,7 @@ HotelView::HotelView(QWidget* parent) : BusinessScreen(parent, "HotelView", "hot
     for (const Json& upgrade : Hotel::wellness()) {
         const size_t index = _upgrades.size();
         const std::string id = str_of(upgrade, "id", "");
-        auto* button = make_button(wellness, ("BtnUpgrade_" + id).c_str());
+        auto* button = WrapButton::make(wellness, ("BtnUpgrade_" + id).c_str());
         connect(button, &QPushButton::clicked, this, [this, index] { buy_upgrade(index); });
         wellness->layout()->addWidget(button);
         _upgrades.push_back(id);

@@ -58,7 +58,7 @@ MapView::MapView(QWidget* parent) : BusinessScreen(parent, "MapView", "map.title
         column_layout->addWidget(entry.name);
         // A zone that leads nowhere holds an invisible button of the same size, so its tile
         // stays as tall as its neighbours'.
-        entry.go = make_button(column, scene.empty() ? "GoSlot" : "Go");
+        entry.go = WrapButton::make(column, scene.empty() ? "GoSlot" : "Go");
         column_layout->addWidget(entry.go, 0, Qt::AlignHCenter);
         buttons.push_back(entry.go);
         if (scene.empty()) {

@@ -31,7 +31,7 @@ MarketingView::MarketingView(QWidget* parent)
         auto* row = new QHBoxLayout;
         row->setSpacing(UiKit::GRID_GUTTER);
         Row entry{id, Marketing::name_key(id), Theme::label(panel, "Name", "subtitle"),
-                  make_button(panel, ("Run_" + id).c_str())};
+                  WrapButton::make(panel, ("Run_" + id).c_str())};
         entry.name->setWordWrap(true);
         row->addWidget(entry.name, 1);
         row->addWidget(entry.button, 0, Qt::AlignVCenter);

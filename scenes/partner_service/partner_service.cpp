@@ -144,13 +144,6 @@ QFrame* PartnerService::_panel(const char* name, QLabel*& title) {
     return frame;
 }
 
-QPushButton* PartnerService::_button(QWidget* parent, const QString& name) {
-    auto* button = new WrapButton(parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true);
-    return button;
-}
-
 void PartnerService::_build() {
     _safe = make_safe_area("Safe");
     auto* safe_layout = new QVBoxLayout(_safe);
@@ -279,7 +272,7 @@ void PartnerService::_build() {
     _roles_panel = _panel("RolesPanel", _roles_title);
     for (const std::string& role : Coop::roles()) {
         QPushButton* button =
-            _button(_roles_panel, QStringLiteral("Role_") + QString::fromStdString(role));
+            WrapButton::make(_roles_panel, QStringLiteral("Role_") + QString::fromStdString(role));
         button->setCheckable(true);
         connect(button, &QPushButton::clicked, this, [this, role] { toggle_role(role); });
         _roles_panel->layout()->addWidget(button);
@@ -290,10 +283,10 @@ void PartnerService::_build() {
 
     _supply_panel = _panel("SupplyPanel", _supply_title);
     auto* quantity = new QHBoxLayout;
-    _down = _button(_supply_panel, "BtnQtyDown");
+    _down = WrapButton::make(_supply_panel, "BtnQtyDown");
     _qty = Theme::label(_supply_panel, "Qty", "subtitle");
     _qty->setAlignment(Qt::AlignCenter);
-    _up = _button(_supply_panel, "BtnQtyUp");
+    _up = WrapButton::make(_supply_panel, "BtnQtyUp");
     quantity->addWidget(_down);
     quantity->addWidget(_qty, 1);
     quantity->addWidget(_up);
@@ -301,8 +294,8 @@ void PartnerService::_build() {
     connect(_down, &QPushButton::clicked, this, [this] { step_quantity(-1); });
     connect(_up, &QPushButton::clicked, this, [this] { step_quantity(1); });
     for (const std::string& id : ids_of(Suppliers::all())) {
-        QPushButton* button =
-            _button(_supply_panel, QStringLiteral("BtnOrder_") + QString::fromStdString(id));
+        QPushButton* button = WrapButton::make(
+            _supply_panel, QStringLiteral("BtnOrder_") + QString::fromStdString(id));
         connect(button, &QPushButton::clicked, this, [this, id] { order(id); });
         _supply_panel->layout()->addWidget(button);
         _order_buttons.emplace_back(id, button);
@@ -312,8 +305,8 @@ void PartnerService::_build() {
 
     _campaign_panel = _panel("CampaignPanel", _campaign_title);
     for (const std::string& id : ids_of(Marketing::campaigns())) {
-        QPushButton* button =
-            _button(_campaign_panel, QStringLiteral("BtnCampaign_") + QString::fromStdString(id));
+        QPushButton* button = WrapButton::make(
+            _campaign_panel, QStringLiteral("BtnCampaign_") + QString::fromStdString(id));
         connect(button, &QPushButton::clicked, this, [this, id] { run_campaign(id); });
         _campaign_panel->layout()->addWidget(button);
         _campaign_buttons.emplace_back(id, button);
@@ -323,8 +316,8 @@ void PartnerService::_build() {
 
     _format_panel = _panel("FormatPanel", _format_title);
     for (const std::string& id : Formats::all_ids()) {
-        QPushButton* button =
-            _button(_format_panel, QStringLiteral("BtnFormat_") + QString::fromStdString(id));
+        QPushButton* button = WrapButton::make(
+            _format_panel, QStringLiteral("BtnFormat_") + QString::fromStdString(id));
         button->setCheckable(true);
         connect(button, &QPushButton::clicked, this, [this, id] { choose_format(id); });
         _format_panel->layout()->addWidget(button);

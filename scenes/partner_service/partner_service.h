@@ -70,7 +70,6 @@ private:
 
     void _build();
     QFrame* _panel(const char* name, QLabel*& title);
-    QPushButton* _button(QWidget* parent, const QString& name);
     bool _connected() const;
     void _sent();
     void _refresh();

@@ -23,7 +23,7 @@ ReservationsView::ReservationsView(QWidget* parent)
         explain_label = Theme::label(panel, explain, "");
         explain_label->setWordWrap(true);
         status_label = Theme::label(panel, status, "value");
-        auto* button = make_button(panel, toggle);
+        auto* button = WrapButton::make(panel, toggle);
         layout->addWidget(explain_label);
         layout->addWidget(status_label);
         layout->addWidget(button, 0, Qt::AlignLeft);

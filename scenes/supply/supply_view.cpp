@@ -37,10 +37,10 @@ SupplyView::SupplyView(QWidget* parent)
     auto* order_layout = static_cast<QVBoxLayout*>(order->layout());
     auto* quantity_row = new QHBoxLayout;
     quantity_row->setSpacing(UiKit::GRID_GUTTER);
-    _down = make_button(order, "BtnQtyDown");
+    _down = WrapButton::make(order, "BtnQtyDown");
     _qty = Theme::label(order, "Qty", "subtitle");
     _qty->setAlignment(Qt::AlignCenter);
-    _up = make_button(order, "BtnQtyUp");
+    _up = WrapButton::make(order, "BtnQtyUp");
     quantity_row->addWidget(_down);
     quantity_row->addWidget(_qty, 1);
     quantity_row->addWidget(_up);
@@ -52,7 +52,7 @@ SupplyView::SupplyView(QWidget* parent)
     for (const Json& supplier : Suppliers::all()) {
         const std::string id = str_of(supplier, "id", "");
         const size_t index = _suppliers.size();
-        auto* button = make_button(order, ("BtnOrder_" + id).c_str());
+        auto* button = WrapButton::make(order, ("BtnOrder_" + id).c_str());
         connect(button, &QPushButton::clicked, this, [this, index] { this->order(index); });
         order_layout->addWidget(button);
         _suppliers.push_back(id);
@@ -62,7 +62,7 @@ SupplyView::SupplyView(QWidget* parent)
     UiKit::global().unify_compact(compact);
 
     QFrame* sourcing = add_panel("SourcingPanel");
-    _sourcing = make_button(sourcing, "BtnSourcing");
+    _sourcing = WrapButton::make(sourcing, "BtnSourcing");
     sourcing->layout()->addWidget(_sourcing);
     sourcing->layout()->setAlignment(_sourcing, Qt::AlignLeft);
     connect(_sourcing, &QPushButton::clicked, this, &SupplyView::toggle_sourcing);

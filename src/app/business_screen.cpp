@@ -18,13 +18,6 @@
 
 namespace isle {
 
-QPushButton* BusinessScreen::make_button(QWidget* parent, const char* name) {
-    auto* button = new WrapButton(parent);
-    button->setObjectName(name);
-    button->setAutoDefault(true);
-    return button;
-}
-
 BusinessScreen::BusinessScreen(QWidget* parent, const char* name, const char* title_key)
     : Screen(parent), _title_key(title_key) {
     setObjectName(name);

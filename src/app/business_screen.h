@@ -39,9 +39,6 @@ protected:
     // A named compact button in the header, left of the way back.
     QPushButton* add_header_button(const char* name);
 
-    // A named button of the game's look whose text wraps rather than clips.
-    static QPushButton* make_button(QWidget* parent, const char* name);
-
     // Keeps an action the player took: saves the game and sets every text again, so amounts
     // and enabled states follow the new state.
     void commit();

@@ -8,6 +8,13 @@
 
 namespace isle {
 
+WrapButton* WrapButton::make(QWidget* parent, const QString& name) {
+    auto* button = new WrapButton(parent);
+    button->setObjectName(name);
+    button->setAutoDefault(true);
+    return button;
+}
+
 WrapButton::WrapButton(QWidget* parent) : QPushButton(parent) {
     // Its height may grow past the one-line hint: that is where the extra lines go.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);

@@ -13,6 +13,8 @@ class WrapButton : public QPushButton {
 
 public:
     explicit WrapButton(QWidget* parent = nullptr);
+    // A named one of the game's look that Enter presses as Space does.
+    static WrapButton* make(QWidget* parent, const QString& name);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
