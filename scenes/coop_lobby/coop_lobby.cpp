@@ -380,20 +380,7 @@ void CoopLobby::preview_partner(const Json& payload) {
 
 // ---- The connection
 
-CoopLobby::Mode CoopLobby::_mode() const {
-    if (_preview) return Mode::JOINED;
-    switch (_session->mode()) {
-        case CoopSession::Mode::IDLE:
-            return Mode::IDLE;
-        case CoopSession::Mode::HOSTING:
-            return Mode::HOSTING;
-        case CoopSession::Mode::CONNECTING:
-            return Mode::CONNECTING;
-        case CoopSession::Mode::JOINED:
-            return Mode::JOINED;
-    }
-    return Mode::IDLE;
-}
+CoopLobby::Mode CoopLobby::_mode() const { return _preview ? Mode::JOINED : _session->mode(); }
 
 bool CoopLobby::wants_frames() const { return !_preview && _session->active(); }
 

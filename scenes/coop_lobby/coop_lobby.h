@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/coop_session.h"
 #include "app/screen.h"
 #include "services/json.h"
 
@@ -19,7 +20,6 @@ class QScrollArea;
 
 namespace isle {
 
-class CoopSession;
 class NetHost;
 class ShotStates;
 
@@ -62,9 +62,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    enum class Mode { IDLE, HOSTING, CONNECTING, JOINED };
+    using Mode = CoopSession::Mode;
 
     void _build();
+    // The session's state, or JOINED while the tour shows a partner's picture.
     Mode _mode() const;
     void _take_state(const Json& payload);
     void _refresh();
