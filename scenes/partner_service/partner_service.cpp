@@ -254,14 +254,14 @@ void PartnerService::_build() {
     _guests_panel->layout()->addWidget(_guests_more);
 
     // What the partner may do: side by side as the width allows.
-    auto* actions = new QWidget(_body);
-    actions->setObjectName("Actions");
-    auto* action_flow = new ColumnFlow(actions, UiKit::GRID_GUTTER);
+    _actions = new QWidget(_body);
+    _actions->setObjectName("Actions");
+    auto* action_flow = new ColumnFlow(_actions, UiKit::GRID_GUTTER);
     action_flow->setContentsMargins(0, 0, 0, 0);
     action_flow->set_min_column(ACTION_COLUMN);
     // Above the guests (or beside them), whose cards come and go, so no button moves under
     // the pointer.
-    venue->addWidget(actions);
+    venue->addWidget(_actions);
     venue->addStretch(1);
     auto* guests = new QVBoxLayout;
     guests->addWidget(_guests_panel);
@@ -459,7 +459,7 @@ void PartnerService::_refresh() {
     for (QFrame* panel :
          {_hud_panel, _guests_panel, _roles_panel, _supply_panel, _campaign_panel, _format_panel})
         panel->setVisible(connected);
-    _body->findChild<QWidget*>("Actions", Qt::FindDirectChildrenOnly)->setVisible(connected);
+    _actions->setVisible(connected);
 
     // The venue in numbers.
     if (!has_picture) {
@@ -548,6 +548,7 @@ void PartnerService::_refresh_guests(const Json& snapshot) {
     static const Json no_guests = Json::array();
     const Json* guests = member(snapshot, "guests");
     const Json& list = guests != nullptr && guests->is_array() ? *guests : no_guests;
+    const std::vector<std::string> dishes = DishData::all_ids();
     size_t shown = 0;
     for (const Json& guest : list) {
         if (shown >= _cards.size()) break;
@@ -562,7 +563,6 @@ void PartnerService::_refresh_guests(const Json& snapshot) {
             QString::fromStdString(std::string(text_of(guest, "name", ""))).left(GUEST_NAME_CHARS);
         card.name->setText(name);
         const std::string dish(text_of(guest, "dish", ""));
-        const std::vector<std::string> dishes = DishData::all_ids();
         if (std::find(dishes.begin(), dishes.end(), dish) != dishes.end()) {
             card.dish->setText(
                 ui_text("bistro.order_line", {{"dish", I18n::global().t(DishData::name_key(dish))},

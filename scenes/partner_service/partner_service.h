@@ -87,6 +87,7 @@ private:
     QWidget* _safe = nullptr;
     QScrollArea* _scroll = nullptr;
     QWidget* _body = nullptr;
+    QWidget* _actions = nullptr;  // the panels of what the partner may do
     QBoxLayout* _column = nullptr;
     // The venue and the actions, and the guests: side by side where the window is wide enough,
     // so the guests are in view without scrolling; one above the other where it is not.
