@@ -950,11 +950,18 @@ void BistroView::close_day() {
 }
 
 void BistroView::back() {
-    if (_day_open) {
+    if (_day_at_stake()) {
         _ask_leave();
         return;
     }
     go_to(QStringLiteral("Kitchen"));
+}
+
+bool BistroView::_day_at_stake() const {
+    // Guests come before the day is opened; once one has been served or has walked out, or
+    // anything is booked, leaving would throw that away as it would an open day.
+    return _day_open || _bistro.served > 0 || _bistro.left_angry > 0 ||
+           _bistro.ledger.income_total() != 0.0 || _bistro.ledger.cost_total() != 0.0;
 }
 
 void BistroView::_ask_leave() {

@@ -116,6 +116,7 @@ private:
     bool _has_outcomes() const;
     QString _outcome_text(const ServeTicket& ticket) const;
     void _ask_leave();
+    bool _day_at_stake() const;  // the day is open, or guests were already served or lost
     // While hosting a shared game, an open day is the venue the partners' commands change.
     void _share_day(bool open);
 

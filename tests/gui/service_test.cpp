@@ -897,6 +897,36 @@ TEST_F(ServiceScreenTest, LeavingWithTheDayOpenAsksAndClosesTheDayFirst) {
     EXPECT_EQ(host->current_name(), "Kitchen");
 }
 
+TEST_F(ServiceScreenTest, LeavingAfterServingAGuestOfADayNotYetOpenedAsksToo) {
+    // The first guest comes before the day is opened; a player who served them and goes back
+    // would lose the takings without a word.
+    BistroView* view = enter();
+    Bistro& b = view->bistro();
+    ASSERT_FALSE(view->day_open());
+    clear_guests(view);
+    auto ticket = b.add_guest(patient_guest());
+    view->process(0.0);
+    GuestCard* card = card_of(view, ticket);
+    ASSERT_NE(card, nullptr);
+    card->action_button()->click();
+    cook_until_ready(view, card);
+    card->action_button()->click();
+    ASSERT_EQ(ticket->phase, Phase::PAID);
+    const double takings = b.ledger.income_total();
+    ASSERT_GT(takings, 0.0);
+
+    view->findChild<QPushButton*>("BtnBack")->click();
+    Question* question = Question::open_over(view);
+    ASSERT_NE(question, nullptr);
+    test::click(question->yes_button());
+    EXPECT_TRUE(view->report()->isVisible());
+    const Json saved = SaveManager::global().load_data();
+    EXPECT_EQ(int_of(saved, "day", 0), 2);
+    EXPECT_EQ(int_of(saved, "total_served", 0), 1);
+    view->report()->ok_button()->click();
+    EXPECT_EQ(host->current_name(), "Kitchen");
+}
+
 TEST_F(ServiceScreenTest, ASaveWhoseLastDayWentBankruptOpensOnItsReportNeverOnPlay) {
     GameState::global().venue_name = "Chez Ada";
     BistroView* view = enter();
