@@ -56,10 +56,17 @@ double EquipmentData::breakdown_chance(const std::string& equipment_id) {
     return std::clamp(1.0 - reliability(equipment_id), 0.0, 1.0);
 }
 
-double EquipmentData::repair_cost() { return real_of(shared_settings(), "repair_cost", 40.0); }
+double EquipmentData::repair_cost() { return rules().repair_cost; }
 
-double EquipmentData::breakdown_speed_penalty() {
-    return real_of(shared_settings(), "breakdown_speed_penalty", 0.5);
+double EquipmentData::breakdown_speed_penalty() { return rules().breakdown_speed_penalty; }
+
+EquipmentData::Rules EquipmentData::rules() {
+    Rules r;
+    const Json& settings = shared_settings();
+    r.repair_cost = real_of(settings, "repair_cost", r.repair_cost);
+    r.breakdown_speed_penalty =
+        real_of(settings, "breakdown_speed_penalty", r.breakdown_speed_penalty);
+    return r;
 }
 
 double EquipmentData::utility_rate() {

@@ -32,6 +32,12 @@ public:
     // Shared settings.
     static double repair_cost();
     static double breakdown_speed_penalty();
+    // The same read once, for a venue that rolls breakdowns and cooks every day.
+    struct Rules {
+        double repair_cost = 40.0;
+        double breakdown_speed_penalty = 0.5;
+    };
+    static Rules rules();
     // Euros per energy unit per day, from the "economy" dataset.
     static double utility_rate();
 

@@ -236,7 +236,7 @@ void Bistro::roll_breakdowns() {
         std::string id = str_of(placement, "equipment_id", "");
         if (_rng().uniform() < EquipmentData::breakdown_chance(id)) {
             broken.push_back(id);
-            repair_due += EquipmentData::repair_cost();
+            repair_due += _rules.equipment.repair_cost;
         }
     }
 }
@@ -259,7 +259,7 @@ double Bistro::kitchen_speed_factor() const {
         int cooks = 0;
         for (const auto& employee : staff->roster) {
             if (employee.role_id != "cook" || employee.sick) continue;
-            skill_sum += employee.effective_skill();
+            skill_sum += employee.effective_skill(_rules.staff.max_skill_penalty);
             ++cooks;
         }
         if (cooks > 0) factor = 1.0 + skill_sum / cooks;
@@ -267,7 +267,7 @@ double Bistro::kitchen_speed_factor() const {
     if (coop_cook) factor += coop_cook_bonus;
     factor += bg_cook_bonus;
     if (use_convenience) factor += conv_speed_bonus;
-    factor -= EquipmentData::breakdown_speed_penalty() * broken_heat_count();
+    factor -= _rules.equipment.breakdown_speed_penalty * broken_heat_count();
     return std::max(0.3, factor);
 }
 

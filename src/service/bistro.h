@@ -11,17 +11,20 @@
 
 #include "economy/ledger.h"
 #include "guests/guest.h"
+#include "kitchen/equipment_data.h"
 #include "rating/rating.h"
 #include "services/json.h"
 #include "services/random_source.h"
+#include "staff/staff.h"
 #include "world/competitors.h"
 #include "world/events.h"
+#include "world/population.h"
+#include "world/season.h"
 #include "world/weather.h"
 
 namespace isle {
 
 class ServeTicket;
-class Staff;
 
 class Bistro {
 public:
@@ -385,6 +388,10 @@ private:
         Weather::Rules weather;
         Events::Rules events;
         Competitors::Rules competitors;
+        Staff::Rules staff;
+        Season::Rules seasons;
+        Population::Rules population;
+        EquipmentData::Rules equipment;
     };
     ServiceRules _rules;
     void _read_rules();

@@ -95,8 +95,8 @@ Json Bistro::close_day() {
 
     // 13-16. The staff tire and learn, the day's counters start afresh, the campaign fades.
     if (staff) {
-        staff->advance_day_fatigue();
-        staff->grow_skills();
+        staff->advance_day_fatigue(_rules.staff);
+        staff->grow_skills(_rules.staff);
     }
     _reset_day();
     if (marketing_days_left > 0) {

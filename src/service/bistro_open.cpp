@@ -31,7 +31,7 @@ int Bistro::open_day() {
     closed_today = false;
 
     // 2-4. Who is sick, what is broken.
-    if (staff) staff->roll_daily_events(_rng());
+    if (staff) staff->roll_daily_events(_rng(), _rules.staff);
     roll_breakdowns();
 
     // 5-7. Weather, tide, and the ferry's delivery.
@@ -71,7 +71,8 @@ int Bistro::open_day() {
     if (catering_offer == 0 && catering_booked == 0) catering_offer = Catering::roll_offer(_rng());
 
     // 13-15. The island: its people, its rivals, its town event.
-    island_population_today = Population::island_population(season_id, day_of_week());
+    island_population_today = Population::island_population(
+        Season::demand(season_id, _rules.seasons), day_of_week(), _rules.population);
     Competitors::drift(competitor_pop, _rng(), _rules.competitors);
     Events::Outcome event = Events::roll_outcome(_rng(), day_number, _rules.events);
     event_key = std::move(event.key);
@@ -90,14 +91,15 @@ int Bistro::open_day() {
 
 int Bistro::expected_reservations() const {
     double share = res_min_share + (1.0 - res_min_share) * effective_popularity();
-    double n = res_base * Season::demand(season_id) * share;
+    double n = res_base * Season::demand(season_id, _rules.seasons) * share;
     if (require_deposit) n *= 1.0 - deposit_booking_penalty;
     if (overbook) n *= overbook_factor;
     return static_cast<int>(std::clamp(round_half_away(n), 0.0, MOST_GUESTS_A_DAY));
 }
 
 int Bistro::expected_guests_today() const {
-    return Population::your_walkins(season_id, day_of_week(), effective_popularity());
+    return Population::your_walkins(Season::demand(season_id, _rules.seasons), day_of_week(),
+                                    effective_popularity(), _rules.population, _rules.competitors);
 }
 
 }  // namespace isle

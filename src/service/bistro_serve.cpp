@@ -13,6 +13,8 @@
 #include "service/serve_ticket.h"
 #include "services/game_data.h"
 #include "staff/staff.h"
+#include "world/population.h"
+#include "world/season.h"
 
 namespace isle {
 
@@ -209,6 +211,10 @@ void Bistro::_read_rules() {
     _rules.weather = Weather::rules();
     _rules.events = Events::rules();
     _rules.competitors = Competitors::rules();
+    _rules.staff = Staff::rules();
+    _rules.seasons = Season::rules();
+    _rules.population = Population::rules();
+    _rules.equipment = EquipmentData::rules();
 }
 
 double Bistro::_food_cost_of(const DishFacts& facts) const {

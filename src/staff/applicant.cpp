@@ -7,6 +7,7 @@
 
 #include "services/game_data.h"
 #include "services/weighted_pick.h"
+#include "staff/staff.h"
 
 namespace isle {
 
@@ -106,8 +107,11 @@ bool Applicant::has_trait(std::string_view trait_id) const {
 }
 
 double Applicant::effective_skill() const {
-    double penalty = real_of(object_of(config(), "fatigue"), "max_skill_penalty", 0.5);
-    return skill * (1.0 - fatigue * penalty);
+    return effective_skill(Staff::rules().max_skill_penalty);
+}
+
+double Applicant::effective_skill(double max_skill_penalty) const {
+    return skill * (1.0 - fatigue * max_skill_penalty);
 }
 
 Json Applicant::to_dict() const {

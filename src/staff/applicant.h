@@ -42,6 +42,8 @@ public:
     bool has_trait(std::string_view trait_id) const;
     // Skill as tiredness lets it show.
     double effective_skill() const;
+    // The same with the dataset's "max_skill_penalty" read beforehand (Staff::Rules).
+    double effective_skill(double max_skill_penalty) const;
 
     // The saved employee record and back; missing or mistyped keys take their defaults.
     Json to_dict() const;

@@ -64,23 +64,39 @@ double Staff::best_skill(std::string_view role_id) const {
     return best;
 }
 
-std::vector<Staff::Event> Staff::roll_daily_events(RandomSource& rng) {
+Staff::Rules Staff::rules() {
+    Rules r;
     const Json& events = section("events");
-    double illness = real_of(events, "illness_chance", 0.05);
-    double illness_per_fatigue = real_of(events, "illness_fatigue_factor", 0.15);
-    double quit_threshold = real_of(events, "quit_fatigue_threshold", 0.7);
-    double quit_chance = real_of(events, "quit_chance", 0.4);
+    r.illness_chance = real_of(events, "illness_chance", r.illness_chance);
+    r.illness_per_fatigue = real_of(events, "illness_fatigue_factor", r.illness_per_fatigue);
+    r.quit_threshold = real_of(events, "quit_fatigue_threshold", r.quit_threshold);
+    r.quit_chance = real_of(events, "quit_chance", r.quit_chance);
+    const Json& fatigue = section("fatigue");
+    r.fatigue_per_day = real_of(fatigue, "per_day", r.fatigue_per_day);
+    r.rest_recovery = real_of(fatigue, "rest_recovery", r.rest_recovery);
+    r.always_tired_extra = real_of(fatigue, "always_tired_extra", r.always_tired_extra);
+    r.max_skill_penalty = real_of(fatigue, "max_skill_penalty", r.max_skill_penalty);
+    const Json& growth = section("skill_growth");
+    r.growth_per_day = real_of(growth, "per_day", r.growth_per_day);
+    r.growth_cap = real_of(growth, "cap", r.growth_cap);
+    return r;
+}
 
+std::vector<Staff::Event> Staff::roll_daily_events(RandomSource& rng) {
+    return roll_daily_events(rng, rules());
+}
+
+std::vector<Staff::Event> Staff::roll_daily_events(RandomSource& rng, const Rules& rules) {
     std::vector<Event> happened;
     for (Applicant& e : roster) {
         e.sick = false;
-        if (rng.uniform() < illness + e.fatigue * illness_per_fatigue) {
+        if (rng.uniform() < rules.illness_chance + e.fatigue * rules.illness_per_fatigue) {
             e.sick = true;
             happened.push_back({"sick", &e});
         }
         // Only the exhausted think of leaving, and only one open resignation at a time.
-        if (e.wants_to_quit || e.fatigue < quit_threshold) continue;
-        if (rng.uniform() < quit_chance) {
+        if (e.wants_to_quit || e.fatigue < rules.quit_threshold) continue;
+        if (rng.uniform() < rules.quit_chance) {
             e.wants_to_quit = true;
             happened.push_back({"quit", &e});
         }
@@ -88,24 +104,23 @@ std::vector<Staff::Event> Staff::roll_daily_events(RandomSource& rng) {
     return happened;
 }
 
-void Staff::advance_day_fatigue() {
-    const Json& fatigue = section("fatigue");
-    double per_day = real_of(fatigue, "per_day", 0.25);
-    double recovery = real_of(fatigue, "rest_recovery", 0.1);
-    double tired_extra = real_of(fatigue, "always_tired_extra", 0.1);
+void Staff::advance_day_fatigue() { advance_day_fatigue(rules()); }
+
+void Staff::advance_day_fatigue(const Rules& rules) {
     for (Applicant& e : roster) {
-        double gain = per_day + (e.has_trait("always_tired") ? tired_extra : 0.0);
-        e.fatigue = std::clamp(e.fatigue + gain - recovery, 0.0, 1.0);
+        double gain =
+            rules.fatigue_per_day + (e.has_trait("always_tired") ? rules.always_tired_extra : 0.0);
+        e.fatigue = std::clamp(e.fatigue + gain - rules.rest_recovery, 0.0, 1.0);
     }
 }
 
-void Staff::grow_skills() {
-    const Json& growth = section("skill_growth");
-    double per_day = real_of(growth, "per_day", 0.02);
-    double cap = real_of(growth, "cap", 0.98);
+void Staff::grow_skills() { grow_skills(rules()); }
+
+void Staff::grow_skills(const Rules& rules) {
+    const double cap = rules.growth_cap;
     for (Applicant& e : roster) {
         if (e.sick || e.skill >= cap) continue;
-        e.skill = std::min(cap, e.skill + per_day * (cap - e.skill));
+        e.skill = std::min(cap, e.skill + rules.growth_per_day * (cap - e.skill));
     }
 }
 

@@ -44,6 +44,25 @@ public:
     void advance_day_fatigue();
     void grow_skills();
 
+    // The settings of the day's rhythm read once, for a venue that rolls, tires and trains its
+    // roster every day with the same draws and figures as the steps above.
+    struct Rules {
+        double illness_chance = 0.05;
+        double illness_per_fatigue = 0.15;
+        double quit_threshold = 0.7;
+        double quit_chance = 0.4;
+        double fatigue_per_day = 0.25;
+        double rest_recovery = 0.1;
+        double always_tired_extra = 0.1;
+        double growth_per_day = 0.02;
+        double growth_cap = 0.98;
+        double max_skill_penalty = 0.5;  // of Applicant::effective_skill
+    };
+    static Rules rules();
+    std::vector<Event> roll_daily_events(RandomSource& rng, const Rules& rules);
+    void advance_day_fatigue(const Rules& rules);
+    void grow_skills(const Rules& rules);
+
     // Resignations and the answers to them
     std::vector<Applicant*> resignations();
     void negotiate_raise(Applicant& employee);

@@ -62,6 +62,7 @@ Competitors::Rules Competitors::rules() {
         entry.id = str_of(rival, "id", "");
         entry.base_pop = base_pop(rival);
         entry.absent_pop = current_pop(entry.id, empty_object());
+        entry.listed_pop = real_of(rival, "popularity", 0.0);
         r.rivals.push_back(std::move(entry));
     }
     r.base_attractiveness = base_attractiveness();

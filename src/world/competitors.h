@@ -39,6 +39,7 @@ public:
             std::string id;
             double base_pop = 0.0;
             double absent_pop = 0.0;  // current_pop of the id in a state that lacks it
+            double listed_pop = 0.0;  // the list's "popularity" unbounded, as the market splits
         };
         std::vector<Rival> rivals;
         double base_attractiveness = 0.1;

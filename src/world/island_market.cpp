@@ -46,14 +46,19 @@ Json IslandMarket::allocate(const Json& venues, double diners) {
 // The player's part of allocating the standard venues, without building them: every opening
 // asks for it. A rival listed as "you" would have taken the player's place in the allocation.
 int IslandMarket::player_walkins(const std::string& season_id, int dow, double player_popularity) {
-    double diners = Population::diners(season_id, dow);
-    double base = Competitors::base_attractiveness();
+    return player_walkins(Population::diners(season_id, dow), player_popularity,
+                          Competitors::rules());
+}
+
+int IslandMarket::player_walkins(double diners, double player_popularity,
+                                 const Competitors::Rules& rivals) {
+    double base = rivals.base_attractiveness;
     double yours = player_popularity + base;
     double total = yours;
-    for (const Json& rival : Competitors::all()) {
-        double weight = real_of(rival, "popularity", 0.0) + base;
+    for (const Competitors::Rules::Rival& rival : rivals.rivals) {
+        double weight = rival.listed_pop + base;
         total += weight;
-        if (text_of(rival, "id", "") == "you") yours = weight;
+        if (rival.id == "you") yours = weight;
     }
     if (total <= 0.0) return 0;
     return diners_for(diners, yours / total);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "services/json.h"
+#include "world/competitors.h"
 
 namespace isle {
 
@@ -19,6 +20,9 @@ public:
 
     // The entry "you" of the standard allocation of the day's diners; 0 when absent.
     static int player_walkins(const std::string& season_id, int dow, double player_popularity);
+    // The same for the day's diners counted beforehand, against rivals read beforehand.
+    static int player_walkins(double diners, double player_popularity,
+                              const Competitors::Rules& rivals);
 };
 
 }  // namespace isle

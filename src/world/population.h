@@ -2,8 +2,10 @@
 // How many people are on the island on a day and how many of them eat out.
 
 #include <string>
+#include <vector>
 
 #include "services/json.h"
+#include "world/competitors.h"
 
 namespace isle {
 
@@ -21,6 +23,19 @@ public:
     static double diners(const std::string& season_id, int dow);
     // The player's walk-ins against the rivals' base popularity: IslandMarket::player_walkins.
     static int your_walkins(const std::string& season_id, int dow, double popularity);
+
+    // The island's figures read once, for a venue that asks every day; the season's demand
+    // comes as a number, read with the venue's Season::Rules.
+    struct Rules {
+        double base_population = 350.0;
+        double eat_out_rate = 0.7;
+        std::vector<double> day_factors;  // none: every day has the factor 1.0
+    };
+    static Rules rules();
+    static double day_factor(int dow, const Rules& rules);
+    static int island_population(double season_demand, int dow, const Rules& rules);
+    static int your_walkins(double season_demand, int dow, double popularity, const Rules& rules,
+                            const Competitors::Rules& competitors);
 };
 
 }  // namespace isle

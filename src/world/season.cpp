@@ -14,8 +14,23 @@ const Json& Season::config() { return dataset_object("seasons"); }
 
 const Json& Season::all() { return list_of(config(), "seasons"); }
 
-double Season::demand(const std::string& season_id) {
-    return real_in(find(season_id), "demand", 1.0, 0.0, 10.0);
+namespace {
+double demand_of(const Json& record) { return real_in(record, "demand", 1.0, 0.0, 10.0); }
+}  // namespace
+
+double Season::demand(const std::string& season_id) { return demand_of(find(season_id)); }
+
+Season::Rules Season::rules() {
+    Rules r;
+    for (const Json& record : all())
+        r.seasons.push_back({str_of(record, "id", ""), demand_of(record)});
+    return r;
+}
+
+double Season::demand(const std::string& season_id, const Rules& rules) {
+    for (const Rules::Entry& season : rules.seasons)
+        if (season.id == season_id) return season.demand;
+    return demand_of(empty_object());
 }
 
 std::string Season::name_key(const std::string& season_id) {
