@@ -319,7 +319,7 @@ int Bistro::seated_count() const {
 bool Bistro::has_free_seat() const { return seated_count() < effective_seats(); }
 
 std::vector<std::string> Bistro::available_menu() const {
-    return RecipeLibrary::available(known_recipes);
+    return RecipeLibrary::available(known_recipes, _rules.recipes);
 }
 
 double Bistro::_best_skill(const char* role) const { return staff ? staff->best_skill(role) : 0.0; }

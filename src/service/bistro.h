@@ -12,6 +12,7 @@
 #include "economy/ledger.h"
 #include "guests/guest.h"
 #include "kitchen/equipment_data.h"
+#include "menu/recipe_library.h"
 #include "rating/rating.h"
 #include "services/json.h"
 #include "services/random_source.h"
@@ -329,13 +330,10 @@ private:
 
     RandomSource* _source = nullptr;
 
-    // Ordering is the busiest call of a day, so the menu is kept until the learned recipes or
-    // the dish catalogue change, and its favoured dishes until the favoured tag changes too.
+    // Ordering is the busiest call of a day, so the menu is kept until the learned recipes
+    // change, and its favoured dishes until the favoured tag changes too.
     struct MenuCache {
         bool valid = false;
-        uint64_t generation = 0;  // of the data catalogue
-        const Json* dishes = nullptr;
-        size_t dish_count = 0;
         std::vector<std::string> known;
         std::vector<std::string> menu;
         std::vector<double> base_prices;  // the catalogue's price of each menu dish
@@ -351,23 +349,25 @@ private:
     bool _has_tag(const MenuCache& c, size_t i, const std::string& tag) const;  // of menu dish i
 
     // What serving needs to know of a dish: every dish of the catalogue is read where the venue
-    // is made, and again when the season (and with it the food costs) changes. The player's own
-    // price follows their changes and is read afresh.
+    // is made, in the order of the venue's recipe rules, with its food cost in every season of
+    // the cycle, so a change of season only picks another cost. The player's own price follows
+    // their changes and is read afresh.
     struct DishFacts {
         std::string id;
-        double base_price = 0.0;  // the catalogue's
-        double food_cost = 0.0;   // before convenience sourcing
+        double base_price = 0.0;           // the catalogue's
+        double food_cost = 0.0;            // in `_facts_season`, before convenience sourcing
+        std::vector<double> season_costs;  // in each season of `_rules.seasons`, in its order
         std::string category;
         bool doneness = false;
         std::vector<std::string> tags;
         std::vector<std::string> components;
     };
     std::vector<DishFacts> _dish_facts;
-    std::string _facts_season;       // the season they hold the food costs of
-    uint64_t _facts_generation = 0;  // of the data catalogue they were read from
-    DishFacts _stray_facts;          // of a dish the catalogue did not hold, read when asked
+    std::string _facts_season;  // the season they hold the food costs of
+    DishFacts _stray_facts;     // of a dish the catalogue did not hold, read when asked
     static DishFacts _read_facts(const std::string& dish_id, const std::string& season);
     void _read_dish_facts();
+    void _follow_season();  // the food costs of `season_id`
     const DishFacts& _facts_of(const std::string& dish_id);
     // The same for a ticket's dish, found through its place on the menu when it still matches.
     const DishFacts& _facts_of(const ServeTicket& ticket);
@@ -392,6 +392,7 @@ private:
         Season::Rules seasons;
         Population::Rules population;
         EquipmentData::Rules equipment;
+        RecipeLibrary::Rules recipes;
     };
     ServiceRules _rules;
     void _read_rules();

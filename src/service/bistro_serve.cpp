@@ -11,7 +11,6 @@
 #include "rating/reviews.h"
 #include "service/bistro.h"
 #include "service/serve_ticket.h"
-#include "services/game_data.h"
 #include "staff/staff.h"
 #include "world/population.h"
 #include "world/season.h"
@@ -99,27 +98,20 @@ void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng, const OrderMenu
 }
 
 const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
-    const uint64_t generation = GameData::global().generation();
     MenuCache& c = _menu_cache;
-    // The catalogue keeps its datasets in place until it is replaced, so the dish dataset is
-    // looked up again only then; a change of its size in place still shows.
-    const bool same_catalogue = c.valid && c.generation == generation;
-    const Json* dishes = same_catalogue ? c.dishes : GameData::global().get_dataset("dishes");
-    size_t dish_count = dishes != nullptr ? dishes->size() : 0;
-    if (!same_catalogue || c.dish_count != dish_count || c.known != known_recipes) {
+    if (!c.valid || c.known != known_recipes) {
+        // The venue's dishes and their facts were read together, in the same order.
+        const std::vector<RecipeLibrary::Rules::Dish>& dishes = _rules.recipes.dishes;
         c.valid = true;
-        c.generation = generation;
-        c.dishes = dishes;
-        c.dish_count = dish_count;
         c.known = known_recipes;
-        c.menu = available_menu();
+        c.menu.clear();
         c.base_prices.clear();
-        for (const auto& id : c.menu) c.base_prices.push_back(DishData::base_price(id));
         c.facts_at.clear();
-        for (const auto& id : c.menu) {
-            auto it = std::find_if(_dish_facts.begin(), _dish_facts.end(),
-                                   [&](const DishFacts& f) { return f.id == id; });
-            c.facts_at.push_back(static_cast<size_t>(it - _dish_facts.begin()));
+        for (size_t i = 0; i < dishes.size(); ++i) {
+            if (!RecipeLibrary::is_available(dishes[i], known_recipes)) continue;
+            c.menu.push_back(dishes[i].id);
+            c.base_prices.push_back(_dish_facts[i].base_price);
+            c.facts_at.push_back(i);
         }
         c.favored_valid = false;
     }
@@ -141,8 +133,8 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
 void Bistro::start_cook(ServeTicket& ticket) { ticket.start_cook(); }
 
 std::vector<std::string> Bistro::learn_recipes() {
-    std::vector<std::string> learned =
-        RecipeLibrary::newly_unlocked(known_recipes, _best_skill("cook"), popularity);
+    std::vector<std::string> learned = RecipeLibrary::newly_unlocked(
+        known_recipes, _best_skill("cook"), popularity, _rules.recipes);
     known_recipes.insert(known_recipes.end(), learned.begin(), learned.end());
     return learned;
 }
@@ -160,24 +152,36 @@ Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::str
 }
 
 bool Bistro::_has_tag(const MenuCache& c, size_t i, const std::string& tag) const {
-    // The tags read with the dish facts answer while they come from the catalogue of the menu.
-    const size_t at = c.facts_at[i];
-    if (_facts_generation != c.generation || at >= _dish_facts.size())
-        return DishData::has_tag(c.menu[i], tag);
-    const std::vector<std::string>& tags = _dish_facts[at].tags;
+    const std::vector<std::string>& tags = _dish_facts[c.facts_at[i]].tags;
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
 void Bistro::_read_dish_facts() {
-    _facts_generation = GameData::global().generation();
-    _facts_season = season_id;
     _dish_facts.clear();
-    for (const std::string& id : DishData::all_ids())
-        _dish_facts.push_back(_read_facts(id, season_id));
+    for (const RecipeLibrary::Rules::Dish& dish : _rules.recipes.dishes) {
+        DishFacts f = _read_facts(dish.id, season_id);
+        for (const Season::Rules::Entry& season : _rules.seasons.seasons)
+            f.season_costs.push_back(DishData::food_cost(dish.id, season.id));
+        _dish_facts.push_back(std::move(f));
+    }
+    _facts_season = season_id;
+}
+
+void Bistro::_follow_season() {
+    _facts_season = season_id;
+    const std::vector<Season::Rules::Entry>& cycle = _rules.seasons.seasons;
+    auto in_cycle = std::find_if(cycle.begin(), cycle.end(),
+                                 [&](const Season::Rules::Entry& s) { return s.id == season_id; });
+    const auto at = static_cast<size_t>(in_cycle - cycle.begin());
+    for (DishFacts& f : _dish_facts) {
+        // A season beyond the cycle (an owner may set any) has its costs read when it comes.
+        f.food_cost =
+            in_cycle != cycle.end() ? f.season_costs[at] : DishData::food_cost(f.id, season_id);
+    }
 }
 
 const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
-    if (season_id != _facts_season) _read_dish_facts();
+    if (season_id != _facts_season) _follow_season();
     for (const auto& f : _dish_facts)
         if (f.id == dish_id) return f;
     _stray_facts = _read_facts(dish_id, season_id);
@@ -185,7 +189,7 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
 }
 
 const Bistro::DishFacts& Bistro::_facts_of(const ServeTicket& ticket) {
-    if (season_id != _facts_season) _read_dish_facts();  // in the catalogue's order again
+    if (season_id != _facts_season) _follow_season();
     const std::vector<size_t>& facts_at = _menu_cache.facts_at;
     if (ticket.chosen_at >= 0 && static_cast<size_t>(ticket.chosen_at) < facts_at.size()) {
         const size_t at = facts_at[static_cast<size_t>(ticket.chosen_at)];
@@ -215,6 +219,7 @@ void Bistro::_read_rules() {
     _rules.seasons = Season::rules();
     _rules.population = Population::rules();
     _rules.equipment = EquipmentData::rules();
+    _rules.recipes = RecipeLibrary::rules();
 }
 
 double Bistro::_food_cost_of(const DishFacts& facts) const {

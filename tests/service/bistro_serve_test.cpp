@@ -396,6 +396,29 @@ TEST_F(BistroServe, TheSeasonPricesTheFoodCost) {
     EXPECT_DOUBLE_EQ(venue.ledger.cost_of("food_cost"), 1.0 + 2.0 * 1.5);
 }
 
+// The food costs follow every change of season, within the cycle and beyond it, and back.
+TEST_F(BistroServe, EachChangeOfSeasonPricesTheFoodCostOfTheNewSeason) {
+    put("seasons", {{"seasons", Json::array({{{"id", "off"}}, {{"id", "summer"}}})}});
+    put("ingredients",
+        {{"bun", {{"cost", 1.0}}},
+         {"cheese",
+          {{"cost", 2.0}, {"seasonal", {{"summer", 1.5}, {"off", 0.5}, {"monsoon", 2.0}}}}}});
+    Bistro venue;  // in "off", the first season
+    struct Step {
+        const char* season;
+        double food_cost;
+    };
+    const Step steps[] = {{"off", 1.0 + 1.0}, {"summer", 1.0 + 3.0}, {"monsoon", 1.0 + 4.0},
+                          {"", 1.0 + 2.0},    {"off", 1.0 + 1.0},    {"summer", 1.0 + 3.0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.season);
+        venue.set_season(step.season);
+        const double before = venue.ledger.cost_of("food_cost");
+        venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
+        EXPECT_DOUBLE_EQ(venue.ledger.cost_of("food_cost") - before, step.food_cost);
+    }
+}
+
 TEST_F(BistroServe, PoisoningChanceAddsStaffPestsAndDirt) {
     auto unhygienic = [](bool sick) {
         auto e = employee("cook", 0.5, 0.0, sick);
