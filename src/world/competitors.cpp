@@ -80,13 +80,22 @@ void Competitors::drift(Json& state, RandomSource& rng) { drift(state, rng, rule
 
 void Competitors::drift(Json& state, RandomSource& rng, const Rules& rules) {
     if (!state.is_object()) state = Json::object();
+    auto& members = state.get_ref<Json::object_t&>();
     for (const Rules::Rival& rival : rules.rivals) {
-        double cur = pop_in(rival, state);
+        // One search per rival, for its value and for the place the new one goes.
+        auto stored = members.find(rival.id);
+        double cur = rival.absent_pop;
+        if (stored != members.end() && stored->second.is_number())
+            cur = to_real_in(stored->second, 0.0, 0.0, 1.0);
         double d = rng.uniform_range(-rules.step, rules.step);
         cur = cur + d + rules.mean_revert * (rival.base_pop - cur);
         if (rng.uniform() < rules.promo_chance) cur += rules.promo_boost;
         // Not std::clamp: bounds from data may be inverted, and then the floor wins.
-        state[rival.id] = std::max(rules.lo, std::min(rules.hi, cur));
+        const double next = std::max(rules.lo, std::min(rules.hi, cur));
+        if (stored != members.end())
+            stored->second = next;
+        else
+            members.emplace(rival.id, next);
     }
 }
 
