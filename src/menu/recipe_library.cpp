@@ -34,24 +34,12 @@ bool RecipeLibrary::is_available(const std::string& dish_id,
 }
 
 std::vector<std::string> RecipeLibrary::available(const std::vector<std::string>& known) {
-    std::vector<std::string> menu;
-    for (const std::string& id : DishData::all_ids())
-        if (is_available(id, known)) menu.push_back(id);
-    return menu;
+    return available(known, rules());
 }
 
-// The catalogue is walked once and only the locked dishes not yet known are looked at closer;
-// they are learned in the order of their ids.
 std::vector<std::string> RecipeLibrary::newly_unlocked(const std::vector<std::string>& known,
                                                        double best_cook_skill, double popularity) {
-    std::vector<std::string> learned;
-    const Json& dishes = DishData::config();
-    for (auto it = dishes.begin(); it != dishes.end(); ++it) {
-        if (!flag_of(as_object(it.value()), "locked", false) || contains(known, it.key())) continue;
-        if (condition_met(it.key(), best_cook_skill, popularity)) learned.push_back(it.key());
-    }
-    std::sort(learned.begin(), learned.end());
-    return learned;
+    return newly_unlocked(known, best_cook_skill, popularity, rules());
 }
 
 RecipeLibrary::Rules RecipeLibrary::rules() {

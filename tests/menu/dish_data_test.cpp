@@ -75,6 +75,35 @@ TEST_F(DishDataTest, RecipesUnlockBySkillOrFameAndOnlyOnce) {
     EXPECT_TRUE(std::is_sorted(by_skill.begin(), by_skill.end()));
 }
 
+// Entries of the wrong shape lock nothing and teach by no threshold they lack; the venue's rules
+// read once give the same answers.
+TEST_F(DishDataTest, RecipesOfTheWrongShapeLockAndTeachByTheirDefaults) {
+    GameData::global().put(
+        "dishes",
+        {{"stew", {{"locked", true}, {"unlock", {{"cook_skill", "x"}, {"popularity", 0.2}}}}},
+         {"plain", 5},
+         {"tart", {{"locked", "yes"}, {"unlock", 3}}},
+         {"pie", {{"locked", 1}, {"unlock", {{"cook_skill", 0.9}}}}}});
+    using List = std::vector<std::string>;
+    struct Case {
+        List known;
+        double skill, fame;
+        List learned;
+    };
+    const Case cases[] = {{{}, 0.0, 0.0, {}},
+                          {{}, 1.0, 0.0, {"pie"}},
+                          {{}, 1.0, 0.5, {"pie", "stew"}},
+                          {{"pie"}, 1.0, 0.5, {"stew"}}};
+    const RecipeLibrary::Rules rules = RecipeLibrary::rules();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skill << " " << c.fame << " " << c.known.size());
+        EXPECT_EQ(RecipeLibrary::newly_unlocked(c.known, c.skill, c.fame), c.learned);
+        EXPECT_EQ(RecipeLibrary::newly_unlocked(c.known, c.skill, c.fame, rules), c.learned);
+    }
+    EXPECT_EQ(RecipeLibrary::available({}), (List{"plain", "tart"}));
+    EXPECT_EQ(RecipeLibrary::available({"stew"}, rules), (List{"plain", "stew", "tart"}));
+}
+
 TEST_F(DishDataTest, AssemblyNeverTakesMoreThanTheDishNeeds) {
     DishAssembly plate("cheeseburger");
     EXPECT_FALSE(plate.is_complete());

@@ -3,6 +3,7 @@
 #include "support/game_fixture.h"
 #include "world/island_market.h"
 #include "world/population.h"
+#include "world/season.h"
 
 namespace isle {
 
@@ -17,6 +18,7 @@ TEST_F(PopulationTest, DayFactorCyclesThroughTheListAndWrapsNegativeDays) {
     for (Case c : {Case{0, 0.5}, Case{1, 2.0}, Case{2, 1.0}, Case{3, 0.5}, Case{7, 2.0},
                    Case{-1, 1.0}, Case{-2, 2.0}}) {
         EXPECT_DOUBLE_EQ(Population::day_factor(c.dow), c.factor) << c.dow;
+        EXPECT_DOUBLE_EQ(Population::day_factor(c.dow, Population::rules()), c.factor) << c.dow;
     }
 }
 
@@ -27,6 +29,12 @@ TEST_F(PopulationTest, IslandPopulationRoundsOnceAndDinersDoNotRoundAgain) {
     EXPECT_EQ(Population::island_population("summer", 0), 13);  // 12.5 away from zero
     EXPECT_EQ(Population::island_population("summer", 1), 14);  // 13.75
     EXPECT_EQ(Population::island_population("off", 1), 11);     // unknown season: demand 1.0
+    const Season::Rules seasons = Season::rules();
+    EXPECT_EQ(
+        Population::island_population(Season::demand("summer", seasons), 1, Population::rules()),
+        14);
+    EXPECT_EQ(Population::island_population(Season::demand("off", seasons), 1, Population::rules()),
+              11);
     EXPECT_DOUBLE_EQ(Population::diners("summer", 0), 13 * 0.35);
     EXPECT_DOUBLE_EQ(Population::eat_out_rate(), 0.35);
 }
@@ -40,6 +48,8 @@ TEST_F(PopulationTest, YourWalkinsAreThePlayersShareOfTheStandardAllocation) {
         for (double p : {0.0, 0.4, 1.0}) {
             int walkins = Population::your_walkins("any", dow, p);
             EXPECT_EQ(walkins, IslandMarket::player_walkins("any", dow, p));
+            EXPECT_EQ(walkins, Population::your_walkins(1.0, dow, p, Population::rules(),
+                                                        Competitors::rules()));
             EXPECT_EQ(walkins, int_of(IslandMarket::allocate(IslandMarket::standard_venues(p),
                                                              Population::diners("any", dow)),
                                       "you", -1));
@@ -57,6 +67,10 @@ TEST_F(PopulationTest, MissingOrMistypedDatasetGivesTheDefaults) {
         EXPECT_EQ(Population::island_population("summer", 4), 350) << text;
         EXPECT_DOUBLE_EQ(Population::diners("summer", 4), 245.0) << text;
         EXPECT_EQ(Population::your_walkins("summer", 4, 0.3), 245) << text;  // no rivals
+        const Population::Rules rules = Population::rules();
+        EXPECT_DOUBLE_EQ(Population::day_factor(4, rules), 1.0) << text;
+        EXPECT_EQ(Population::island_population(1.0, 4, rules), 350) << text;
+        EXPECT_EQ(Population::your_walkins(1.0, 4, 0.3, rules, Competitors::rules()), 245) << text;
     }
 }
 
