@@ -373,8 +373,9 @@ private:
     const DishFacts& _facts_of(const ServeTicket& ticket);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 
-    // The settings of the rules every guest and every serve follow, read where the venue is
-    // made: a venue made before its data was changed keeps the rules it was made with.
+    // The settings of the rules every guest, every serve and every day's opening and closing
+    // follow, read where the venue is made: a venue made before its data was changed keeps the
+    // rules it was made with.
     struct ServiceRules {
         Guest::SpawnRules guests;
         Rating::Rules rating;
