@@ -302,7 +302,7 @@ public:
         double health = 0.0;
     };
     DueFines _charge_due_fines();
-    double _charge_if_due(int& due_day, double& amount, const char* category,
+    double _charge_if_due(int& due_day, double& amount, Ledger::Category category,
                           double reputation_hit);
     void _accrue_overtime();
     Json _maybe_inspect();  // empty, or {"grade", "fine", "closed"}

@@ -265,7 +265,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
     if (ready && has_terrace && _rng().uniform() < seagull_chance) {
         double loss = _food_cost_of(_facts_of(ticket));
-        ledger.add_cost("food_cost", loss);
+        ledger.add_cost(Ledger::Category::FOOD_COST, loss);
         money -= loss;
         if (stock > 0) --stock;
         ++day_seagulls;
@@ -284,9 +284,9 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
 
     // 4. Sale.
     double food_cost = _food_cost_of(facts);
-    ledger.add_income("sales", price);
-    ledger.add_income("tips", amount - price);
-    ledger.add_cost("food_cost", food_cost);
+    ledger.add_income(Ledger::Category::SALES, price);
+    ledger.add_income(Ledger::Category::TIPS, amount - price);
+    ledger.add_cost(Ledger::Category::FOOD_COST, food_cost);
     money += amount - food_cost;
     ++served;
     auto sold = std::find_if(day_dish_sales.begin(), day_dish_sales.end(),
@@ -372,15 +372,15 @@ void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
     if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
     auto index = _rng().int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
     const ServiceRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];
-    ledger.add_income("drinks", drink.price);
-    ledger.add_cost("drinks_cost", drink.cost);
+    ledger.add_income(Ledger::Category::DRINKS, drink.price);
+    ledger.add_cost(Ledger::Category::DRINKS_COST, drink.cost);
     money += drink.price - drink.cost;
     ++day_drinks;
     bool pairs = std::any_of(drink.pairs.begin(), drink.pairs.end(),
                              [&](const std::string& tag) { return contains(dish_tags, tag); });
     if (pairs) {
         double bonus = rules.pairing_tip_bonus;
-        ledger.add_income("tips", bonus);
+        ledger.add_income(Ledger::Category::TIPS, bonus);
         money += bonus;
         ++day_pairings;
     }
