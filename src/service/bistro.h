@@ -111,9 +111,13 @@ public:
     double drinks_attach_chance = 0.45;
     int day_drinks = 0;
     int day_pairings = 0;
+    static constexpr size_t NO_FACTS = SIZE_MAX;
     struct DishSale {
         std::string dish;
         int64_t portions = 0;
+        // The dish's place among what the venue knows of its dishes, so a sale finds its line
+        // without comparing texts; NO_FACTS for a dish the catalogue did not hold.
+        size_t facts_at = NO_FACTS;
     };
     std::vector<DishSale> day_dish_sales;  // in order of the first sale
     bool use_convenience = false;
@@ -365,9 +369,16 @@ private:
     DishFacts _stray_facts;          // of a dish the catalogue did not hold, read when asked
     static DishFacts _read_facts(const std::string& dish_id, const std::string& season);
     void _read_dish_facts();
+    // Reads the facts again when the season changed; a batch of serves asks once.
+    void _fresh_facts() {
+        if (season_id != _facts_season) _read_dish_facts();
+    }
     const DishFacts& _facts_of(const std::string& dish_id);
-    // The same for a ticket's dish, found through its place on the menu when it still matches.
+    // The same for a ticket's dish, found through its place on the menu when it still matches;
+    // the facts must be fresh.
     const DishFacts& _facts_of(const ServeTicket& ticket);
+    size_t _place_of(const DishFacts& facts) const;  // in `_dish_facts`, or NO_FACTS
+    void _count_sale(const std::string& dish, size_t facts_at);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
 
     // The settings of the rules every guest and every serve follow, read where the venue is

@@ -172,6 +172,13 @@ void Bistro::_read_dish_facts() {
     _dish_facts.clear();
     for (const std::string& id : DishData::all_ids())
         _dish_facts.push_back(_read_facts(id, season_id));
+    // The day's sales find their dishes' new places.
+    for (DishSale& sale : day_dish_sales) {
+        auto it = std::find_if(_dish_facts.begin(), _dish_facts.end(),
+                               [&](const DishFacts& f) { return f.id == sale.dish; });
+        sale.facts_at =
+            it != _dish_facts.end() ? static_cast<size_t>(it - _dish_facts.begin()) : NO_FACTS;
+    }
 }
 
 const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
@@ -183,13 +190,30 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
 }
 
 const Bistro::DishFacts& Bistro::_facts_of(const ServeTicket& ticket) {
-    if (season_id != _facts_season) _read_dish_facts();  // in the catalogue's order again
     const std::vector<size_t>& facts_at = _menu_cache.facts_at;
     if (ticket.chosen_at >= 0 && static_cast<size_t>(ticket.chosen_at) < facts_at.size()) {
         const size_t at = facts_at[static_cast<size_t>(ticket.chosen_at)];
         if (at < _dish_facts.size() && _dish_facts[at].id == ticket.dish_id) return _dish_facts[at];
     }
     return _facts_of(ticket.dish_id);
+}
+
+size_t Bistro::_place_of(const DishFacts& facts) const {
+    // The facts of a dish are either the catalogue's or the stray dish's.
+    if (&facts == &_stray_facts) return NO_FACTS;
+    return static_cast<size_t>(&facts - _dish_facts.data());
+}
+
+void Bistro::_count_sale(const std::string& dish, size_t facts_at) {
+    // The catalogue's ids are distinct, so the same place is the same dish; only a dish the
+    // catalogue did not hold is told by its text.
+    for (DishSale& sale : day_dish_sales) {
+        if (sale.facts_at != facts_at) continue;
+        if (facts_at == NO_FACTS && sale.dish != dish) continue;
+        ++sale.portions;
+        return;
+    }
+    day_dish_sales.push_back({dish, 1, facts_at});
 }
 
 void Bistro::_read_rules() {
@@ -234,6 +258,7 @@ Bistro::Standing Bistro::_standing() const {
 
 double Bistro::serve(ServeTicket& ticket) {
     bool paid = false;
+    _fresh_facts();
     const double amount = _serve(ticket, _standing(), paid);
     // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
     if (paid) {
@@ -246,6 +271,7 @@ double Bistro::serve(ServeTicket& ticket) {
 
 void Bistro::serve_all(std::span<ServeTicket* const> batch) {
     bool any_paid = false;
+    _fresh_facts();
     const Standing standing = _standing();
     for (ServeTicket* ticket : batch) {
         bool paid = false;
@@ -289,12 +315,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     ledger.add_cost(Ledger::Category::FOOD_COST, food_cost);
     money += amount - food_cost;
     ++served;
-    auto sold = std::find_if(day_dish_sales.begin(), day_dish_sales.end(),
-                             [&](const DishSale& d) { return d.dish == dish; });
-    if (sold == day_dish_sales.end())
-        day_dish_sales.push_back({dish, 1});
-    else
-        ++sold->portions;
+    _count_sale(dish, _place_of(facts));
     static const Guest nobody;
     const Guest& guest = ticket.guest ? *ticket.guest : nobody;
     if (guest.is_regular) ++day_regulars;

@@ -615,6 +615,25 @@ TEST_F(BistroServe, TheTopSellerHasTheMostSalesAndTiesGoToTheFirstSold) {
     EXPECT_EQ(venue.top_seller_id(), "burger");
 }
 
+// A sale finds its dish's line by the dish's place in what the venue read of the catalogue; a
+// new reading in the middle of the day, with a dish sorted in before the others, still keeps
+// one line per dish, and a dish the catalogue does not hold counts by its name.
+TEST_F(BistroServe, EachDishKeepsOneSalesLineThroughANewReadingOfTheCatalogue) {
+    Bistro venue;
+    for (const char* dish : {"salad", "burger", "stew", "salad", "pie"})
+        venue.serve(*ready_ticket(venue, plain_guest(), dish));
+    put("dishes", {{"apple", {{"price", 3.0}}},
+                   {"burger", {{"price", 10.0}}},
+                   {"salad", {{"price", 6.0}}},
+                   {"stew", {{"price", 8.0}}}});
+    venue.set_season("summer");  // the food costs, and with them the new catalogue, are read
+    for (const char* dish : {"apple", "burger", "salad", "stew", "pie"})
+        venue.serve(*ready_ticket(venue, plain_guest(), dish));
+    EXPECT_EQ(venue.dish_sales_record(),
+              Json({{"salad", 3}, {"burger", 2}, {"stew", 2}, {"pie", 2}, {"apple", 1}}));
+    EXPECT_EQ(venue.top_seller_id(), "salad");
+}
+
 // The venue keeps what it read of the catalogue from day to day; a replaced catalogue is read
 // again, and the drinks menu with it.
 // A venue reads its dishes and drinks where it is made: one made before the catalogue was
