@@ -321,7 +321,6 @@ public:
 
 private:
     RandomSource& _rng() { return _source != nullptr ? *_source : rng; }
-    void _sell_drink(const std::vector<std::string>& dish_tags);
     double _best_skill(const char* role) const;
     Json _snapshot(const DueFines& fines, double rent, double wages, double repairs, double loan,
                    double catering, double waste, int spoiled, double tax,
@@ -362,12 +361,13 @@ private:
         bool doneness = false;
         std::vector<std::string> tags;
         std::vector<std::string> components;
+        std::vector<uint8_t> drink_pairs;  // per drink of the rules' menu: it goes with the dish
     };
     std::vector<DishFacts> _dish_facts;
     std::string _facts_season;       // the season they hold the food costs of
     uint64_t _facts_generation = 0;  // of the data catalogue they were read from
     DishFacts _stray_facts;          // of a dish the catalogue did not hold, read when asked
-    static DishFacts _read_facts(const std::string& dish_id, const std::string& season);
+    DishFacts _read_facts(const std::string& dish_id, const std::string& season) const;
     void _read_dish_facts();
     // Reads the facts again when the season changed; a batch of serves asks once.
     void _fresh_facts() {
@@ -380,6 +380,7 @@ private:
     size_t _place_of(const DishFacts& facts) const;  // in `_dish_facts`, or NO_FACTS
     void _count_sale(const std::string& dish, size_t facts_at);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
+    void _sell_drink(const DishFacts& dish);
 
     // The settings of the rules every guest and every serve follow, read where the venue is
     // made: a venue made before its data was changed keeps the rules it was made with.

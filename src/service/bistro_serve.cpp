@@ -25,6 +25,12 @@ bool contains(const std::vector<std::string>& list, std::string_view id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
+// A drink goes with a dish that has one of the tags it pairs with.
+bool pairs_with(const std::vector<std::string>& drink_pairs, const std::vector<std::string>& tags) {
+    return std::any_of(drink_pairs.begin(), drink_pairs.end(),
+                       [&](const std::string& tag) { return contains(tags, tag); });
+}
+
 }  // namespace
 
 std::shared_ptr<ServeTicket> Bistro::add_guest(std::shared_ptr<Guest> guest) {
@@ -145,7 +151,7 @@ std::vector<std::string> Bistro::learn_recipes() {
     return learned;
 }
 
-Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::string& season) {
+Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::string& season) const {
     DishFacts f;
     f.id = dish_id;
     f.base_price = DishData::base_price(dish_id);
@@ -154,6 +160,8 @@ Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::str
     f.doneness = DishData::is_doneness(dish_id);
     f.tags = DishData::tags(dish_id);
     f.components = DishData::components(dish_id);
+    for (const ServiceRules::Drink& drink : _rules.drinks)
+        f.drink_pairs.push_back(pairs_with(drink.pairs, f.tags) ? 1 : 0);
     return f;
 }
 
@@ -321,7 +329,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     if (guest.is_regular) ++day_regulars;
 
     // 5. Drink.
-    if (_rng().uniform() < drinks_attach_chance) _sell_drink(facts.tags);
+    if (_rng().uniform() < drinks_attach_chance) _sell_drink(facts);
 
     // 6. Stock.
     double quality = STOCKOUT_QUALITY;
@@ -388,7 +396,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
 }
 
 // The drink drawn as Drinks::random draws it, from the menu read with the venue's rules.
-void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
+void Bistro::_sell_drink(const DishFacts& dish) {
     const ServiceRules& rules = _rules;
     if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
     auto index = _rng().int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
@@ -397,8 +405,9 @@ void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
     ledger.add_cost(Ledger::Category::DRINKS_COST, drink.cost);
     money += drink.price - drink.cost;
     ++day_drinks;
-    bool pairs = std::any_of(drink.pairs.begin(), drink.pairs.end(),
-                             [&](const std::string& tag) { return contains(dish_tags, tag); });
+    // The facts were read with this menu, one mark per drink.
+    const auto at = static_cast<size_t>(index);
+    const bool pairs = at < dish.drink_pairs.size() && dish.drink_pairs[at] != 0;
     if (pairs) {
         double bonus = rules.pairing_tip_bonus;
         ledger.add_income(Ledger::Category::TIPS, bonus);

@@ -189,6 +189,25 @@ TEST_F(BistroServe, DrinksFollowTheAttachChanceAndPairingsPayTheBonus) {
     EXPECT_DOUBLE_EQ(dry.ledger.income_of("drinks"), 0.0);
 }
 
+// Each drink of a longer menu pairs with the dishes of its own tags: the drink sold shows in the
+// drinks income, beer for 4 euros with the hearty burger, water for 2 with the light salad.
+TEST_F(BistroServe, EachDrinkOfTheMenuPairsWithTheDishesOfItsTags) {
+    put_drinks(Json::array({BEER, WATER}), 1.0);
+    Bistro venue;
+    venue.rng.reseed(7);
+    bool seen[2][2] = {};  // [hearty dish][beer]
+    for (int i = 0; i < 40; ++i) {
+        const bool hearty = i % 2 == 0;
+        const double drinks = venue.ledger.income_of("drinks");
+        const int pairings = venue.day_pairings;
+        venue.serve(*ready_ticket(venue, plain_guest(), hearty ? "burger" : "salad"));
+        const bool beer = venue.ledger.income_of("drinks") - drinks > 3.0;
+        EXPECT_EQ(venue.day_pairings - pairings, beer == hearty ? 1 : 0) << i;
+        seen[hearty][beer] = true;
+    }
+    EXPECT_TRUE(seen[0][0] && seen[0][1] && seen[1][0] && seen[1][1]);
+}
+
 TEST_F(BistroServe, TheBestWaiterRaisesTheTipsAndAnUnskilledOneChangesNothing) {
     auto amount_with = [](std::shared_ptr<Staff> roster) {
         Bistro venue;
