@@ -361,7 +361,9 @@ private:
         bool doneness = false;
         std::vector<std::string> tags;
         std::vector<std::string> components;
-        std::vector<uint8_t> drink_pairs;  // per drink of the rules' menu: it goes with the dish
+        // Bit i: drink i of the rules' menu goes with the dish; a menu longer than the bits
+        // compares the tags of the drinks past them.
+        uint64_t drink_pairs = 0;
     };
     std::vector<DishFacts> _dish_facts;
     std::string _facts_season;       // the season they hold the food costs of

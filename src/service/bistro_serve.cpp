@@ -21,14 +21,18 @@ namespace {
 // Rated ingredient quality of a dish served while the store is empty.
 constexpr double STOCKOUT_QUALITY = 0.35;
 
+// Drinks whose pairing with a dish is read with the dish's facts, one bit each.
+constexpr size_t PAIRING_BITS = 64;
+
 bool contains(const std::vector<std::string>& list, std::string_view id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
 // A drink goes with a dish that has one of the tags it pairs with.
 bool pairs_with(const std::vector<std::string>& drink_pairs, const std::vector<std::string>& tags) {
-    return std::any_of(drink_pairs.begin(), drink_pairs.end(),
-                       [&](const std::string& tag) { return contains(tags, tag); });
+    for (const std::string& tag : drink_pairs)
+        if (contains(tags, tag)) return true;
+    return false;
 }
 
 }  // namespace
@@ -160,8 +164,8 @@ Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::str
     f.doneness = DishData::is_doneness(dish_id);
     f.tags = DishData::tags(dish_id);
     f.components = DishData::components(dish_id);
-    for (const ServiceRules::Drink& drink : _rules.drinks)
-        f.drink_pairs.push_back(pairs_with(drink.pairs, f.tags) ? 1 : 0);
+    for (size_t i = 0; i < std::min<size_t>(_rules.drinks.size(), PAIRING_BITS); ++i)
+        if (pairs_with(_rules.drinks[i].pairs, f.tags)) f.drink_pairs |= uint64_t{1} << i;
     return f;
 }
 
@@ -405,9 +409,10 @@ void Bistro::_sell_drink(const DishFacts& dish) {
     ledger.add_cost(Ledger::Category::DRINKS_COST, drink.cost);
     money += drink.price - drink.cost;
     ++day_drinks;
-    // The facts were read with this menu, one mark per drink.
+    // The facts were read with this menu.
     const auto at = static_cast<size_t>(index);
-    const bool pairs = at < dish.drink_pairs.size() && dish.drink_pairs[at] != 0;
+    const bool pairs = at < PAIRING_BITS ? ((dish.drink_pairs >> at) & 1) != 0
+                                         : pairs_with(drink.pairs, dish.tags);
     if (pairs) {
         double bonus = rules.pairing_tip_bonus;
         ledger.add_income(Ledger::Category::TIPS, bonus);

@@ -189,23 +189,39 @@ TEST_F(BistroServe, DrinksFollowTheAttachChanceAndPairingsPayTheBonus) {
     EXPECT_DOUBLE_EQ(dry.ledger.income_of("drinks"), 0.0);
 }
 
-// Each drink of a longer menu pairs with the dishes of its own tags: the drink sold shows in the
-// drinks income, beer for 4 euros with the hearty burger, water for 2 with the light salad.
+// Each drink of the menu pairs with the dishes of its own tags, wherever it stands on a long
+// menu: the drink sold shows in the drinks income, beer for 4 euros with the hearty burger,
+// water for 2 with the light salad, and a plain drink for 1 with neither.
 TEST_F(BistroServe, EachDrinkOfTheMenuPairsWithTheDishesOfItsTags) {
-    put_drinks(Json::array({BEER, WATER}), 1.0);
-    Bistro venue;
-    venue.rng.reseed(7);
-    bool seen[2][2] = {};  // [hearty dish][beer]
-    for (int i = 0; i < 40; ++i) {
-        const bool hearty = i % 2 == 0;
-        const double drinks = venue.ledger.income_of("drinks");
-        const int pairings = venue.day_pairings;
-        venue.serve(*ready_ticket(venue, plain_guest(), hearty ? "burger" : "salad"));
-        const bool beer = venue.ledger.income_of("drinks") - drinks > 3.0;
-        EXPECT_EQ(venue.day_pairings - pairings, beer == hearty ? 1 : 0) << i;
-        seen[hearty][beer] = true;
+    const Json plain = {{"id", "plain"}, {"price", 1.0}, {"cost", 0.0}};
+    Json short_menu = Json::array({BEER, WATER});
+    Json long_menu = Json::array();  // beer and water on either side of the 64th place
+    for (int i = 0; i < 63; ++i) long_menu.push_back(plain);
+    long_menu.push_back(BEER);
+    long_menu.push_back(WATER);
+    struct Case {
+        const Json& menu;
+        int serves;
+    };
+    for (const Case& c : {Case{short_menu, 40}, Case{long_menu, 1000}}) {
+        SCOPED_TRACE(c.menu.size());
+        put_drinks(c.menu, 1.0);
+        Bistro venue;
+        venue.rng.reseed(7);
+        bool seen[2][2] = {};  // [hearty dish][beer], of beer and water sold
+        for (int i = 0; i < c.serves; ++i) {
+            const bool hearty = i % 2 == 0;
+            const double drinks = venue.ledger.income_of("drinks");
+            const int pairings = venue.day_pairings;
+            venue.serve(*ready_ticket(venue, plain_guest(), hearty ? "burger" : "salad"));
+            const double price = venue.ledger.income_of("drinks") - drinks;
+            const bool beer = price > 3.0;
+            const bool pairs = price > 1.5 && beer == hearty;
+            EXPECT_EQ(venue.day_pairings - pairings, pairs ? 1 : 0) << i;
+            if (price > 1.5) seen[hearty][beer] = true;
+        }
+        EXPECT_TRUE(seen[0][0] && seen[0][1] && seen[1][0] && seen[1][1]);
     }
-    EXPECT_TRUE(seen[0][0] && seen[0][1] && seen[1][0] && seen[1][1]);
 }
 
 TEST_F(BistroServe, TheBestWaiterRaisesTheTipsAndAnUnskilledOneChangesNothing) {
