@@ -381,6 +381,8 @@ private:
     const DishFacts& _facts_of(const ServeTicket& ticket);
     size_t _place_of(const DishFacts& facts) const;  // in `_dish_facts`, or NO_FACTS
     void _count_sale(const std::string& dish, size_t facts_at);
+    // Per place in `_dish_facts`: the line of its last sale in `day_dish_sales`.
+    std::vector<size_t> _sale_line;
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
     void _sell_drink(const DishFacts& dish);
 

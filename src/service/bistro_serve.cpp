@@ -185,11 +185,14 @@ void Bistro::_read_dish_facts() {
     for (const std::string& id : DishData::all_ids())
         _dish_facts.push_back(_read_facts(id, season_id));
     // The day's sales find their dishes' new places.
-    for (DishSale& sale : day_dish_sales) {
+    _sale_line.assign(_dish_facts.size(), NO_FACTS);
+    for (size_t line = 0; line < day_dish_sales.size(); ++line) {
+        DishSale& sale = day_dish_sales[line];
         auto it = std::find_if(_dish_facts.begin(), _dish_facts.end(),
                                [&](const DishFacts& f) { return f.id == sale.dish; });
         sale.facts_at =
             it != _dish_facts.end() ? static_cast<size_t>(it - _dish_facts.begin()) : NO_FACTS;
+        if (sale.facts_at != NO_FACTS) _sale_line[sale.facts_at] = line;
     }
 }
 
@@ -217,15 +220,26 @@ size_t Bistro::_place_of(const DishFacts& facts) const {
 }
 
 void Bistro::_count_sale(const std::string& dish, size_t facts_at) {
-    // The catalogue's ids are distinct, so the same place is the same dish; only a dish the
-    // catalogue did not hold is told by its text.
+    if (facts_at < _sale_line.size()) {
+        // Each sold dish's line is remembered by its place, and lines stay where they are
+        // until the day's sales are cleared; a remembered line that holds another place is
+        // one of an earlier day, so the dish is not sold yet today.
+        size_t& line = _sale_line[facts_at];
+        if (line < day_dish_sales.size() && day_dish_sales[line].facts_at == facts_at) {
+            ++day_dish_sales[line].portions;
+            return;
+        }
+        line = day_dish_sales.size();
+        day_dish_sales.emplace_back(dish, 1, facts_at);
+        return;
+    }
+    // A dish the catalogue did not hold is told by its text.
     for (DishSale& sale : day_dish_sales) {
-        if (sale.facts_at != facts_at) continue;
-        if (facts_at == NO_FACTS && sale.dish != dish) continue;
+        if (sale.facts_at != NO_FACTS || sale.dish != dish) continue;
         ++sale.portions;
         return;
     }
-    day_dish_sales.push_back({dish, 1, facts_at});
+    day_dish_sales.emplace_back(dish, 1, NO_FACTS);
 }
 
 void Bistro::_read_rules() {
