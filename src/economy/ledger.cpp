@@ -26,6 +26,7 @@ std::string_view Ledger::name(Category category) {
 
 void Ledger::Book::first(Category category, double amount) {
     const auto at = static_cast<size_t>(category);
+    if (at >= KNOWN) return;  // COUNT names no category, so nothing is booked to it
     booked |= 1u << at;
     amounts[at] = amount;  // as booked, so a first booking of -0.0 stays one
     lines.push_back({category, 0.0, {}});

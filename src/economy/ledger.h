@@ -81,7 +81,10 @@ private:
             amounts[at] += amount;
         }
         void first(Category category, double amount);  // the category's line, out of the way
-        double of(Category category) const { return amounts[static_cast<size_t>(category)]; }
+        double of(Category category) const {
+            const auto at = static_cast<size_t>(category);
+            return at < KNOWN ? amounts[at] : 0.0;
+        }
         void add(std::string_view category, double amount);
         double of(std::string_view category) const;
         double amount_of(const Line& line) const;
