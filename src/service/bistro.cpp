@@ -214,7 +214,7 @@ void Bistro::_deliver_order() {
         stock += pending_units;
         stock_quality = Suppliers::quality(pending_supplier);
         money -= cost;
-        ledger.add_cost("supplies", cost);
+        ledger.add_cost(Ledger::Category::SUPPLIES, cost);
         last_delivery = "delivered";
     }
     pending_supplier = "";
@@ -330,7 +330,7 @@ double Bistro::clean_up() {
     cleanliness = 1.0;
     pests = std::max(0.0, pests - hyg_pest_decay);
     money -= hyg_cleanup_cost;
-    ledger.add_cost("cleaning", hyg_cleanup_cost);
+    ledger.add_cost(Ledger::Category::CLEANING, hyg_cleanup_cost);
     return hyg_cleanup_cost;
 }
 

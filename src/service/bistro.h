@@ -115,9 +115,13 @@ public:
     double drinks_attach_chance = 0.45;
     int day_drinks = 0;
     int day_pairings = 0;
+    static constexpr size_t NO_FACTS = SIZE_MAX;
     struct DishSale {
         std::string dish;
         int64_t portions = 0;
+        // The dish's place among what the venue knows of its dishes, so a sale finds its line
+        // without comparing texts; NO_FACTS for a dish the catalogue did not hold.
+        size_t facts_at = NO_FACTS;
     };
     std::vector<DishSale> day_dish_sales;  // in order of the first sale
     bool use_convenience = false;
@@ -306,7 +310,7 @@ public:
         double health = 0.0;
     };
     DueFines _charge_due_fines();
-    double _charge_if_due(int& due_day, double& amount, const char* category,
+    double _charge_if_due(int& due_day, double& amount, Ledger::Category category,
                           double reputation_hit);
     void _accrue_overtime();
     Json _maybe_inspect();  // empty, or {"grade", "fine", "closed"}
@@ -321,7 +325,6 @@ public:
 
 private:
     RandomSource& _rng() { return _source != nullptr ? *_source : rng; }
-    void _sell_drink(const std::vector<std::string>& dish_tags);
     double _best_skill(const char* role) const;
     Json _snapshot(const DueFines& fines, double rent, double wages, double repairs, double loan,
                    double catering, double waste, int spoiled, double tax,
@@ -361,17 +364,30 @@ private:
         bool doneness = false;
         std::vector<std::string> tags;
         std::vector<std::string> components;
+        // Bit i: drink i of the rules' menu goes with the dish; a menu longer than the bits
+        // compares the tags of the drinks past them.
+        uint64_t drink_pairs = 0;
     };
     std::vector<DishFacts> _dish_facts;
     std::string _facts_season;  // the season they hold the food costs of
     DishFacts _stray_facts;     // of a dish the catalogue did not hold, read when asked
-    static DishFacts _read_facts(const std::string& dish_id, const std::string& season);
+    DishFacts _read_facts(const std::string& dish_id, const std::string& season) const;
     void _read_dish_facts();
-    void _follow_season();  // the food costs of `season_id`
+    // Picks the food costs of the season when it changed; a batch of serves asks once.
+    void _fresh_facts() {
+        if (season_id != _facts_season) _follow_season();
+    }
+    void _follow_season();
     const DishFacts& _facts_of(const std::string& dish_id);
-    // The same for a ticket's dish, found through its place on the menu when it still matches.
+    // The same for a ticket's dish, found through its place on the menu when it still matches;
+    // the facts must be fresh.
     const DishFacts& _facts_of(const ServeTicket& ticket);
+    size_t _place_of(const DishFacts& facts) const;  // in `_dish_facts`, or NO_FACTS
+    void _count_sale(const std::string& dish, size_t facts_at);
+    // Per place in `_dish_facts`: the line of its last sale in `day_dish_sales`.
+    std::vector<size_t> _sale_line;
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
+    void _sell_drink(const DishFacts& dish);
 
     // The settings of the rules every guest, every serve and every day's opening and closing
     // follow, read where the venue is made: a venue made before its data was changed keeps the

@@ -22,16 +22,16 @@ Json Bistro::close_day() {
     double wages = wages_total();
     double rent = effective_rent();
     double utilities = std::max(0.0, utilities_per_day);
-    ledger.add_cost("rent", rent);
-    ledger.add_cost("wages", wages);
-    if (utilities > 0.0) ledger.add_cost("utilities", utilities);
+    ledger.add_cost(Ledger::Category::RENT, rent);
+    ledger.add_cost(Ledger::Category::WAGES, wages);
+    if (utilities > 0.0) ledger.add_cost(Ledger::Category::UTILITIES, utilities);
     money -= rent + wages + utilities;
 
     // 3. Repairs of today's breakdowns.
     double repairs = 0.0;
     if (repair_due > 0.0) {
         repairs = repair_due;
-        ledger.add_cost("repairs", repairs);
+        ledger.add_cost(Ledger::Category::REPAIRS, repairs);
         money -= repairs;
     }
 
@@ -41,7 +41,7 @@ Json Bistro::close_day() {
         LoanDay day = Bank::repay(loan_outstanding, loan_payment, bank_daily_interest);
         instalment = day.payment;
         loan_outstanding = day.outstanding;
-        ledger.add_cost("loan", instalment);
+        ledger.add_cost(Ledger::Category::LOAN, instalment);
         money -= instalment;
     }
 
@@ -51,7 +51,7 @@ Json Bistro::close_day() {
         --catering_days_left;
         if (catering_days_left <= 0) {
             catering = Catering::fee(catering_booked);
-            ledger.add_income("catering", catering);
+            ledger.add_income(Ledger::Category::CATERING, catering);
             money += catering;
             _pop_sum += 1.0;
             _pop_count += 1;
@@ -66,7 +66,7 @@ Json Bistro::close_day() {
     if (spoiled > 0) {
         stock -= spoiled;
         waste = spoiled * disposal_cost;
-        ledger.add_cost("waste", waste);
+        ledger.add_cost(Ledger::Category::WASTE, waste);
         money -= waste;
     }
     if (stock > 0)
@@ -80,7 +80,7 @@ Json Bistro::close_day() {
     double tax = 0.0;
     if (day_number % std::max(1, tax_interval_days) == 0 && period_net > 0.0) {
         tax = period_net * tax_rate;
-        ledger.add_cost("tax", tax);
+        ledger.add_cost(Ledger::Category::TAX, tax);
         money -= tax;
         period_net = 0.0;
     }
@@ -124,7 +124,7 @@ Json Bistro::_snapshot(const DueFines& fines, double rent, double wages, double 
     };
     add("day", day_number);
     add("revenue", ledger.income_total());
-    add("food_cost", ledger.cost_of("food_cost"));
+    add("food_cost", ledger.cost_of(Ledger::Category::FOOD_COST));
     add("rent", rent);
     add("wages", wages);
     add("utilities", std::max(0.0, utilities_per_day));  // as charged in step 2
@@ -132,8 +132,8 @@ Json Bistro::_snapshot(const DueFines& fines, double rent, double wages, double 
     add("loan_outstanding", loan_outstanding);
     add("tax", tax);
     add("catering", catering);
-    add("drinks", ledger.income_of("drinks"));
-    add("drinks_cost", ledger.cost_of("drinks_cost"));
+    add("drinks", ledger.income_of(Ledger::Category::DRINKS));
+    add("drinks_cost", ledger.cost_of(Ledger::Category::DRINKS_COST));
     add("drinks_sold", day_drinks);
     add("pairings", day_pairings);
     add("top_seller", top);
@@ -145,7 +145,7 @@ Json Bistro::_snapshot(const DueFines& fines, double rent, double wages, double 
     add("spoiled", spoiled);
     // The count stays until the next real opening; a day the inspector closed kept none.
     add("deposits", closed_today ? 0 : day_deposits);
-    add("deposit_income", ledger.income_of("deposit"));
+    add("deposit_income", ledger.income_of(Ledger::Category::DEPOSIT));
     add("critics", day_critics);
     add("critic_stars", last_critic_stars);
     add("net", ledger.net());
@@ -162,7 +162,7 @@ Json Bistro::_snapshot(const DueFines& fines, double rent, double wages, double 
     add("status", day_status());
     add("fine", fines.overtime);
     add("fine_due_day", pending_fine_day);
-    add("cleaning", ledger.cost_of("cleaning"));
+    add("cleaning", ledger.cost_of(Ledger::Category::CLEANING));
     add("cleanliness", cleanliness);
     add("pests", pests);
     add("health_fine", fines.health);
@@ -184,7 +184,7 @@ Json Bistro::_snapshot(const DueFines& fines, double rent, double wages, double 
                                                         _rules.competitors));
     add("event", event_key);
     add("dish_of_day", dish_of_day);
-    add("supplies", ledger.cost_of("supplies"));
+    add("supplies", ledger.cost_of(Ledger::Category::SUPPLIES));
     add("delivery", last_delivery);
     add("stock", stock);
     add("stockouts", stockouts_today);

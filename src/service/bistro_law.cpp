@@ -15,7 +15,7 @@ void Bistro::_rep_hit(double amount) {
 }
 
 // A pending fine whose day has come is booked, paid and hits reputation; the amount charged.
-double Bistro::_charge_if_due(int& due_day, double& amount, const char* category,
+double Bistro::_charge_if_due(int& due_day, double& amount, Ledger::Category category,
                               double reputation_hit) {
     if (due_day <= 0 || day_number < due_day) return 0.0;
     double charged = amount;
@@ -29,10 +29,10 @@ double Bistro::_charge_if_due(int& due_day, double& amount, const char* category
 
 Bistro::DueFines Bistro::_charge_due_fines() {
     DueFines fines;
-    fines.overtime =
-        _charge_if_due(pending_fine_day, pending_fine_amount, "fine", ot_reputation_hit);
-    fines.health =
-        _charge_if_due(health_pending_day, health_pending_amount, "health_fine", hp_reputation_hit);
+    fines.overtime = _charge_if_due(pending_fine_day, pending_fine_amount, Ledger::Category::FINE,
+                                    ot_reputation_hit);
+    fines.health = _charge_if_due(health_pending_day, health_pending_amount,
+                                  Ledger::Category::HEALTH_FINE, hp_reputation_hit);
     return fines;
 }
 
@@ -64,7 +64,7 @@ Bistro::Inspection Bistro::_inspect_if_due() {
         _rep_hit(insp_yellow_rep);
         return {"yellow", 0.0, false};
     }
-    ledger.add_cost("inspection_fine", insp_red_fine);
+    ledger.add_cost(Ledger::Category::INSPECTION_FINE, insp_red_fine);
     money -= insp_red_fine;
     _rep_hit(insp_red_rep);
     bool closed = score < insp_closure;

@@ -56,7 +56,7 @@ int Bistro::open_day() {
         if (_rng().uniform() < no_show) {
             ++no_shows_today;
             if (require_deposit) {
-                ledger.add_income("deposit", res_deposit);
+                ledger.add_income(Ledger::Category::DEPOSIT, res_deposit);
                 money += res_deposit;
                 ++day_deposits;
             }

@@ -22,8 +22,18 @@ namespace {
 // Rated ingredient quality of a dish served while the store is empty.
 constexpr double STOCKOUT_QUALITY = 0.35;
 
+// Drinks whose pairing with a dish is read with the dish's facts, one bit each.
+constexpr size_t PAIRING_BITS = 64;
+
 bool contains(const std::vector<std::string>& list, std::string_view id) {
     return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// A drink goes with a dish that has one of the tags it pairs with.
+bool pairs_with(const std::vector<std::string>& drink_pairs, const std::vector<std::string>& tags) {
+    for (const std::string& tag : drink_pairs)
+        if (contains(tags, tag)) return true;
+    return false;
 }
 
 }  // namespace
@@ -139,7 +149,7 @@ std::vector<std::string> Bistro::learn_recipes() {
     return learned;
 }
 
-Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::string& season) {
+Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::string& season) const {
     DishFacts f;
     f.id = dish_id;
     f.base_price = DishData::base_price(dish_id);
@@ -148,6 +158,8 @@ Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::str
     f.doneness = DishData::is_doneness(dish_id);
     f.tags = DishData::tags(dish_id);
     f.components = DishData::components(dish_id);
+    for (size_t i = 0; i < std::min<size_t>(_rules.drinks.size(), PAIRING_BITS); ++i)
+        if (pairs_with(_rules.drinks[i].pairs, f.tags)) f.drink_pairs |= uint64_t{1} << i;
     return f;
 }
 
@@ -165,6 +177,7 @@ void Bistro::_read_dish_facts() {
         _dish_facts.push_back(std::move(f));
     }
     _facts_season = season_id;
+    _sale_line.assign(_dish_facts.size(), NO_FACTS);
 }
 
 void Bistro::_follow_season() {
@@ -189,13 +202,41 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
 }
 
 const Bistro::DishFacts& Bistro::_facts_of(const ServeTicket& ticket) {
-    if (season_id != _facts_season) _follow_season();
     const std::vector<size_t>& facts_at = _menu_cache.facts_at;
     if (ticket.chosen_at >= 0 && static_cast<size_t>(ticket.chosen_at) < facts_at.size()) {
         const size_t at = facts_at[static_cast<size_t>(ticket.chosen_at)];
         if (at < _dish_facts.size() && _dish_facts[at].id == ticket.dish_id) return _dish_facts[at];
     }
     return _facts_of(ticket.dish_id);
+}
+
+size_t Bistro::_place_of(const DishFacts& facts) const {
+    // The facts of a dish are either the catalogue's or the stray dish's.
+    if (&facts == &_stray_facts) return NO_FACTS;
+    return static_cast<size_t>(&facts - _dish_facts.data());
+}
+
+void Bistro::_count_sale(const std::string& dish, size_t facts_at) {
+    if (facts_at < _sale_line.size()) {
+        // Each sold dish's line is remembered by its place, and lines stay where they are
+        // until the day's sales are cleared; a remembered line that holds another place is
+        // one of an earlier day, so the dish is not sold yet today.
+        size_t& line = _sale_line[facts_at];
+        if (line < day_dish_sales.size() && day_dish_sales[line].facts_at == facts_at) {
+            ++day_dish_sales[line].portions;
+            return;
+        }
+        line = day_dish_sales.size();
+        day_dish_sales.emplace_back(dish, 1, facts_at);
+        return;
+    }
+    // A dish the catalogue did not hold is told by its text.
+    for (DishSale& sale : day_dish_sales) {
+        if (sale.facts_at != NO_FACTS || sale.dish != dish) continue;
+        ++sale.portions;
+        return;
+    }
+    day_dish_sales.emplace_back(dish, 1, NO_FACTS);
 }
 
 void Bistro::_read_rules() {
@@ -245,6 +286,7 @@ Bistro::Standing Bistro::_standing() const {
 
 double Bistro::serve(ServeTicket& ticket) {
     bool paid = false;
+    _fresh_facts();
     const double amount = _serve(ticket, _standing(), paid);
     // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
     if (paid) {
@@ -257,6 +299,7 @@ double Bistro::serve(ServeTicket& ticket) {
 
 void Bistro::serve_all(std::span<ServeTicket* const> batch) {
     bool any_paid = false;
+    _fresh_facts();
     const Standing standing = _standing();
     for (ServeTicket* ticket : batch) {
         bool paid = false;
@@ -276,7 +319,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
     if (ready && has_terrace && _rng().uniform() < seagull_chance) {
         double loss = _food_cost_of(_facts_of(ticket));
-        ledger.add_cost("food_cost", loss);
+        ledger.add_cost(Ledger::Category::FOOD_COST, loss);
         money -= loss;
         if (stock > 0) --stock;
         ++day_seagulls;
@@ -295,23 +338,18 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
 
     // 4. Sale.
     double food_cost = _food_cost_of(facts);
-    ledger.add_income("sales", price);
-    ledger.add_income("tips", amount - price);
-    ledger.add_cost("food_cost", food_cost);
+    ledger.add_income(Ledger::Category::SALES, price);
+    ledger.add_income(Ledger::Category::TIPS, amount - price);
+    ledger.add_cost(Ledger::Category::FOOD_COST, food_cost);
     money += amount - food_cost;
     ++served;
-    auto sold = std::find_if(day_dish_sales.begin(), day_dish_sales.end(),
-                             [&](const DishSale& d) { return d.dish == dish; });
-    if (sold == day_dish_sales.end())
-        day_dish_sales.push_back({dish, 1});
-    else
-        ++sold->portions;
+    _count_sale(dish, _place_of(facts));
     static const Guest nobody;
     const Guest& guest = ticket.guest ? *ticket.guest : nobody;
     if (guest.is_regular) ++day_regulars;
 
     // 5. Drink.
-    if (_rng().uniform() < drinks_attach_chance) _sell_drink(facts.tags);
+    if (_rng().uniform() < drinks_attach_chance) _sell_drink(facts);
 
     // 6. Stock.
     double quality = STOCKOUT_QUALITY;
@@ -378,20 +416,22 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
 }
 
 // The drink drawn as Drinks::random draws it, from the menu read with the venue's rules.
-void Bistro::_sell_drink(const std::vector<std::string>& dish_tags) {
+void Bistro::_sell_drink(const DishFacts& dish) {
     const ServiceRules& rules = _rules;
     if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
     auto index = _rng().int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
     const ServiceRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];
-    ledger.add_income("drinks", drink.price);
-    ledger.add_cost("drinks_cost", drink.cost);
+    ledger.add_income(Ledger::Category::DRINKS, drink.price);
+    ledger.add_cost(Ledger::Category::DRINKS_COST, drink.cost);
     money += drink.price - drink.cost;
     ++day_drinks;
-    bool pairs = std::any_of(drink.pairs.begin(), drink.pairs.end(),
-                             [&](const std::string& tag) { return contains(dish_tags, tag); });
+    // The facts were read with this menu.
+    const auto at = static_cast<size_t>(index);
+    const bool pairs = at < PAIRING_BITS ? ((dish.drink_pairs >> at) & 1) != 0
+                                         : pairs_with(drink.pairs, dish.tags);
     if (pairs) {
         double bonus = rules.pairing_tip_bonus;
-        ledger.add_income("tips", bonus);
+        ledger.add_income(Ledger::Category::TIPS, bonus);
         money += bonus;
         ++day_pairings;
     }

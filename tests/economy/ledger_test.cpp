@@ -48,5 +48,29 @@ TEST(Ledger, BooksAfterAResetKeepTheNewDaysOrder) {
     EXPECT_DOUBLE_EQ(ledger.cost_of("rent"), 60.0);
 }
 
+// The venue books its categories by slot and others by name; both kinds keep one order of
+// first booking, a known name read or booked as text is its slot, and the totals sum in order.
+TEST(Ledger, KnownAndNamedCategoriesShareOneBook) {
+    Ledger ledger;
+    ledger.add_cost("stock", 2.0);
+    ledger.add_cost(Ledger::Category::RENT, 60.0);
+    ledger.add_cost("rent", 0.5);
+    ledger.add_cost("stock", 1.0);
+    ledger.add_cost(Ledger::Category::FOOD_COST, 0.25);
+    ledger.add_cost("renting", 3.0);
+    ledger.add_income("food", 7.0);
+    ledger.add_income(Ledger::Category::SALES, 9.0);
+
+    EXPECT_EQ(ledger.cost().dump(), R"({"stock":3.0,"rent":60.5,"food_cost":0.25,"renting":3.0})");
+    EXPECT_EQ(ledger.income().dump(), R"({"food":7.0,"sales":9.0})");
+    EXPECT_DOUBLE_EQ(ledger.cost_of(Ledger::Category::RENT), 60.5);
+    EXPECT_DOUBLE_EQ(ledger.cost_of("food_cost"), 0.25);
+    EXPECT_DOUBLE_EQ(ledger.cost_of("stock"), 3.0);
+    EXPECT_DOUBLE_EQ(ledger.cost_of(Ledger::Category::WAGES), 0.0);
+    EXPECT_DOUBLE_EQ(ledger.income_of("sales"), 9.0);
+    EXPECT_DOUBLE_EQ(ledger.cost_total(), 3.0 + 60.5 + 0.25 + 3.0);
+    EXPECT_DOUBLE_EQ(ledger.net(), 16.0 - 66.75);
+}
+
 }  // namespace
 }  // namespace isle

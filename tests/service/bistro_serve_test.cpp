@@ -189,6 +189,41 @@ TEST_F(BistroServe, DrinksFollowTheAttachChanceAndPairingsPayTheBonus) {
     EXPECT_DOUBLE_EQ(dry.ledger.income_of("drinks"), 0.0);
 }
 
+// Each drink of the menu pairs with the dishes of its own tags, wherever it stands on a long
+// menu: the drink sold shows in the drinks income, beer for 4 euros with the hearty burger,
+// water for 2 with the light salad, and a plain drink for 1 with neither.
+TEST_F(BistroServe, EachDrinkOfTheMenuPairsWithTheDishesOfItsTags) {
+    const Json plain = {{"id", "plain"}, {"price", 1.0}, {"cost", 0.0}};
+    Json short_menu = Json::array({BEER, WATER});
+    Json long_menu = Json::array();  // beer and water on either side of the 64th place
+    for (int i = 0; i < 63; ++i) long_menu.push_back(plain);
+    long_menu.push_back(BEER);
+    long_menu.push_back(WATER);
+    struct Case {
+        const Json& menu;
+        int serves;
+    };
+    for (const Case& c : {Case{short_menu, 40}, Case{long_menu, 1000}}) {
+        SCOPED_TRACE(c.menu.size());
+        put_drinks(c.menu, 1.0);
+        Bistro venue;
+        venue.rng.reseed(7);
+        bool seen[2][2] = {};  // [hearty dish][beer], of beer and water sold
+        for (int i = 0; i < c.serves; ++i) {
+            const bool hearty = i % 2 == 0;
+            const double drinks = venue.ledger.income_of("drinks");
+            const int pairings = venue.day_pairings;
+            venue.serve(*ready_ticket(venue, plain_guest(), hearty ? "burger" : "salad"));
+            const double price = venue.ledger.income_of("drinks") - drinks;
+            const bool beer = price > 3.0;
+            const bool pairs = price > 1.5 && beer == hearty;
+            EXPECT_EQ(venue.day_pairings - pairings, pairs ? 1 : 0) << i;
+            if (price > 1.5) seen[hearty][beer] = true;
+        }
+        EXPECT_TRUE(seen[0][0] && seen[0][1] && seen[1][0] && seen[1][1]);
+    }
+}
+
 TEST_F(BistroServe, TheBestWaiterRaisesTheTipsAndAnUnskilledOneChangesNothing) {
     auto amount_with = [](std::shared_ptr<Staff> roster) {
         Bistro venue;
@@ -636,6 +671,25 @@ TEST_F(BistroServe, TheTopSellerHasTheMostSalesAndTiesGoToTheFirstSold) {
     EXPECT_EQ(venue.top_seller_id(), "salad");
     venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
     EXPECT_EQ(venue.top_seller_id(), "burger");
+}
+
+// A sale finds its dish's line by the dish's place in what the venue read of the catalogue; a
+// change of season in the middle of the day keeps one line per dish, and a dish the venue did
+// not read (here one added to the catalogue later, sorted before the others) counts by its name.
+TEST_F(BistroServe, EachDishKeepsOneSalesLineThroughANewReadingOfTheCatalogue) {
+    Bistro venue;
+    for (const char* dish : {"salad", "burger", "stew", "salad", "pie"})
+        venue.serve(*ready_ticket(venue, plain_guest(), dish));
+    put("dishes", {{"apple", {{"price", 3.0}}},
+                   {"burger", {{"price", 10.0}}},
+                   {"salad", {{"price", 6.0}}},
+                   {"stew", {{"price", 8.0}}}});
+    venue.set_season("summer");  // other food costs, the same places
+    for (const char* dish : {"apple", "burger", "salad", "stew", "pie"})
+        venue.serve(*ready_ticket(venue, plain_guest(), dish));
+    EXPECT_EQ(venue.dish_sales_record(),
+              Json({{"salad", 3}, {"burger", 2}, {"stew", 2}, {"pie", 2}, {"apple", 1}}));
+    EXPECT_EQ(venue.top_seller_id(), "salad");
 }
 
 // The venue keeps what it read of the catalogue from day to day; a replaced catalogue is read
