@@ -169,8 +169,8 @@ TEST_F(VenueState, EveryCarriedFieldLivesThroughDaysASaveAndALoad) {
 
     // The first close charges the due fine, holds the banquet, counts the overtime night that
     // brings a new fine, grows the pests and repays most of the loan.
-    venue.rng.reseed(7);
-    RandomSource guests(7);
+    venue.rng.reseed(2);
+    RandomSource guests(2);
     Json first = play_day(venue, g, saves, guests);
     EXPECT_DOUBLE_EQ(first["fine"].get<double>(), 111.0);
     EXPECT_GT(first["catering"].get<double>(), 0.0);

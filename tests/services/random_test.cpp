@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "services/random_source.h"
 #include "services/weighted_pick.h"
 #include "support/scripted_random.h"
@@ -27,6 +31,32 @@ TEST(RandomSource, SameSeedSameSequenceAndRangesHold) {
     a.reseed(7);
     b.reseed(7);
     EXPECT_EQ(a.next_u32(), b.next_u32());
+}
+
+// Every value of a span comes up about equally often, both ends included, for small spans, for
+// spans across zero and for the whole 64-bit range; nearby seeds start different streams.
+TEST(RandomSource, IntegerDrawsCoverTheirSpanEvenly) {
+    RandomSource rng(3);
+    for (auto [a, b] : {std::pair<int64_t, int64_t>{0, 2}, {-3, 1}, {1000000, 1000006}}) {
+        const auto span = static_cast<size_t>(b - a + 1);
+        std::vector<int> counts(span, 0);
+        const int draws = 7000 * static_cast<int>(span);
+        for (int i = 0; i < draws; ++i) {
+            int64_t n = rng.int_range(a, b);
+            ASSERT_GE(n, a);
+            ASSERT_LE(n, b);
+            ++counts[static_cast<size_t>(n - a)];
+        }
+        for (int c : counts) EXPECT_NEAR(c, 7000, 400) << a << ".." << b;
+    }
+    bool negative = false, positive = false;
+    for (int i = 0; i < 64; ++i) {
+        int64_t n = rng.int_range(INT64_MIN, INT64_MAX);
+        negative = negative || n < 0;
+        positive = positive || n > 0;
+    }
+    EXPECT_TRUE(negative && positive);
+    EXPECT_NE(RandomSource(1).next_u32(), RandomSource(2).next_u32());
 }
 
 struct PickCase {
