@@ -227,7 +227,7 @@ void Bistro::_count_sale(const std::string& dish, size_t facts_at) {
             return;
         }
         line = day_dish_sales.size();
-        day_dish_sales.emplace_back(dish, 1, facts_at);
+        day_dish_sales.push_back({dish, 1, facts_at});
         return;
     }
     // A dish the catalogue did not hold is told by its text.
@@ -236,7 +236,7 @@ void Bistro::_count_sale(const std::string& dish, size_t facts_at) {
         ++sale.portions;
         return;
     }
-    day_dish_sales.emplace_back(dish, 1, NO_FACTS);
+    day_dish_sales.push_back({dish, 1, NO_FACTS});
 }
 
 void Bistro::_read_rules() {
