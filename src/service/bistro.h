@@ -303,8 +303,7 @@ public:
     void _deliver_order();  // the supplier delivery of an opening
     double _poison_chance() const;
     void _record_poisoning();
-    Json _apply_due_fines();  // {"overtime", "health"}: the fines charged now
-    // The same as plain numbers, for the closing that only reads them.
+    // The fines charged now.
     struct DueFines {
         double overtime = 0.0;
         double health = 0.0;
@@ -313,8 +312,7 @@ public:
     double _charge_if_due(int& due_day, double& amount, Ledger::Category category,
                           double reputation_hit);
     void _accrue_overtime();
-    Json _maybe_inspect();  // empty, or {"grade", "fine", "closed"}
-    // The same as a plain record; the grade is "" on a day without an inspection.
+    // The inspection if it is due; the grade is "" on a day without one.
     struct Inspection {
         const char* grade = "";
         double fine = 0.0;

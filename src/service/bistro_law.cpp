@@ -36,11 +36,6 @@ Bistro::DueFines Bistro::_charge_due_fines() {
     return fines;
 }
 
-Json Bistro::_apply_due_fines() {
-    const DueFines fines = _charge_due_fines();
-    return Json{{"overtime", fines.overtime}, {"health", fines.health}};
-}
-
 void Bistro::_accrue_overtime() {
     if (!staff) return;
     bool overworked = std::any_of(staff->roster.begin(), staff->roster.end(), [&](const auto& e) {
@@ -70,13 +65,6 @@ Bistro::Inspection Bistro::_inspect_if_due() {
     bool closed = score < insp_closure;
     if (closed) closed_next_day = true;
     return {"red", insp_red_fine, closed};
-}
-
-Json Bistro::_maybe_inspect() {
-    const Inspection inspection = _inspect_if_due();
-    if (*inspection.grade == '\0') return Json::object();
-    return Json{
-        {"grade", inspection.grade}, {"fine", inspection.fine}, {"closed", inspection.closed}};
 }
 
 }  // namespace isle

@@ -245,6 +245,22 @@ protected:
         return nullptr;
     }
 
+    // Lets one patient guest in and serves them through their card: seat, order, cook, serve.
+    std::shared_ptr<ServeTicket> serve_a_guest(BistroView* view) {
+        clear_guests(view);
+        auto ticket = view->bistro().add_guest(patient_guest());
+        view->process(0.0);
+        GuestCard* card = card_of(view, ticket);
+        if (card == nullptr) {
+            ADD_FAILURE() << "no card for the guest";
+            return ticket;
+        }
+        card->action_button()->click();
+        cook_until_ready(view, card);
+        card->action_button()->click();
+        return ticket;
+    }
+
     // Orders and cooks a seated guest's dish until it is ready.
     void cook_until_ready(BistroView* view, GuestCard* card) {
         card->action_button()->click();  // order
@@ -396,14 +412,7 @@ TEST_F(ServiceScreenTest, OpeningAndClosingKeepTheGameInStepWithTheVenue) {
     EXPECT_EQ(SaveManager::global().load_data()["pending_units"], 0);
 
     // Serve one guest so the day has something to carry.
-    clear_guests(view);
-    auto ticket = b.add_guest(patient_guest());
-    view->process(0.0);
-    GuestCard* card = card_of(view, ticket);
-    ASSERT_NE(card, nullptr);
-    card->action_button()->click();
-    cook_until_ready(view, card);
-    card->action_button()->click();
+    auto ticket = serve_a_guest(view);
     ASSERT_EQ(ticket->phase, Phase::PAID);
     b.clean_up();
 
@@ -903,14 +912,7 @@ TEST_F(ServiceScreenTest, LeavingAfterServingAGuestOfADayNotYetOpenedAsksToo) {
     BistroView* view = enter();
     Bistro& b = view->bistro();
     ASSERT_FALSE(view->day_open());
-    clear_guests(view);
-    auto ticket = b.add_guest(patient_guest());
-    view->process(0.0);
-    GuestCard* card = card_of(view, ticket);
-    ASSERT_NE(card, nullptr);
-    card->action_button()->click();
-    cook_until_ready(view, card);
-    card->action_button()->click();
+    auto ticket = serve_a_guest(view);
     ASSERT_EQ(ticket->phase, Phase::PAID);
     const double takings = b.ledger.income_total();
     ASSERT_GT(takings, 0.0);

@@ -57,9 +57,9 @@ TEST_F(BistroLaw, PendingFinesAreChargedFromTheirDayOn) {
         venue.health_pending_day = c.health_due;
         venue.health_pending_amount = c.health_due ? 500.0 : 0.0;
 
-        Json fines = venue._apply_due_fines();
-        EXPECT_DOUBLE_EQ(fines["overtime"].get<double>(), c.overtime) << c.day;
-        EXPECT_DOUBLE_EQ(fines["health"].get<double>(), c.health) << c.day;
+        const Bistro::DueFines fines = venue._charge_due_fines();
+        EXPECT_DOUBLE_EQ(fines.overtime, c.overtime) << c.day;
+        EXPECT_DOUBLE_EQ(fines.health, c.health) << c.day;
         EXPECT_DOUBLE_EQ(venue.money, 1000.0 - c.overtime - c.health) << c.day;
         EXPECT_DOUBLE_EQ(venue.ledger.cost_of("fine"), c.overtime) << c.day;
         EXPECT_DOUBLE_EQ(venue.ledger.cost_of("health_fine"), c.health) << c.day;
@@ -198,10 +198,10 @@ TEST_F(BistroLaw, TheInspectorGradesByHygieneQuality) {
         venue.day_number = 6;
         venue.cleanliness = c.cleanliness;
         venue.pests = c.pests;
-        Json record = venue._maybe_inspect();
-        EXPECT_EQ(record["grade"], c.grade) << c.cleanliness;
-        EXPECT_DOUBLE_EQ(record["fine"].get<double>(), c.fine) << c.cleanliness;
-        EXPECT_EQ(record["closed"], c.closed) << c.cleanliness;
+        const Bistro::Inspection record = venue._inspect_if_due();
+        EXPECT_STREQ(record.grade, c.grade) << c.cleanliness;
+        EXPECT_DOUBLE_EQ(record.fine, c.fine) << c.cleanliness;
+        EXPECT_EQ(record.closed, c.closed) << c.cleanliness;
         EXPECT_EQ(venue.closed_next_day, c.closed) << c.cleanliness;
         EXPECT_DOUBLE_EQ(venue.money, 1000.0 - c.fine) << c.cleanliness;
         EXPECT_DOUBLE_EQ(venue.ledger.cost_of("inspection_fine"), c.fine) << c.cleanliness;
@@ -211,7 +211,7 @@ TEST_F(BistroLaw, TheInspectorGradesByHygieneQuality) {
 
     Bistro early;
     early.day_number = 5;
-    EXPECT_TRUE(early._maybe_inspect().empty());
+    EXPECT_STREQ(early._inspect_if_due().grade, "");
     EXPECT_EQ(early.next_inspection_day, 6);
 }
 
