@@ -548,7 +548,7 @@ void PartnerService::_refresh_guests(const Json& snapshot) {
     static const Json no_guests = Json::array();
     const Json* guests = member(snapshot, "guests");
     const Json& list = guests != nullptr && guests->is_array() ? *guests : no_guests;
-    const std::vector<std::string> dishes = DishData::all_ids();
+    const Json& dishes = DishData::config();  // a dish from the wire is shown only if known
     size_t shown = 0;
     for (const Json& guest : list) {
         if (shown >= _cards.size()) break;
@@ -563,7 +563,7 @@ void PartnerService::_refresh_guests(const Json& snapshot) {
             QString::fromStdString(std::string(text_of(guest, "name", ""))).left(GUEST_NAME_CHARS);
         card.name->setText(name);
         const std::string dish(text_of(guest, "dish", ""));
-        if (std::find(dishes.begin(), dishes.end(), dish) != dishes.end()) {
+        if (dishes.contains(dish)) {
             card.dish->setText(
                 ui_text("bistro.order_line", {{"dish", I18n::global().t(DishData::name_key(dish))},
                                               {"price", money_text(DishData::price(dish))}}));

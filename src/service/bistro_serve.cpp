@@ -194,7 +194,7 @@ void Bistro::_follow_season() {
 }
 
 const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
-    if (season_id != _facts_season) _follow_season();
+    _fresh_facts();
     for (const auto& f : _dish_facts)
         if (f.id == dish_id) return f;
     _stray_facts = _read_facts(dish_id, season_id);

@@ -1,6 +1,7 @@
 #pragma once
 // The one source of randomness every rule draws from; tests subclass it to script draws.
 
+#include <bit>
 #include <cstdint>
 
 namespace isle {
@@ -49,17 +50,16 @@ private:
     // A small, fast generator of 256 bits of state (xoshiro256++): a day draws a thousand
     // numbers, and a bigger generator's refills were a tenth of the headless day.
     uint64_t _next() {
-        const uint64_t result = _rotl(_s[0] + _s[3], 23) + _s[0];
+        const uint64_t result = std::rotl(_s[0] + _s[3], 23) + _s[0];
         const uint64_t t = _s[1] << 17;
         _s[2] ^= _s[0];
         _s[3] ^= _s[1];
         _s[1] ^= _s[2];
         _s[0] ^= _s[3];
         _s[2] ^= t;
-        _s[3] = _rotl(_s[3], 45);
+        _s[3] = std::rotl(_s[3], 45);
         return result;
     }
-    static uint64_t _rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
     // 53 random bits give every double in [0, 1) on an even grid.
     double _unit() { return static_cast<double>(_next() >> 11) * 0x1.0p-53; }
