@@ -966,9 +966,9 @@ bool BistroView::_day_at_stake() const {
 
 void BistroView::_ask_leave() {
     // Leaving would throw the open day away: it is closed as the Close button closes it, and
-    // the report comes before the hub.
-    Question::ask(this, ui_text("bistro.ask_leave"), ui_text("bistro.close_and_leave"),
-                  ui_text("common.cancel"), [this] {
+    // the report comes before the hub. A day not yet opened but already under way says so.
+    Question::ask(this, ui_text(_day_open ? "bistro.ask_leave" : "bistro.ask_leave_begun"),
+                  ui_text("bistro.close_and_leave"), ui_text("common.cancel"), [this] {
                       _leave_after_report = true;
                       close_day();
                   });

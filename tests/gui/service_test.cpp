@@ -65,7 +65,7 @@ constexpr const char* EN = R"json({
   "bistro.season": "{s}, {n} expected",
   "card.paid": "paid {amount} tip {tip} stars {stars}", "card.paid_no_review": "paid {amount} tip {tip}",
   "card.left_door": "left at the door", "card.left_price": "left over the prices",
-  "bistro.ask_leave": "leave?", "bistro.close_and_leave": "close and leave", "common.cancel": "cancel",
+  "bistro.ask_leave": "leave?", "bistro.ask_leave_begun": "begun, leave?", "bistro.close_and_leave": "close and leave", "common.cancel": "cancel",
   "bistro.ask_start_over": "start over {name} day {day}?",
   "bistro.stats": "served {s} left {l} queue {q} seated {u}/{cap}",
   "bistro.pnl": "in {rev} out {cost} profit {profit}",
@@ -920,6 +920,7 @@ TEST_F(ServiceScreenTest, LeavingAfterServingAGuestOfADayNotYetOpenedAsksToo) {
     view->findChild<QPushButton*>("BtnBack")->click();
     Question* question = Question::open_over(view);
     ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(), "begun, leave?");  // not "still open": it never was opened
     test::click(question->yes_button());
     EXPECT_TRUE(view->report()->isVisible());
     const Json saved = SaveManager::global().load_data();
