@@ -893,8 +893,12 @@ void BistroView::_card_action(GuestCard* card) {
 }
 
 void BistroView::open_day() {
+    // One opening a day: a second would queue the day's bookings and walk-ins again and roll
+    // its weather, delivery and rivals anew.
+    if (_day_open) return;
     _bistro.open_day();
     _day_open = true;
+    _btn_open->setEnabled(false);
     _expected_today = _bistro.expected_guests_today();
     Audio::global().play(_bistro.last_delivery.rfind("failed", 0) == 0 ? "error" : "confirm");
     copy_back_after_open(_bistro, GameState::global());
@@ -942,6 +946,7 @@ void BistroView::close_day() {
     _sync_cards();
     _clear_outcomes();
     _day_open = false;
+    _btn_open->setEnabled(true);
 
     _show_report(true);
     Juice::fade_in(_report, REPORT_FADE);

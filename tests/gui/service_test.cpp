@@ -883,6 +883,22 @@ TEST_F(ServiceScreenTest, AGuestWhoGivesUpAtTheDoorSaysSoOnTheCard) {
     EXPECT_FALSE(view->wants_frames());
 }
 
+TEST_F(ServiceScreenTest, ADayOpensOnceUntilItIsClosed) {
+    BistroView* view = enter();
+    Bistro& b = view->bistro();
+    clear_guests(view);
+    auto* open = view->findChild<QPushButton*>("BtnOpen");
+    open->click();
+    const size_t queued = b.tickets.size();
+    const double money = b.money;
+    EXPECT_FALSE(open->isEnabled());
+    view->open_day();  // pressed again some other way: nothing is queued or rolled twice
+    EXPECT_EQ(b.tickets.size(), queued);
+    EXPECT_DOUBLE_EQ(b.money, money);
+    view->close_day();
+    EXPECT_TRUE(open->isEnabled());
+}
+
 TEST_F(ServiceScreenTest, LeavingWithTheDayOpenAsksAndClosesTheDayFirst) {
     BistroView* view = enter();
     view->findChild<QPushButton*>("BtnOpen")->click();
