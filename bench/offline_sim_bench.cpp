@@ -60,7 +60,8 @@ std::unique_ptr<isle::Bistro> summer_venue(uint64_t seed, int seats) {
 struct Load {
     int seats = 10;
     int stock = 80;
-    int at_door = 0;  // guests already queued when the day opens
+    int at_door = 0;       // guests already queued when the day opens
+    bool as_json = false;  // the day's record turned into JSON, as the runner's --json prints it
 };
 
 void load_data() {
@@ -88,10 +89,15 @@ void run_days(benchmark::State& state, const Load& load) {
         venue->stock_quality = 0.85;
         for (auto& e : venue->staff->roster) e.fatigue = 0.0;
         for (int i = 0; i < load.at_door; ++i) venue->add_guest();
-        isle::Json s = isle::OfflineSim::run_day(*venue, venue->rng);
-        guests += s["served"].get<int64_t>() + s["left"].get<int64_t>();
-        benchmark::DoNotOptimize(s);
-        s = isle::Json();
+        {
+            const isle::DaySnapshot s = isle::OfflineSim::run_day(*venue, venue->rng);
+            guests += s.served + s.left;
+            if (load.as_json) {
+                isle::Json record = s.to_json();
+                benchmark::DoNotOptimize(record);
+            }
+            benchmark::DoNotOptimize(s);
+        }
         allocations += g_allocations - before;
     }
     const auto days = static_cast<double>(state.iterations());
@@ -112,6 +118,15 @@ void BM_OfflineSimBusySummerDay(benchmark::State& state) {
     run_days(state, Load{});
 }
 BENCHMARK(BM_OfflineSimBusySummerDay)->Unit(benchmark::kMicrosecond);
+
+// The same days with each day's record made into JSON, as the runner's --json output needs.
+void BM_OfflineSimBusySummerDayAsJson(benchmark::State& state) {
+    load_data();
+    Load load;
+    load.as_json = true;
+    run_days(state, load);
+}
+BENCHMARK(BM_OfflineSimBusySummerDayAsJson)->Unit(benchmark::kMicrosecond);
 
 // The same crowd with a seat for everyone, the base a big crowd's cost per guest is set against.
 void BM_OfflineSimFiftyGuestsDay(benchmark::State& state) {

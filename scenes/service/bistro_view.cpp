@@ -929,7 +929,7 @@ void BistroView::next_season() {
 
 void BistroView::close_day() {
     GameState& state = GameState::global();
-    _snapshot = _bistro.close_day();
+    _snapshot = _bistro.close_day().to_json();
     copy_back_after_close(_bistro, state);
     state.last_dish_sales = object_of(_snapshot, "dish_sales");
     _milestones = state.record_day(_snapshot);

@@ -14,6 +14,7 @@
 #include "kitchen/equipment_data.h"
 #include "menu/recipe_library.h"
 #include "rating/rating.h"
+#include "service/day_snapshot.h"
 #include "services/json.h"
 #include "services/random_source.h"
 #include "staff/staff.h"
@@ -41,7 +42,7 @@ public:
     double waiter_tip_factor = 0.5;
     int served = 0;
     int left_angry = 0;
-    Json day_left_reasons = Json::object();  // leave key -> guests who walked out for it today
+    LeftReasons day_left_reasons;                       // guests who walked out today, by reason
     std::vector<std::shared_ptr<ServeTicket>> tickets;  // neither paid nor reaped yet
     Ledger ledger;
     RandomSource rng;  // the venue's own generator; owners may reseed it
@@ -74,11 +75,7 @@ public:
     std::vector<double> day_ratings;
     int day_reviews = 0;
     // Every public review of the day, with the template drawn for it.
-    struct Review {
-        double score = 0.0;
-        std::string dish;
-        int idx = 0;
-    };
+    using Review = DaySnapshot::Review;
     std::vector<Review> day_review_log;
     double critic_severity = 0.15;
     int critic_review_weight = 4;
@@ -255,10 +252,6 @@ public:
     bool has_free_seat() const;
     std::vector<std::string> available_menu() const;
     std::string top_seller_id() const;  // "" before the first sale; ties go to the earlier dish
-    // The day's sales and public reviews as the day's record holds them: dish id -> portions,
-    // and {"score", "dish", "tier", "idx"} per review.
-    Json dish_sales_record() const;
-    Json review_log_record() const;
     int expected_reservations() const;
     int expected_guests_today()
         const;                       // walk-ins before weather, format, event and dish of the day
@@ -295,8 +288,8 @@ public:
     std::vector<std::string> learn_recipes();  // the ids learned now
 
     // ---- The day
-    int open_day();    // guests queued; 0 on a day the inspector closed
-    Json close_day();  // the day snapshot
+    int open_day();  // guests queued; 0 on a day the inspector closed
+    DaySnapshot close_day();
 
     // ---- Rules used by the day's steps
     void roll_breakdowns();
@@ -324,9 +317,9 @@ public:
 private:
     RandomSource& _rng() { return _source != nullptr ? *_source : rng; }
     double _best_skill(const char* role) const;
-    Json _snapshot(const DueFines& fines, double rent, double wages, double repairs, double loan,
-                   double catering, double waste, int spoiled, double tax,
-                   const Inspection& inspection);
+    DaySnapshot _snapshot(const DueFines& fines, double rent, double wages, double repairs,
+                          double loan, double catering, double waste, int spoiled, double tax,
+                          const Inspection& inspection);
     void _reset_day();
 
     RandomSource* _source = nullptr;

@@ -13,7 +13,7 @@
 
 namespace isle {
 
-Json Bistro::close_day() {
+DaySnapshot Bistro::close_day() {
     // 1. Fines that fall due today.
     const DueFines fines = _charge_due_fines();
 
@@ -90,8 +90,8 @@ Json Bistro::close_day() {
     const Inspection inspection = _inspect_if_due();
 
     // 12. The snapshot of the day.
-    Json snapshot = _snapshot(fines, rent, wages, repairs, instalment, catering, waste, spoiled,
-                              tax, inspection);
+    DaySnapshot snapshot = _snapshot(fines, rent, wages, repairs, instalment, catering, waste,
+                                     spoiled, tax, inspection);
 
     // 13-16. The staff tire and learn, the day's counters start afresh, the campaign fades.
     if (staff) {
@@ -107,87 +107,78 @@ Json Bistro::close_day() {
     return snapshot;
 }
 
-Json Bistro::_snapshot(const DueFines& fines, double rent, double wages, double repairs,
-                       double loan, double catering, double waste, int spoiled, double tax,
-                       const Inspection& inspection) {
-    std::string top = top_seller_id();
-    int64_t top_count = 0;
-    for (const DishSale& d : day_dish_sales)
-        if (d.dish == top) top_count = d.portions;
-    Json s = Json::object();
-    auto& members = static_cast<Json::object_t::Container&>(s.get_ref<Json::object_t&>());
-    members.reserve(64);  // room for every member: growing copies them all
-    // The keys are distinct, so each member is made in place without the object's search for
-    // an existing key.
-    auto add = [&members](const char* key, auto&& value) {
-        members.emplace_back(key, std::forward<decltype(value)>(value));
-    };
-    add("day", day_number);
-    add("revenue", ledger.income_total());
-    add("food_cost", ledger.cost_of(Ledger::Category::FOOD_COST));
-    add("rent", rent);
-    add("wages", wages);
-    add("utilities", std::max(0.0, utilities_per_day));  // as charged in step 2
-    add("loan", loan);
-    add("loan_outstanding", loan_outstanding);
-    add("tax", tax);
-    add("catering", catering);
-    add("drinks", ledger.income_of(Ledger::Category::DRINKS));
-    add("drinks_cost", ledger.cost_of(Ledger::Category::DRINKS_COST));
-    add("drinks_sold", day_drinks);
-    add("pairings", day_pairings);
-    add("top_seller", top);
-    add("top_seller_count", top_count);
-    add("dish_sales", dish_sales_record());
-    add("review_log", review_log_record());
-    add("seagulls", day_seagulls);
-    add("waste", waste);
-    add("spoiled", spoiled);
+DaySnapshot Bistro::_snapshot(const DueFines& fines, double rent, double wages, double repairs,
+                              double loan, double catering, double waste, int spoiled, double tax,
+                              const Inspection& inspection) {
+    DaySnapshot s;
+    s.day = day_number;
+    s.revenue = ledger.income_total();
+    s.food_cost = ledger.cost_of(Ledger::Category::FOOD_COST);
+    s.rent = rent;
+    s.wages = wages;
+    s.utilities = std::max(0.0, utilities_per_day);  // as charged in step 2
+    s.loan = loan;
+    s.loan_outstanding = loan_outstanding;
+    s.tax = tax;
+    s.catering = catering;
+    s.drinks = ledger.income_of(Ledger::Category::DRINKS);
+    s.drinks_cost = ledger.cost_of(Ledger::Category::DRINKS_COST);
+    s.drinks_sold = day_drinks;
+    s.pairings = day_pairings;
+    s.top_seller = top_seller_id();
+    s.dish_sales.reserve(day_dish_sales.size());
+    for (const DishSale& d : day_dish_sales) {
+        s.dish_sales.push_back({d.dish, d.portions});
+        if (d.dish == s.top_seller) s.top_seller_count = d.portions;
+    }
+    s.review_log = day_review_log;
+    s.seagulls = day_seagulls;
+    s.waste = waste;
+    s.spoiled = spoiled;
     // The count stays until the next real opening; a day the inspector closed kept none.
-    add("deposits", closed_today ? 0 : day_deposits);
-    add("deposit_income", ledger.income_of(Ledger::Category::DEPOSIT));
-    add("critics", day_critics);
-    add("critic_stars", last_critic_stars);
-    add("net", ledger.net());
-    add("served", served);
-    add("left", left_angry);
-    add("left_reasons",
-        day_left_reasons.is_object() ? std::move(day_left_reasons) : Json::object());
-    add("waiting", static_cast<int>(std::count_if(tickets.begin(), tickets.end(),
-                                                  [](const auto& t) { return t->is_active(); })));
-    add("bank", money);
-    add("avg_stars", day_avg_stars());
-    add("reviews", day_reviews);
-    add("popularity_stars", popularity_stars());
-    add("status", day_status());
-    add("fine", fines.overtime);
-    add("fine_due_day", pending_fine_day);
-    add("cleaning", ledger.cost_of(Ledger::Category::CLEANING));
-    add("cleanliness", cleanliness);
-    add("pests", pests);
-    add("health_fine", fines.health);
-    add("poisonings", day_poisonings);
-    add("inspection_grade", inspection.grade);
-    add("inspection_fine", inspection.fine);
-    add("inspection_closed", inspection.closed);
-    add("repairs", repairs);
-    add("breakdowns", static_cast<int>(broken.size()));
-    add("reservations", reservations_today);
-    add("no_shows", no_shows_today);
-    add("allergic", day_allergic);
-    add("regulars", day_regulars);
-    add("weather", weather_key);
-    add("tide", tide_key);
-    add("ferry", ferry_running);
-    add("island_population", island_population_today);
-    add("market_share", Competitors::your_share_dynamic(effective_popularity(), competitor_pop,
-                                                        _rules.competitors));
-    add("event", event_key);
-    add("dish_of_day", dish_of_day);
-    add("supplies", ledger.cost_of(Ledger::Category::SUPPLIES));
-    add("delivery", last_delivery);
-    add("stock", stock);
-    add("stockouts", stockouts_today);
+    s.deposits = closed_today ? 0 : day_deposits;
+    s.deposit_income = ledger.income_of(Ledger::Category::DEPOSIT);
+    s.critics = day_critics;
+    s.critic_stars = last_critic_stars;
+    s.net = ledger.net();
+    s.served = served;
+    s.left = left_angry;
+    s.left_reasons = day_left_reasons;
+    s.waiting = static_cast<int>(std::count_if(tickets.begin(), tickets.end(),
+                                               [](const auto& t) { return t->is_active(); }));
+    s.bank = money;
+    s.avg_stars = day_avg_stars();
+    s.reviews = day_reviews;
+    s.popularity_stars = popularity_stars();
+    s.status = day_status();
+    s.fine = fines.overtime;
+    s.fine_due_day = pending_fine_day;
+    s.cleaning = ledger.cost_of(Ledger::Category::CLEANING);
+    s.cleanliness = cleanliness;
+    s.pests = pests;
+    s.health_fine = fines.health;
+    s.poisonings = day_poisonings;
+    s.inspection_grade = inspection.grade;
+    s.inspection_fine = inspection.fine;
+    s.inspection_closed = inspection.closed;
+    s.repairs = repairs;
+    s.breakdowns = static_cast<int>(broken.size());
+    s.reservations = reservations_today;
+    s.no_shows = no_shows_today;
+    s.allergic = day_allergic;
+    s.regulars = day_regulars;
+    s.weather = weather_key;
+    s.tide = tide_key;
+    s.ferry = ferry_running;
+    s.island_population = island_population_today;
+    s.market_share =
+        Competitors::your_share_dynamic(effective_popularity(), competitor_pop, _rules.competitors);
+    s.event = event_key;
+    s.dish_of_day = dish_of_day;
+    s.supplies = ledger.cost_of(Ledger::Category::SUPPLIES);
+    s.delivery = last_delivery;
+    s.stock = stock;
+    s.stockouts = stockouts_today;
     return s;
 }
 
@@ -204,7 +195,7 @@ void Bistro::_reset_day() {
     repair_due = 0.0;
     day_dish_sales.clear();
     day_review_log.clear();
-    day_left_reasons = Json::object();
+    day_left_reasons.clear();
     last_delivery = "";
 }
 

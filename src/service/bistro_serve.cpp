@@ -460,11 +460,7 @@ void Bistro::_record_poisoning() {
 void Bistro::tick(double dt) {
     for (const auto& t : tickets) {
         t->tick(dt);
-        if (t->phase != Phase::LEFT) continue;
-        const char* why = ServeTicket::leave_key(t->left_why);
-        if (*why == '\0') why = "door";  // sent away by hand before any clock ran
-        Json& count = day_left_reasons[why];
-        count = to_int(count, 0) + 1;
+        if (t->phase == Phase::LEFT) day_left_reasons.add(t->left_why);
     }
     auto gone = std::remove_if(tickets.begin(), tickets.end(),
                                [](const auto& t) { return t->phase == Phase::LEFT; });
@@ -477,32 +473,6 @@ std::string Bistro::top_seller_id() const {
     for (const DishSale& d : day_dish_sales)
         if (best == nullptr || d.portions > best->portions) best = &d;
     return best != nullptr ? best->dish : std::string();
-}
-
-Json Bistro::dish_sales_record() const {
-    Json out = Json::object();
-    auto& members = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
-    members.reserve(day_dish_sales.size());
-    for (const DishSale& d : day_dish_sales) members.emplace_back(d.dish, d.portions);
-    return out;
-}
-
-Json Bistro::review_log_record() const {
-    Json out = Json::array();
-    auto& entries = out.get_ref<Json::array_t&>();
-    entries.reserve(day_review_log.size());
-    for (const Review& r : day_review_log) {
-        // The keys are distinct, so the members go in without the object's search for each.
-        Json::object_t entry;
-        auto& members = static_cast<Json::object_t::Container&>(entry);
-        members.reserve(4);
-        members.emplace_back("score", r.score);
-        members.emplace_back("dish", r.dish);
-        members.emplace_back("tier", Reviews::tier(r.score));
-        members.emplace_back("idx", r.idx);
-        entries.emplace_back(std::move(entry));
-    }
-    return out;
 }
 
 }  // namespace isle

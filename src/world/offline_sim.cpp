@@ -8,7 +8,7 @@
 
 namespace isle {
 
-Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
+DaySnapshot OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
     venue.open_day();
     const int capacity = venue.effective_seats() * venue.service_turns;
 

@@ -241,26 +241,26 @@ void PlayerPolicy::_morning(Bistro& venue) {
     }
 }
 
-Json PlayerPolicy::play_day(Bistro& venue, RandomSource& rng) {
+DaySnapshot PlayerPolicy::play_day(Bistro& venue, RandomSource& rng) {
     _morning(venue);
     venue.tickets.clear();
-    Json day = OfflineSim::run_day(venue, rng, clean_below);
-    _demand.push_back(static_cast<double>(int_of(day, "served", 0)));
+    DaySnapshot day = OfflineSim::run_day(venue, rng, clean_below);
+    _demand.push_back(static_cast<double>(day.served));
     return day;
 }
 
 PolicyRun play_policy_run(const PlayerPolicy& policy, Bistro& venue, int days, uint64_t seed,
-                          const std::function<void(const Json&)>& on_day) {
+                          const std::function<void(const DaySnapshot&)>& on_day) {
     PlayerPolicy player = policy;
     player.start(venue, seed);
     PolicyRun run;
     for (int i = 0; i < days; ++i) {
-        Json day = player.play_day(venue, venue.rng);
+        const DaySnapshot day = player.play_day(venue, venue.rng);
         if (on_day) on_day(day);
         ++run.days;
-        if (real_of(day, "net", 0.0) > 0.0) ++run.profitable;
+        if (day.net > 0.0) ++run.profitable;
         run.bank = venue.money;
-        if (str_of(day, "status", "") == "bankrupt") {
+        if (day.status == "bankrupt") {
             run.bankrupt = true;
             run.ruin_day = run.days;
             break;

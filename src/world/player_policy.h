@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "service/day_snapshot.h"
 #include "services/json.h"
 #include "services/random_source.h"
 
@@ -51,7 +52,7 @@ public:
     // The first morning's hires and loan. `seed` picks the applicants the office shows.
     void start(Bistro& venue, uint64_t seed);
     // One whole day: the morning's decisions, the service, the cleaning, the closing.
-    Json play_day(Bistro& venue, RandomSource& rng);
+    DaySnapshot play_day(Bistro& venue, RandomSource& rng);
 
 private:
     RandomSource _office;         // the staff office's applicants
@@ -82,7 +83,7 @@ struct PolicyFigures {
 // Plays up to `days` days (fewer when the venue goes bankrupt); `on_day` sees every snapshot.
 // The policy's prices are set beforehand (set_prices); nothing shared is written here.
 PolicyRun play_policy_run(const PlayerPolicy& policy, Bistro& venue, int days, uint64_t seed,
-                          const std::function<void(const Json&)>& on_day = {});
+                          const std::function<void(const DaySnapshot&)>& on_day = {});
 PolicyFigures summarize(const std::vector<PolicyRun>& runs);
 
 }  // namespace isle

@@ -120,7 +120,7 @@ TEST_F(Balance, TheWellRunSummerVenueLastsAYear) {
             venue.stock_quality = 0.85;
             for (auto& e : staff->roster) e.fatigue = 0.0;
             venue.tickets.clear();
-            bankrupt = str_of(OfflineSim::run_day(venue, venue.rng), "status", "") == "bankrupt";
+            bankrupt = OfflineSim::run_day(venue, venue.rng).status == "bankrupt";
         }
         if (!bankrupt) ++survived;
     }

@@ -42,7 +42,7 @@ TEST_F(ShippedVenue, TheCapitalAndTheOverdraftCarryABareVenueThroughIdleDays) {
     EXPECT_GE(bare.money, 2.0 * bare.daily_fixed_costs());
 
     double start = bare.money;
-    double net = bare.close_day()["net"].get<double>();
+    double net = bare.close_day().net;
     EXPECT_LT(net, 0.0);
     EXPECT_LT(-net, start + bare.overdraft_limit);
 }
@@ -76,9 +76,8 @@ TEST_F(ShippedVenue, ABusyRestaurantWithCoopHelpNetsAtLeastTheBareVenue) {
         summer(restaurant);
         restaurant.set_format("restaurant");
         restaurant.set_coop({"cook", "waiter"});
-        double bare_net = OfflineSim::run_day(bare, bare.rng)["net"].get<double>();
-        double restaurant_net =
-            OfflineSim::run_day(restaurant, restaurant.rng)["net"].get<double>();
+        double bare_net = OfflineSim::run_day(bare, bare.rng).net;
+        double restaurant_net = OfflineSim::run_day(restaurant, restaurant.rng).net;
         EXPECT_GE(restaurant_net, bare_net) << seed;
     }
 }
@@ -100,7 +99,7 @@ TEST_F(ShippedVenue, AWellRunSummerVenueProspersOverFortyDays) {
             venue.stock = 80;
             venue.stock_quality = 0.85;
             for (auto& e : venue.staff->roster) e.fatigue = 0.0;
-            Json s = OfflineSim::run_day(venue, venue.rng);
+            Json s = OfflineSim::run_day(venue, venue.rng).to_json();
             if (s["net"].get<double>() > 0.0) ++profitable;
             EXPECT_NE(s["status"], "bankrupt") << seed << " day " << day + 1;
         }

@@ -1113,7 +1113,7 @@ TEST_F(DayReportTest, TheMoneyLinesOfEveryReportAddUpToItsNet) {
     for (int day = 1; day <= 12; ++day) {
         if (day == 2) venue.pending_fine_day = 2, venue.pending_fine_amount = 55.0;
         if (day == 3) venue.health_pending_day = 3, venue.health_pending_amount = 80.0;
-        const Json s = OfflineSim::run_day(venue, rng);
+        const Json s = OfflineSim::run_day(venue, rng).to_json();
         double sum = 0.0;
         report->render(s, {}, "");
         for (const auto& [row_name, amount] : ReportOverlay::money_lines(s)) {

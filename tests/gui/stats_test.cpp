@@ -202,7 +202,7 @@ TEST_F(StatsTest, FiveClosedDaysAreFiveRowsEqualToTheirReports) {
     Bistro venue;
     std::vector<Json> reports;
     for (int i = 0; i < 5; ++i) {
-        Json snapshot = OfflineSim::run_day(venue, venue.rng);
+        Json snapshot = OfflineSim::run_day(venue, venue.rng).to_json();
         DayHistory::global().append(snapshot, venue.season_id);
         reports.push_back(snapshot);
     }

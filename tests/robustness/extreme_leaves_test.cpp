@@ -64,7 +64,7 @@ TEST_F(ExtremeLeaves, NoShippedNumberSetToAnExtremeMakesADayNonFinite) {
             Bistro venue;
             venue.rng.reseed(5);
             copy_in(g, venue);
-            const Json snapshot = OfflineSim::run_day(venue, venue.rng);
+            const Json snapshot = OfflineSim::run_day(venue, venue.rng).to_json();
             copy_back_after_close(venue, g);
             std::string at = test::non_finite_at(snapshot);
             if (at.empty()) at = test::non_finite_at(g.to_dict());

@@ -41,7 +41,7 @@ TEST_F(SavedExtremes, ADayFromASaveAtTheLimitsOfItsTypesStaysFiniteAndCountsDoNo
             Bistro venue;
             venue.rng.reseed(9);
             copy_in(g, venue);
-            const Json snapshot = OfflineSim::run_day(venue, venue.rng);
+            const Json snapshot = OfflineSim::run_day(venue, venue.rng).to_json();
             copy_back_after_close(venue, g);
             const std::string where = count.dump() + " / " + real.dump();
             EXPECT_EQ(test::non_finite_at(snapshot), "") << where;

@@ -36,7 +36,7 @@ TEST_F(BistroClose, AnEmptyDayCostsItsFixedCostsAndReportsEveryKey) {
     Bistro venue;
     venue.money = 500.0;
     double fixed = venue.daily_fixed_costs();
-    Json s = venue.close_day();
+    Json s = venue.close_day().to_json();
 
     const std::vector<std::string> keys = {"day",
                                            "revenue",
@@ -124,7 +124,7 @@ TEST_F(BistroClose, OneServedGuestInTheSnapshot) {
     venue.set_random_source(&script);
     double amount = venue.serve(*ticket);
     double avg_stars = venue.day_avg_stars();
-    Json s = venue.close_day();
+    Json s = venue.close_day().to_json();
 
     EXPECT_DOUBLE_EQ(s["revenue"].get<double>(), amount);
     EXPECT_DOUBLE_EQ(s["food_cost"].get<double>(), 2.5);
@@ -160,7 +160,7 @@ TEST_F(BistroClose, TheStatusFollowsTheBalanceAndTheOverdraft) {
     }
     Bistro broke;
     broke.money = -800.0 + broke.daily_fixed_costs();
-    EXPECT_EQ(broke.close_day()["status"], "bankrupt");
+    EXPECT_EQ(broke.close_day().status, "bankrupt");
 }
 
 TEST_F(BistroClose, TaxIsPaidOnAProfitablePeriodAndALossCarriesOver) {
@@ -169,7 +169,7 @@ TEST_F(BistroClose, TaxIsPaidOnAProfitablePeriodAndALossCarriesOver) {
     venue.tax_rate = 0.1;
     for (int day = 1; day <= 5; ++day) {
         sell(venue, 300.0);
-        Json s = venue.close_day();
+        Json s = venue.close_day().to_json();
         EXPECT_DOUBLE_EQ(s["tax"].get<double>(), day < 5 ? 0.0 : 40.0) << day;
         if (day == 5) {
             EXPECT_NEAR(s["net"].get<double>(), 80.0 - 40.0, 1e-9);
@@ -179,8 +179,7 @@ TEST_F(BistroClose, TaxIsPaidOnAProfitablePeriodAndALossCarriesOver) {
 
     Bistro losing;
     losing.tax_interval_days = 3;
-    for (int day = 1; day <= 3; ++day)
-        EXPECT_DOUBLE_EQ(losing.close_day()["tax"].get<double>(), 0.0);
+    for (int day = 1; day <= 3; ++day) EXPECT_DOUBLE_EQ(losing.close_day().tax, 0.0);
     EXPECT_DOUBLE_EQ(losing.period_net, -660.0);
 }
 
@@ -194,7 +193,7 @@ TEST_F(BistroClose, PartOfTheStoreSpoilsAndTheRestAges) {
          {Case{100, 20, 6.0}, Case{0, 0, 0.0}, Case{2, 0, 0.0}, Case{200, 40, 12.0}}) {
         Bistro venue;
         venue.stock = c.stock;
-        Json s = venue.close_day();
+        Json s = venue.close_day().to_json();
         EXPECT_EQ(s["spoiled"], c.spoiled) << c.stock;
         EXPECT_NEAR(s["waste"].get<double>(), c.waste, 1e-9) << c.stock;
         EXPECT_EQ(s["stock"], c.stock - c.spoiled) << c.stock;
@@ -221,7 +220,7 @@ TEST_F(BistroClose, TheLoanAccruesInterestBeforeItsInstalment) {
     Bistro venue;
     venue.money = 0.0;
     ASSERT_TRUE(venue.take_loan(1000.0));
-    Json s = venue.close_day();
+    Json s = venue.close_day().to_json();
     EXPECT_NEAR(s["loan"].get<double>(), 33.3333333, 1e-6);
     EXPECT_NEAR(s["loan_outstanding"].get<double>(), 970.6666667, 1e-6);
     EXPECT_NEAR(venue.money, 1000.0 - 220.0 - 1000.0 / 30, 1e-9);
@@ -231,12 +230,12 @@ TEST_F(BistroClose, TheLoanAccruesInterestBeforeItsInstalment) {
     int closings = 0;
     double paid = 0.0;
     while (small.loan_outstanding > 0.0 && closings < 200) {
-        paid += small.close_day()["loan"].get<double>();
+        paid += small.close_day().loan;
         ++closings;
     }
     EXPECT_EQ(closings, 33);
     EXPECT_NEAR(paid, 533.70, 0.01);
-    EXPECT_DOUBLE_EQ(small.close_day()["loan"].get<double>(), 0.0);
+    EXPECT_DOUBLE_EQ(small.close_day().loan, 0.0);
 
     Bistro stuck;  // a loan without an instalment only grows
     stuck.loan_outstanding = 100.0;
@@ -251,10 +250,10 @@ TEST_F(BistroClose, ABookedBanquetIsHeldAndPaidAfterItsLeadDays) {
     venue._pop_count = 2;
     venue.catering_offer = 20;
     ASSERT_TRUE(venue.accept_catering());
-    Json first = venue.close_day();
+    Json first = venue.close_day().to_json();
     EXPECT_DOUBLE_EQ(first["catering"].get<double>(), 0.0);
     EXPECT_EQ(venue.catering_booked, 20);
-    Json second = venue.close_day();
+    Json second = venue.close_day().to_json();
     EXPECT_DOUBLE_EQ(second["catering"].get<double>(), 280.0);
     EXPECT_DOUBLE_EQ(second["revenue"].get<double>(), 280.0);
     EXPECT_EQ(venue.catering_booked, 0);
@@ -270,7 +269,7 @@ TEST_F(BistroClose, ACampaignFadesAfterItsDays) {
     venue.close_day();
     EXPECT_EQ(venue.marketing_days_left, 1);
     EXPECT_DOUBLE_EQ(venue.marketing_boost, 0.2);
-    Json s = venue.close_day();
+    Json s = venue.close_day().to_json();
     EXPECT_EQ(venue.marketing_days_left, 0);
     EXPECT_DOUBLE_EQ(venue.marketing_boost, 0.0);
     // The share of the report still saw the boost.
@@ -284,7 +283,7 @@ TEST_F(BistroClose, RepairsUtilitiesAndOwnershipInTheBooks) {
     venue.broken = {"stove_old"};
     venue.repair_due = 40.0;
     venue.utilities_per_day = 12.5;
-    Json s = venue.close_day();
+    Json s = venue.close_day().to_json();
     EXPECT_DOUBLE_EQ(s["repairs"].get<double>(), 40.0);
     EXPECT_EQ(s["breakdowns"], 1);
     EXPECT_DOUBLE_EQ(s["utilities"].get<double>(), 12.5);
@@ -295,7 +294,7 @@ TEST_F(BistroClose, RepairsUtilitiesAndOwnershipInTheBooks) {
     Bistro credit;  // a negative bill is neither booked nor paid out
     credit.money = 100.0;
     credit.utilities_per_day = -30.0;
-    Json credited = credit.close_day();
+    Json credited = credit.close_day().to_json();
     EXPECT_DOUBLE_EQ(credit.money - 100.0, credited["net"].get<double>());
     EXPECT_DOUBLE_EQ(credited["net"].get<double>(), -220.0);
     EXPECT_DOUBLE_EQ(credited["utilities"].get<double>(),
@@ -303,7 +302,7 @@ TEST_F(BistroClose, RepairsUtilitiesAndOwnershipInTheBooks) {
 
     Bistro owner;
     owner.owns_venue = true;
-    Json owned = owner.close_day();
+    Json owned = owner.close_day().to_json();
     EXPECT_DOUBLE_EQ(owned["rent"].get<double>(), 0.0);
     EXPECT_DOUBLE_EQ(owned["net"].get<double>(), -160.0);
 }
@@ -317,7 +316,7 @@ TEST_F(BistroClose, ADayTheInspectorClosedPaysItsFixedCostsAndKeptNoDeposits) {
     venue.deposit_noshow_reduction = 0.0;
     venue.open_day();
     ASSERT_GT(venue.day_deposits, 0);
-    Json open = venue.close_day();
+    Json open = venue.close_day().to_json();
     EXPECT_EQ(open["deposits"], venue.day_deposits);
     EXPECT_GT(open["deposit_income"].get<double>(), 0.0);
 
@@ -325,7 +324,7 @@ TEST_F(BistroClose, ADayTheInspectorClosedPaysItsFixedCostsAndKeptNoDeposits) {
     ASSERT_EQ(venue.open_day(), 0);
     double before = venue.money;
     double fixed = venue.daily_fixed_costs();
-    Json closed = venue.close_day();
+    Json closed = venue.close_day().to_json();
     EXPECT_EQ(closed["deposits"], 0);
     EXPECT_DOUBLE_EQ(closed["deposit_income"].get<double>(), 0.0);
     EXPECT_EQ(closed["reservations"], 0);
@@ -339,13 +338,13 @@ TEST_F(BistroClose, ADayTheInspectorClosedPaysItsFixedCostsAndKeptNoDeposits) {
 TEST_F(BistroClose, PestsGrowOnlyInADirtyRoom) {
     Bistro filthy;
     filthy.cleanliness = 0.1;
-    EXPECT_DOUBLE_EQ(filthy.close_day()["pests"].get<double>(), 0.15);
+    EXPECT_DOUBLE_EQ(filthy.close_day().pests, 0.15);
     filthy.pests = 0.95;
     filthy.close_day();
     EXPECT_DOUBLE_EQ(filthy.pests, 1.0);
 
     Bistro clean;
-    EXPECT_DOUBLE_EQ(clean.close_day()["pests"].get<double>(), 0.0);
+    EXPECT_DOUBLE_EQ(clean.close_day().pests, 0.0);
 }
 
 TEST_F(BistroClose, DrinksCriticsAndPairingsAreReportedAndTheCountersStartAfresh) {
@@ -360,7 +359,7 @@ TEST_F(BistroClose, DrinksCriticsAndPairingsAreReportedAndTheCountersStartAfresh
     venue.serve(*ready_ticket(venue, critic, "burger"));
     venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
     double stars = venue.last_critic_stars;
-    Json s = venue.close_day();
+    Json s = venue.close_day().to_json();
 
     EXPECT_EQ(s["drinks_sold"], 2);
     EXPECT_EQ(s["pairings"], 2);
@@ -396,7 +395,7 @@ TEST_F(BistroClose, WalkOutsAreCountedByReasonAndThoseStillWaitingAreReported) {
     RandomSource unused(1);  // nothing affordable: no draw is made
     broke->order(unused, {"burger"}, {});
     venue.tick(2.0);
-    Json s = venue.close_day();
+    Json s = venue.close_day().to_json();
 
     EXPECT_EQ(s["left"], 3);
     EXPECT_EQ(s["left_reasons"], Json({{"door", 1}, {"table", 1}, {"price", 1}}));

@@ -80,7 +80,7 @@ TEST_F(BistroLaw, ThreeOverworkedNightsBringAFineAWeekLater) {
     venue.money = 5000.0;
     venue.set_staff(roster_of({employee("cook", 0.7, 1.0)}));
     std::vector<Json> days;
-    for (int day = 1; day <= 10; ++day) days.push_back(venue.close_day());
+    for (int day = 1; day <= 10; ++day) days.push_back(venue.close_day().to_json());
 
     EXPECT_EQ(days[1]["fine_due_day"], 0);
     EXPECT_EQ(days[2]["fine_due_day"], 10);
@@ -111,7 +111,7 @@ TEST_F(BistroLaw, RestedSickOrAbsentStaffNeverCountAsOvertime) {
     rested.set_staff(roster_of({employee("cook", 0.7, 1.0)}));
     for (int day = 1; day <= 12; ++day) {
         rested.staff->roster[0].fatigue = 0.0;  // time off before every close
-        Json s = rested.close_day();
+        Json s = rested.close_day().to_json();
         EXPECT_DOUBLE_EQ(s["fine"].get<double>(), 0.0);
         EXPECT_EQ(s["fine_due_day"], 0);
     }
@@ -130,7 +130,7 @@ TEST_F(BistroLaw, ThreeIncidentsOnDayOneAreFinedAtTheCloseOfDayEight) {
     EXPECT_EQ(venue.health_pending_day, 8);
     Json fined;
     for (int day = 1; day <= 8; ++day) {
-        Json s = venue.close_day();
+        Json s = venue.close_day().to_json();
         if (day < 8) {
             EXPECT_DOUBLE_EQ(s["health_fine"].get<double>(), 0.0) << day;
         }
@@ -155,7 +155,7 @@ TEST_F(BistroLaw, AFilthyHouseIsFinedForPoisoningsWhileACleanOneIsNot) {
                 venue.serve(*test::ready_ticket(venue, test::plain_guest(), "soup"));
                 if (clean_after_each) venue.clean_up();
             }
-            if (venue.close_day()["health_fine"].get<double>() > 0.0) return day;
+            if (venue.close_day().health_fine > 0.0) return day;
         }
         return 0;
     };
@@ -220,7 +220,7 @@ TEST_F(BistroLaw, AFilthyVenueIsClosedTheNextDay) {
     venue.day_number = 6;
     venue.cleanliness = 0.0;
     venue.pests = 1.0;
-    Json s = venue.close_day();
+    Json s = venue.close_day().to_json();
     EXPECT_EQ(s["inspection_grade"], "red");
     EXPECT_TRUE(s["inspection_closed"].get<bool>());
     EXPECT_DOUBLE_EQ(s["inspection_fine"].get<double>(), 300.0);
@@ -229,7 +229,7 @@ TEST_F(BistroLaw, AFilthyVenueIsClosedTheNextDay) {
     EXPECT_FALSE(venue.closed_next_day);
 
     Bistro fresh;
-    EXPECT_EQ(fresh.close_day()["inspection_grade"], "");
+    EXPECT_EQ(fresh.close_day().inspection_grade, "");
 }
 
 }  // namespace

@@ -17,6 +17,16 @@ using test::ready_ticket;
 using test::roster_of;
 using test::ScriptedRandom;
 
+// The day's sales and reviews as the day's record shows them.
+Json sales_record(const Bistro& venue) {
+    std::vector<DaySnapshot::Sale> sales;
+    for (const Bistro::DishSale& d : venue.day_dish_sales) sales.push_back({d.dish, d.portions});
+    return DaySnapshot::dish_sales_json(sales);
+}
+Json review_record(const Bistro& venue) {
+    return DaySnapshot::review_log_json(venue.day_review_log);
+}
+
 // Three dishes whose costs and tags are easy to follow; guests rate on the rating defaults.
 class BistroServe : public test::FixtureDataTest {
 protected:
@@ -77,7 +87,7 @@ TEST_F(BistroServe, ServingAGuestPaysBooksAndClearsTheTicket) {
     EXPECT_NEAR(venue.ledger.cost_total(), 3.0, 1e-9);
     EXPECT_DOUBLE_EQ(venue.ledger.income_of("sales"), 10.0);
     EXPECT_TRUE(venue.tickets.empty());
-    EXPECT_EQ(venue.dish_sales_record(), Json({{"burger", 1}}));
+    EXPECT_EQ(sales_record(venue), Json({{"burger", 1}}));
     EXPECT_EQ(venue.day_ratings.size(), 1u);
     EXPECT_DOUBLE_EQ(venue.cleanliness, 1.0 - venue.hyg_dirt_per_guest);
     EXPECT_EQ(venue.top_seller_id(), "burger");
@@ -157,7 +167,7 @@ TEST_F(BistroServe, AllStepsOfOneServeWithADrinkAPairingAndAMissedDoneness) {
     EXPECT_EQ(venue.stock, 2);
     EXPECT_EQ(venue.day_doneness_misses, 1);
     ASSERT_EQ(venue.day_review_log.size(), 1u);
-    const Json entry = venue.review_log_record()[0];
+    const Json entry = review_record(venue)[0];
     EXPECT_EQ(entry["dish"], "steak");
     EXPECT_EQ(entry["idx"], 0);
     EXPECT_DOUBLE_EQ(entry["score"].get<double>(), venue.day_ratings[0]);
@@ -552,7 +562,7 @@ TEST_F(BistroServe, ServingABatchEndsWhereServingEachInTurnEnds) {
     EXPECT_EQ(batched.ledger.income(), one_by_one.ledger.income());
     EXPECT_EQ(batched.ledger.cost(), one_by_one.ledger.cost());
     EXPECT_EQ(batched.day_ratings, one_by_one.day_ratings);
-    EXPECT_EQ(batched.review_log_record(), one_by_one.review_log_record());
+    EXPECT_EQ(review_record(batched), review_record(one_by_one));
     EXPECT_EQ(batched.served, 5);
     ASSERT_EQ(batched.tickets.size(), 1u);
     EXPECT_EQ(batched.tickets[0], kept[1].back());
@@ -667,7 +677,7 @@ TEST_F(BistroServe, TheTopSellerHasTheMostSalesAndTiesGoToTheFirstSold) {
     EXPECT_EQ(venue.top_seller_id(), "");
     for (const char* dish : {"salad", "burger", "burger", "salad"})
         venue.serve(*ready_ticket(venue, plain_guest(), dish));
-    EXPECT_EQ(venue.dish_sales_record(), Json({{"salad", 2}, {"burger", 2}}));
+    EXPECT_EQ(sales_record(venue), Json({{"salad", 2}, {"burger", 2}}));
     EXPECT_EQ(venue.top_seller_id(), "salad");
     venue.serve(*ready_ticket(venue, plain_guest(), "burger"));
     EXPECT_EQ(venue.top_seller_id(), "burger");
@@ -687,7 +697,7 @@ TEST_F(BistroServe, EachDishKeepsOneSalesLineThroughANewReadingOfTheCatalogue) {
     venue.set_season("summer");  // other food costs, the same places
     for (const char* dish : {"apple", "burger", "salad", "stew", "pie"})
         venue.serve(*ready_ticket(venue, plain_guest(), dish));
-    EXPECT_EQ(venue.dish_sales_record(),
+    EXPECT_EQ(sales_record(venue),
               Json({{"salad", 3}, {"burger", 2}, {"stew", 2}, {"pie", 2}, {"apple", 1}}));
     EXPECT_EQ(venue.top_seller_id(), "salad");
 }

@@ -82,7 +82,7 @@ protected:
     // The screen's day: open, copy back, serve, close, copy back, record and save. Closing
     // changes nothing that the copy after an opening takes, so both copies may follow the day.
     static Json play_day(Bistro& venue, GameState& g, const SaveManager& saves, RandomSource& rng) {
-        Json snapshot = OfflineSim::run_day(venue, rng);
+        Json snapshot = OfflineSim::run_day(venue, rng).to_json();
         copy_back_after_open(venue, g);
         copy_back_after_close(venue, g);
         g.record_day(snapshot);

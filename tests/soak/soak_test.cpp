@@ -90,7 +90,7 @@ TEST_F(Soak, VenuesPlayAYearAndKeepEveryInvariant) {
             if (seed % 5 == 0) venue.accept_catering();
 
             const double money_before = venue.money;
-            const Json snapshot = OfflineSim::run_day(venue, rng);
+            const Json snapshot = OfflineSim::run_day(venue, rng).to_json();
             copy_back_after_close(venue, g);
             g.last_dish_sales = object_of(snapshot, "dish_sales");
             g.record_day(snapshot);

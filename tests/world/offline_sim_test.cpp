@@ -25,7 +25,7 @@ class OfflineSimShipped : public test::ShippedDataTest {};
 
 TEST_F(OfflineSimShipped, ABusySummerDayServesWithinCapacityAndArrivals) {
     Bistro venue = summer_venue(4);
-    Json s = OfflineSim::run_day(venue, venue.rng);
+    Json s = OfflineSim::run_day(venue, venue.rng).to_json();
     int arrived = venue.walkins_today + s["reservations"].get<int>() - s["no_shows"].get<int>();
     int served = s["served"].get<int>();
     EXPECT_GE(served, 1);
@@ -42,8 +42,8 @@ TEST_F(OfflineSimShipped, ABusySummerDayServesWithinCapacityAndArrivals) {
 TEST_F(OfflineSimShipped, AVenueSeededTheSameWayRepeatsTheSameDay) {
     Bistro a = summer_venue(21);
     Bistro b = summer_venue(21);
-    Json day_a = OfflineSim::run_day(a, a.rng);
-    Json day_b = OfflineSim::run_day(b, b.rng);
+    Json day_a = OfflineSim::run_day(a, a.rng).to_json();
+    Json day_b = OfflineSim::run_day(b, b.rng).to_json();
     EXPECT_EQ(day_a["served"], day_b["served"]);
     EXPECT_DOUBLE_EQ(day_a["net"].get<double>(), day_b["net"].get<double>());
     EXPECT_EQ(day_a, day_b);
@@ -55,8 +55,8 @@ TEST_F(OfflineSimShipped, ACoopWaitersSeatsNeverServeFewer) {
         Bistro helped = summer_venue(seed);
         helped.set_coop({"waiter"});
         RandomSource choices_plain(seed + 100), choices_helped(seed + 100);
-        int served_plain = OfflineSim::run_day(plain, choices_plain)["served"].get<int>();
-        int served_helped = OfflineSim::run_day(helped, choices_helped)["served"].get<int>();
+        int served_plain = OfflineSim::run_day(plain, choices_plain).served;
+        int served_helped = OfflineSim::run_day(helped, choices_helped).served;
         EXPECT_GE(served_helped, served_plain) << seed;
     }
 }
@@ -64,14 +64,14 @@ TEST_F(OfflineSimShipped, ACoopWaitersSeatsNeverServeFewer) {
 TEST_F(OfflineSimShipped, MoreGuestsThanSeatingsWalkOutAndAQuietDayStillCloses) {
     Bistro crowded = summer_venue(2);
     crowded.seats = 1;
-    Json busy = OfflineSim::run_day(crowded, crowded.rng);
+    Json busy = OfflineSim::run_day(crowded, crowded.rng).to_json();
     EXPECT_GT(busy["left"].get<int>(), 0);
     EXPECT_LE(busy["served"].get<int>(), crowded.service_turns);
 
     Bistro quiet;
     quiet.rng.reseed(3);
     quiet.set_season("off");
-    Json s = OfflineSim::run_day(quiet, quiet.rng);
+    Json s = OfflineSim::run_day(quiet, quiet.rng).to_json();
     EXPECT_EQ(s["day"], 1);
     EXPECT_TRUE(s.contains("status"));
     EXPECT_EQ(quiet.day_number, 2);
@@ -104,7 +104,7 @@ TEST_F(OfflineSimShipped, MoneyIsConservedOverWholeDays) {
         if (venue.catering_offer > 0) venue.accept_catering();
         venue.place_order(day % 2 ? "budget" : "premium", 20);
         double before = venue.money;
-        Json s = OfflineSim::run_day(venue, choices);
+        Json s = OfflineSim::run_day(venue, choices).to_json();
         EXPECT_NEAR(before + s["net"].get<double>(), s["bank"].get<double>(), 1e-6)
             << "day " << day;
         EXPECT_NEAR(s["bank"].get<double>(), venue.money, 1e-9);
@@ -134,7 +134,7 @@ TEST_F(OfflineSimFixture, SeatingsStopAtTheDaysCapacity) {
     Bistro venue;
     venue.seats = 2;
     venue.service_turns = 1;
-    Json s = OfflineSim::run_day(venue, venue.rng);
+    Json s = OfflineSim::run_day(venue, venue.rng).to_json();
     EXPECT_EQ(s["served"], 2);
     EXPECT_EQ(s["left"], 3);
 }
@@ -151,7 +151,7 @@ TEST_F(OfflineSimFixture, AGuestWhoCanAffordNothingFreesTheSeatWithinTheBatch) {
     venue.set_random_source(&script);
     venue.seats = 1;
     RandomSource choices(1);
-    Json s = OfflineSim::run_day(venue, choices);
+    Json s = OfflineSim::run_day(venue, choices).to_json();
     // Had the poor guest held the only seat for a step, the second would have run out of
     // patience (10 s) before the second step ended.
     EXPECT_EQ(s["served"], 1);
@@ -191,7 +191,7 @@ TEST_F(OfflineSimFixture, AWholeDayOnMalformedDataClosesWithBalancedBooks) {
         for (int day = 0; day < 3; ++day) {
             if (venue.catering_offer > 0) venue.accept_catering();
             double before = venue.money;
-            Json s = OfflineSim::run_day(venue, venue.rng);
+            Json s = OfflineSim::run_day(venue, venue.rng).to_json();
             EXPECT_NEAR(before + s["net"].get<double>(), venue.money, 1e-9)
                 << seed << " day " << day;
         }

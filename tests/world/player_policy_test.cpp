@@ -103,7 +103,7 @@ TEST_F(PlayerPolicyTest, HiresComeFromTheOfficeAndEveryOrderIsPaidForOnDelivery)
 
     bool delivered = false;
     for (int day = 0; day < 5 && !delivered; ++day) {
-        Json s = p->play_day(venue, venue.rng);
+        Json s = p->play_day(venue, venue.rng).to_json();
         if (str_of(s, "delivery", "") == "delivered") {
             delivered = true;
             EXPECT_NEAR(real_of(s, "supplies", 0.0), 30 * Suppliers::price("standard"), 1e-9);
@@ -122,9 +122,8 @@ TEST_F(PlayerPolicyTest, ACarelessPlayerNeverPaysForCleaning) {
     careless->start(dirty, 3);
     tidy->start(clean, 3);
     for (int day = 0; day < 3; ++day) {
-        EXPECT_DOUBLE_EQ(real_of(careless->play_day(dirty, dirty.rng), "cleaning", -1.0), 0.0);
-        EXPECT_DOUBLE_EQ(real_of(tidy->play_day(clean, clean.rng), "cleaning", -1.0),
-                         clean.hyg_cleanup_cost);
+        EXPECT_DOUBLE_EQ(careless->play_day(dirty, dirty.rng).cleaning, 0.0);
+        EXPECT_DOUBLE_EQ(tidy->play_day(clean, clean.rng).cleaning, clean.hyg_cleanup_cost);
     }
 }
 

@@ -279,18 +279,13 @@ SeedRun run_seed(const Options& o, uint64_t seed, const std::optional<isle::Game
             for (auto& e : venue->staff->roster) e.fatigue = 0.0;
         venue->tickets.clear();
 
-        Json s = isle::OfflineSim::run_day(*venue, venue->rng);
-        double net = isle::real_of(s, "net", 0.0);
-        std::string status = isle::str_of(s, "status", "");
+        const isle::DaySnapshot s = isle::OfflineSim::run_day(*venue, venue->rng);
+        const double net = s.net;
         if (o.json) {
-            append_json(out, s);
+            append_json(out, s.to_json());
         } else {
-            append(out, "%5lld %6lld %5lld %9.2f %9.2f %10.2f %5.2f  %s\n",
-                   static_cast<long long>(isle::int_of(s, "day", 0)),
-                   static_cast<long long>(isle::int_of(s, "served", 0)),
-                   static_cast<long long>(isle::int_of(s, "left", 0)),
-                   isle::real_of(s, "revenue", 0.0), net, isle::real_of(s, "bank", 0.0),
-                   isle::real_of(s, "popularity_stars", 0.0), status.c_str());
+            append(out, "%5d %6d %5d %9.2f %9.2f %10.2f %5.2f  %s\n", s.day, s.served, s.left,
+                   s.revenue, net, s.bank, s.popularity_stars, s.status.c_str());
         }
         run.out.flush();
         ++r.days;
@@ -298,7 +293,7 @@ SeedRun run_seed(const Options& o, uint64_t seed, const std::optional<isle::Game
         r.worst_net = std::min(r.worst_net, net);
         if (net > 0.0) ++r.profitable;
         r.bank = venue->money;
-        if (status == "bankrupt") {  // the game would be over
+        if (s.status == "bankrupt") {  // the game would be over
             r.bankrupt = true;
             break;
         }
@@ -327,9 +322,9 @@ int run_policy(const Options& o, const std::optional<isle::GameState>& saved) {
         const uint64_t seed = o.seed + static_cast<uint64_t>(i);
         Played p;
         p.out.at_once = one_at_a_time(o);
-        auto print_day = [&](const Json& day) {
+        auto print_day = [&](const isle::DaySnapshot& day) {
             if (!o.json) return;
-            append_json(p.out.text, day);
+            append_json(p.out.text, day.to_json());
             p.out.flush();
         };
         p.run =
