@@ -74,7 +74,8 @@ public:
     int marketing_days_left = 0;
     std::vector<double> day_ratings;
     int day_reviews = 0;
-    // Every public review of the day, with the template drawn for it.
+    // Every public review of the day, with the template drawn for it and its sale's line in
+    // `day_dish_sales`.
     using Review = DaySnapshot::Review;
     std::vector<Review> day_review_log;
     double critic_severity = 0.15;
@@ -373,8 +374,8 @@ private:
     // The same for a ticket's dish, found through its place on the menu when it still matches;
     // the facts must be fresh.
     const DishFacts& _facts_of(const ServeTicket& ticket);
-    size_t _place_of(const DishFacts& facts) const;  // in `_dish_facts`, or NO_FACTS
-    void _count_sale(const std::string& dish, size_t facts_at);
+    size_t _place_of(const DishFacts& facts) const;                // in `_dish_facts`, or NO_FACTS
+    size_t _count_sale(const std::string& dish, size_t facts_at);  // the sale's line
     // Per place in `_dish_facts`: the line of its last sale in `day_dish_sales`.
     std::vector<size_t> _sale_line;
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing

@@ -216,7 +216,7 @@ size_t Bistro::_place_of(const DishFacts& facts) const {
     return static_cast<size_t>(&facts - _dish_facts.data());
 }
 
-void Bistro::_count_sale(const std::string& dish, size_t facts_at) {
+size_t Bistro::_count_sale(const std::string& dish, size_t facts_at) {
     if (facts_at < _sale_line.size()) {
         // Each sold dish's line is remembered by its place, and lines stay where they are
         // until the day's sales are cleared; a remembered line that holds another place is
@@ -224,19 +224,21 @@ void Bistro::_count_sale(const std::string& dish, size_t facts_at) {
         size_t& line = _sale_line[facts_at];
         if (line < day_dish_sales.size() && day_dish_sales[line].facts_at == facts_at) {
             ++day_dish_sales[line].portions;
-            return;
+            return line;
         }
         line = day_dish_sales.size();
         day_dish_sales.push_back({dish, 1, facts_at});
-        return;
+        return line;
     }
     // A dish the catalogue did not hold is told by its text.
-    for (DishSale& sale : day_dish_sales) {
+    for (size_t line = 0; line < day_dish_sales.size(); ++line) {
+        DishSale& sale = day_dish_sales[line];
         if (sale.facts_at != NO_FACTS || sale.dish != dish) continue;
         ++sale.portions;
-        return;
+        return line;
     }
     day_dish_sales.push_back({dish, 1, NO_FACTS});
+    return day_dish_sales.size() - 1;
 }
 
 void Bistro::_read_rules() {
@@ -343,7 +345,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     ledger.add_cost(Ledger::Category::FOOD_COST, food_cost);
     money += amount - food_cost;
     ++served;
-    _count_sale(dish, _place_of(facts));
+    const size_t sale = _count_sale(dish, _place_of(facts));
     static const Guest nobody;
     const Guest& guest = ticket.guest ? *ticket.guest : nobody;
     if (guest.is_regular) ++day_regulars;
@@ -408,7 +410,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
         _pop_count += weight;
         popularity = _pop_sum / _pop_count;
         int idx = static_cast<int>(_rng().next_u32() % Reviews::TEMPLATES_PER_TIER);
-        day_review_log.push_back({score, dish, idx});
+        day_review_log.push_back({score, sale, idx});
     }
 
     paid = true;

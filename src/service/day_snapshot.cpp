@@ -45,7 +45,8 @@ Json DaySnapshot::dish_sales_json(const std::vector<Sale>& sales) {
     return out;
 }
 
-Json DaySnapshot::review_log_json(const std::vector<Review>& log) {
+Json DaySnapshot::review_log_json(const std::vector<Review>& log, const std::vector<Sale>& sales) {
+    static const std::string no_dish;
     Json out = Json::array();
     auto& entries = out.get_ref<Json::array_t&>();
     entries.reserve(log.size());
@@ -54,7 +55,7 @@ Json DaySnapshot::review_log_json(const std::vector<Review>& log) {
         auto& members = members_of(entry);
         members.reserve(4);
         members.emplace_back("score", r.score);
-        members.emplace_back("dish", r.dish);
+        members.emplace_back("dish", r.sale < sales.size() ? sales[r.sale].dish : no_dish);
         members.emplace_back("tier", Reviews::tier(r.score));
         members.emplace_back("idx", r.idx);
         entries.push_back(std::move(entry));
@@ -86,7 +87,7 @@ Json DaySnapshot::to_json() const {
     add("top_seller", top_seller);
     add("top_seller_count", top_seller_count);
     add("dish_sales", dish_sales_json(dish_sales));
-    add("review_log", review_log_json(review_log));
+    add("review_log", review_log_json(review_log, dish_sales));
     add("seagulls", seagulls);
     add("waste", waste);
     add("spoiled", spoiled);

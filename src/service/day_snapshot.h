@@ -38,7 +38,7 @@ struct DaySnapshot {
     };
     struct Review {  // a public review, with the template drawn for it
         double score = 0.0;
-        std::string dish;
+        size_t sale = 0;  // the reviewed dish's line in the day's sales: every review is of a sale
         int idx = 0;
     };
 
@@ -109,8 +109,8 @@ struct DaySnapshot {
     Json to_json() const;
     // Dish id -> portions, in order of the first sale.
     static Json dish_sales_json(const std::vector<Sale>& sales);
-    // {"score", "dish", "tier", "idx"} per review.
-    static Json review_log_json(const std::vector<Review>& log);
+    // {"score", "dish", "tier", "idx"} per review, the dish read from its line in `sales`.
+    static Json review_log_json(const std::vector<Review>& log, const std::vector<Sale>& sales);
 };
 
 }  // namespace isle

@@ -384,6 +384,26 @@ TEST_F(BistroClose, DrinksCriticsAndPairingsAreReportedAndTheCountersStartAfresh
     EXPECT_EQ(venue.last_delivery, "");
 }
 
+// The record names each review's dish from the day's sales, so a long dish id and a dish the
+// catalogue does not hold read back as served.
+TEST_F(BistroClose, EachReviewInTheRecordNamesTheDishOfItsOwnSale) {
+    put("dishes", {{"burger", {{"price", 10.0}}}, {"bbq_bacon_burger_deluxe", {{"price", 12.0}}}});
+    Bistro venue;
+    const std::vector<std::string> served = {"bbq_bacon_burger_deluxe", "burger", "stray_dish",
+                                             "bbq_bacon_burger_deluxe"};
+    for (const std::string& dish : served) {
+        auto critic = plain_guest();
+        critic->is_critic = true;  // whose review is always public
+        venue.serve(*ready_ticket(venue, critic, dish));
+    }
+    const DaySnapshot day = venue.close_day();
+    const Json log = day.to_json()["review_log"];
+    ASSERT_EQ(log.size(), served.size());
+    for (size_t i = 0; i < served.size(); ++i) EXPECT_EQ(log[i]["dish"], served[i]) << i;
+    EXPECT_EQ(day.to_json()["dish_sales"],
+              Json({{"bbq_bacon_burger_deluxe", 2}, {"burger", 1}, {"stray_dish", 1}}));
+}
+
 TEST_F(BistroClose, WalkOutsAreCountedByReasonAndThoseStillWaitingAreReported) {
     Bistro venue;
     auto at_door = venue.add_guest(plain_guest(100.0, 1.0));

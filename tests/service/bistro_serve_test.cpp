@@ -18,13 +18,14 @@ using test::roster_of;
 using test::ScriptedRandom;
 
 // The day's sales and reviews as the day's record shows them.
-Json sales_record(const Bistro& venue) {
+std::vector<DaySnapshot::Sale> sales_of(const Bistro& venue) {
     std::vector<DaySnapshot::Sale> sales;
     for (const Bistro::DishSale& d : venue.day_dish_sales) sales.push_back({d.dish, d.portions});
-    return DaySnapshot::dish_sales_json(sales);
+    return sales;
 }
+Json sales_record(const Bistro& venue) { return DaySnapshot::dish_sales_json(sales_of(venue)); }
 Json review_record(const Bistro& venue) {
-    return DaySnapshot::review_log_json(venue.day_review_log);
+    return DaySnapshot::review_log_json(venue.day_review_log, sales_of(venue));
 }
 
 // Three dishes whose costs and tags are easy to follow; guests rate on the rating defaults.
