@@ -155,6 +155,39 @@ TEST_F(GuestSpawn, PopularityBoostsRegularsWithoutTouchingTheData) {
     EXPECT_EQ(Guest::config()["types"][2]["weight"], 1);
 }
 
+TEST_F(GuestSpawn, SpawningIntoAKeptGuestLeavesNothingOfItBehind) {
+    // A venue spawns each day's guests into the guests of earlier days.
+    struct Case {
+        const char* old_guest;
+        std::deque<double> uniforms;
+        std::deque<int64_t> ints;
+    };
+    const Case olds[] = {
+        {"allergic regular", {0.9, 0.1, 0.1, 0.25, 0.1}, {1, 1, 1, 1}},
+        {"allergic family critic", {0.5, 0.9, 0.5, 0.25, 0.1, 0.2}, {1, 1, 1, 1}},
+    };
+    const Guest::SpawnRules rules = Guest::spawn_rules();
+    // A plain single: no allergen, no critic, not regular.
+    const std::deque<double> plain_uniforms{0.1, 0.1, 0.1, 1.0, 0.6, 0.5};
+    const std::deque<int64_t> plain_ints{0, 0, 0};
+    test::ScriptedRandom fresh_rng(plain_uniforms, plain_ints);
+    Guest fresh;
+    Guest::spawn(fresh, fresh_rng, 0.0, rules);
+    for (const Case& c : olds) {
+        SCOPED_TRACE(c.old_guest);
+        test::ScriptedRandom old_rng(c.uniforms, c.ints);
+        Guest kept;
+        Guest::spawn(kept, old_rng, 0.0, rules);
+        ASSERT_NE(kept, fresh);
+
+        test::ScriptedRandom rng(plain_uniforms, plain_ints);
+        Guest::spawn(kept, rng, 0.0, rules);
+        EXPECT_EQ(kept, fresh);
+        EXPECT_EQ(rng.uniforms_left(), 0u);
+        EXPECT_EQ(rng.ints_left(), 0u);
+    }
+}
+
 TEST_F(GuestSpawn, MissingOrMistypedDataGivesTheDefaults) {
     for (bool missing : {true, false}) {
         SCOPED_TRACE(missing ? "missing" : "mistyped or empty");
