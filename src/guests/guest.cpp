@@ -14,7 +14,8 @@ namespace {
 
 using Choice = Guest::SpawnRules::Choice;
 
-// The element at a uniformly drawn index of `pool`, which is not empty.
+// The element at a uniformly drawn index of `pool`, which is not empty. Inline: a guest draws
+// four, and the call cost half as much as the draw.
 inline std::string_view draw_element(const std::vector<std::string_view>& pool, RandomSource& rng) {
     int64_t index = rng.int_range(0, static_cast<int64_t>(pool.size()) - 1);
     return pool[static_cast<size_t>(index)];
