@@ -88,6 +88,8 @@ Guest::SpawnRules Guest::spawn_rules() {
         c.regular = c.id == "regular";
         r.types.push_back(c);
     }
+    while (r.types_unboosted < r.types.size() && !r.types[r.types_unboosted].regular)
+        r.unboosted_total += r.types[r.types_unboosted++].weight;
     r.regular_boost = real_in(regular, "popularity_weight_boost", 6.0, 0.0, 1e6);
     // Multipliers and lengths bounded: a patience of 1e308 once made a tip of inf / inf.
     r.regular_patience_mult = real_in(regular, "patience_mult", 1.5, 0.0, 100.0);
@@ -129,8 +131,8 @@ void Guest::spawn(Guest& g, RandomSource& rng, double popularity, const SpawnRul
         const Choice& c = r.types[i];
         return c.regular ? c.weight + boost : c.weight;
     };
-    double type_total = 0.0;
-    for (size_t i = 0; i < r.types.size(); ++i) type_total += type_weight(i);
+    double type_total = r.unboosted_total;
+    for (size_t i = r.types_unboosted; i < r.types.size(); ++i) type_total += type_weight(i);
     static constexpr Choice no_type{1.0, "single", "guest.type.single", 1, 10.0, false};
     const Choice& type = pick(r.types, type_total, type_weight, no_type, rng);
     g.type_id = type.id;

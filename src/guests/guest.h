@@ -55,7 +55,11 @@ public:
         // Lists a value is drawn from by index; an entry that is no text draws as "".
         std::vector<std::string_view> names;  // never empty
         std::vector<Choice> types;            // weights at popularity 0
-        double regular_boost = 6.0;           // type weight added at full popularity
+        // The types before the first regular one, whose weights popularity never boosts, and
+        // their weights' total added in order, as every pick's total begins.
+        size_t types_unboosted = 0;
+        double unboosted_total = 0.0;
+        double regular_boost = 6.0;  // type weight added at full popularity
         double regular_patience_mult = 1.5;
         double regular_tip_mult = 1.6;
         std::vector<Choice> wallets;

@@ -155,6 +155,35 @@ TEST_F(GuestSpawn, PopularityBoostsRegularsWithoutTouchingTheData) {
     EXPECT_EQ(Guest::config()["types"][2]["weight"], 1);
 }
 
+TEST_F(GuestSpawn, EveryTypeAroundARegularCountsInThePick) {
+    // single 1, regular 1 (+6 at full popularity), family 1: every type before and after the
+    // boosted one weighs in the total, so a draw near 1 still reaches the family.
+    Json cfg = fixture_guests();
+    cfg["types"] = Json::parse(R"([
+        {"id": "single", "weight": 1},
+        {"id": "regular", "weight": 1},
+        {"id": "family", "weight": 1}
+    ])");
+    put("guests", cfg);
+    struct Case {
+        double popularity;
+        double type_draw;
+        const char* type_id;
+    };
+    const Case cases[] = {
+        {0.0, 0.30, "single"},   // 0.9 of 3
+        {0.0, 0.95, "family"},   // 2.85 of 3
+        {1.0, 0.10, "single"},   // 0.9 of 9
+        {1.0, 0.85, "regular"},  // 7.65 of 9
+        {1.0, 0.95, "family"},   // 8.55 of 9: a total without the family would pick the regular
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.popularity << " " << c.type_draw);
+        test::ScriptedRandom rng({c.type_draw}, {}, 0.5);
+        EXPECT_EQ(Guest::spawn(&rng, c.popularity).type_id, c.type_id);
+    }
+}
+
 TEST_F(GuestSpawn, SpawningIntoAKeptGuestLeavesNothingOfItBehind) {
     // A venue spawns each day's guests into the guests of earlier days.
     struct Case {
