@@ -14,15 +14,27 @@ namespace {
 
 using Choice = Guest::SpawnRules::Choice;
 
-// The element at a uniformly drawn index of `pool`, which is not empty.
-std::string_view draw_element(const std::vector<std::string_view>& pool, RandomSource& rng) {
+// The element at a uniformly drawn index of `pool`, which is not empty. Inline: a guest draws
+// four, and the call cost half as much as the draw.
+inline std::string_view draw_element(const std::vector<std::string_view>& pool, RandomSource& rng) {
     int64_t index = rng.int_range(0, static_cast<int64_t>(pool.size()) - 1);
     return pool[static_cast<size_t>(index)];
 }
 
-// The picked entry, or `none` when the pick found nothing to weigh.
-const Choice& chosen(int index, const std::vector<Choice>& list, const Choice& none) {
+// The entry of `list` picked by the weights `weight(i)` that add up to `total`, or `none` when
+// there is nothing to weigh.
+template <class Weight>
+const Choice& pick(const std::vector<Choice>& list, double total, Weight&& weight,
+                   const Choice& none, RandomSource& rng) {
+    int index = weighted_index_summed(list.size(), total, weight, rng);
     return index < 0 ? none : list[static_cast<size_t>(index)];
+}
+
+// A pick from `list` by the weights read with it; `total` is theirs.
+const Choice& pick(const std::vector<Choice>& list, double total, const Choice& none,
+                   RandomSource& rng) {
+    return pick(
+        list, total, [&](size_t i) { return list[i].weight; }, none, rng);
 }
 
 // The texts of `list`, "" for an entry that is no text; `fallback` for a missing or empty list.
@@ -37,19 +49,21 @@ std::vector<std::string_view> texts_or(const Json& list,
     return out;
 }
 
-// Every record of a weighted list, its weight read as the shared pick reads it.
-void read_choices(const Json& list, std::string_view def_id, std::string_view def_key,
-                  std::vector<Choice>& out, std::vector<double>& weights) {
+// Every record of a weighted list, its weight read as the shared pick reads it; the answer is
+// the weights' total.
+double read_choices(const Json& list, std::string_view def_id, std::string_view def_key,
+                    std::vector<Choice>& out) {
     out.reserve(list.size());
-    weights.reserve(list.size());
+    double total = 0.0;
     for (const Json& entry : list) {
         Choice c;
         c.weight = real_in(entry, "weight", 1.0, 0.0, 1e6);
         c.id = text_of(entry, "id", def_id);
         c.key = text_of(entry, "key", def_key);
         out.push_back(c);
-        weights.push_back(c.weight);
+        total += c.weight;
     }
+    return total;
 }
 
 }  // namespace
@@ -73,18 +87,19 @@ Guest::SpawnRules Guest::spawn_rules() {
         c.size = int_in(entry, "size", 1, 1, 100);
         c.regular = c.id == "regular";
         r.types.push_back(c);
-        r.type_weights.push_back(c.weight);
     }
+    while (r.types_unboosted < r.types.size() && !r.types[r.types_unboosted].regular)
+        r.unboosted_total += r.types[r.types_unboosted++].weight;
     r.regular_boost = real_in(regular, "popularity_weight_boost", 6.0, 0.0, 1e6);
     // Multipliers and lengths bounded: a patience of 1e308 once made a tip of inf / inf.
     r.regular_patience_mult = real_in(regular, "patience_mult", 1.5, 0.0, 100.0);
     r.regular_tip_mult = real_in(regular, "tip_mult", 1.6, 0.0, 100.0);
 
     const Json& wallets = list_of(cfg, "wallet_tiers");
-    read_choices(wallets, "normal", "guest.wallet.normal", r.wallets, r.wallet_weights);
+    r.wallet_total = read_choices(wallets, "normal", "guest.wallet.normal", r.wallets);
     for (size_t i = 0; i < wallets.size(); ++i)
         r.wallets[i].max_price = real_in(wallets[i], "max_price", 10.0, 0.0, 1e6);
-    read_choices(list_of(cfg, "diets"), "omnivore", "guest.diet.omnivore", r.diets, r.diet_weights);
+    r.diet_total = read_choices(list_of(cfg, "diets"), "omnivore", "guest.diet.omnivore", r.diets);
 
     const Json& patience = object_of(cfg, "patience_seconds");
     r.patience_min = real_in(patience, "min", 20.0, 0.0, 3600.0);
@@ -106,61 +121,70 @@ Guest::SpawnRules Guest::spawn_rules() {
 }
 
 // The draws happen in this order; a skipped step draws nothing.
-Guest Guest::spawn(RandomSource& rng, double popularity, const SpawnRules& r,
-                   std::vector<double>& type_weights) {
-    Guest g;
+void Guest::spawn(Guest& g, RandomSource& rng, double popularity, const SpawnRules& r) {
+    // Every field is written, none left from the guest spawned here before.
     g.guest_name = draw_element(r.names, rng);
 
     // The regular boost grows with popularity.
-    type_weights.assign(r.type_weights.begin(), r.type_weights.end());
     const double boost = r.regular_boost * std::clamp(popularity, 0.0, 1.0);
-    for (size_t i = 0; i < r.types.size(); ++i)
-        if (r.types[i].regular) type_weights[i] += boost;
+    auto type_weight = [&](size_t i) {
+        const Choice& c = r.types[i];
+        return c.regular ? c.weight + boost : c.weight;
+    };
+    double type_total = r.unboosted_total;
+    for (size_t i = r.types_unboosted; i < r.types.size(); ++i) type_total += type_weight(i);
     static constexpr Choice no_type{1.0, "single", "guest.type.single", 1, 10.0, false};
-    const Choice& type = chosen(weighted_index_from(type_weights, rng), r.types, no_type);
+    const Choice& type = pick(r.types, type_total, type_weight, no_type, rng);
     g.type_id = type.id;
     g.type_key = type.key;
     g.party_size = type.size;
 
     static constexpr Choice no_wallet{1.0, "normal", "guest.wallet.normal", 1, 10.0, false};
-    const Choice& wallet = chosen(weighted_index_from(r.wallet_weights, rng), r.wallets, no_wallet);
+    const Choice& wallet = pick(r.wallets, r.wallet_total, no_wallet, rng);
     g.wallet_id = wallet.id;
     g.wallet_key = wallet.key;
     g.max_price = wallet.max_price;
 
     static constexpr Choice no_diet{1.0, "omnivore", "guest.diet.omnivore", 1, 10.0, false};
-    const Choice& diet = chosen(weighted_index_from(r.diet_weights, rng), r.diets, no_diet);
+    const Choice& diet = pick(r.diets, r.diet_total, no_diet, rng);
     g.diet_id = diet.id;
     g.diet_key = diet.key;
 
     g.patience = rng.uniform_range(r.patience_min, r.patience_max);
     g.doneness_pref_key = draw_element(r.doneness_targets, rng);
 
-    if (!r.ingredients.empty()) g.disliked_ingredient = draw_element(r.ingredients, rng);
+    g.disliked_ingredient =
+        r.ingredients.empty() ? std::string_view() : draw_element(r.ingredients, rng);
 
+    g.allergen = {};
     if (!r.allergens.empty() && rng.uniform() < r.allergen_chance)
         g.allergen = draw_element(r.allergens, rng);
 
+    g.is_regular = type.regular;
+    g.tip_mult = 1.0;  // a plain guest tips as service and price earn
     if (type.regular) {
-        g.is_regular = true;
         g.patience *= r.regular_patience_mult;
         g.tip_mult = r.regular_tip_mult;
     }
 
     // A regular is known to the house, so never a critic, and draws nothing here.
+    g.is_critic = false;
     if (!g.is_regular && rng.uniform() < r.critic_chance) {
         g.is_critic = true;
         g.max_price = std::max(g.max_price, r.critic_max_price);
     }
-    return g;
 }
 
 Guest Guest::spawn(RandomSource* rng, double popularity) {
     const SpawnRules rules = spawn_rules();
-    std::vector<double> type_weights;
-    if (rng) return spawn(*rng, popularity, rules, type_weights);
-    RandomSource fresh;  // seeded from entropy
-    return spawn(fresh, popularity, rules, type_weights);
+    Guest g;
+    if (rng) {
+        spawn(g, *rng, popularity, rules);
+    } else {
+        RandomSource fresh;  // seeded from entropy
+        spawn(g, fresh, popularity, rules);
+    }
+    return g;
 }
 
 }  // namespace isle

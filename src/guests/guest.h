@@ -54,15 +54,18 @@ public:
         };
         // Lists a value is drawn from by index; an entry that is no text draws as "".
         std::vector<std::string_view> names;  // never empty
-        std::vector<Choice> types;
-        std::vector<double> type_weights;  // at popularity 0
-        double regular_boost = 6.0;        // type weight added at full popularity
+        std::vector<Choice> types;            // weights at popularity 0
+        // The types before the first regular one, whose weights popularity never boosts, and
+        // their weights' total added in order, as every pick's total begins.
+        size_t types_unboosted = 0;
+        double unboosted_total = 0.0;
+        double regular_boost = 6.0;  // type weight added at full popularity
         double regular_patience_mult = 1.5;
         double regular_tip_mult = 1.6;
         std::vector<Choice> wallets;
-        std::vector<double> wallet_weights;
+        double wallet_total = 0.0;  // of the weights, added in their order as a pick adds them
         std::vector<Choice> diets;
-        std::vector<double> diet_weights;
+        double diet_total = 0.0;
         double patience_min = 20.0;
         double patience_max = 90.0;
         std::vector<std::string_view> doneness_targets;  // never empty
@@ -74,16 +77,18 @@ public:
     };
     static SpawnRules spawn_rules();
 
-    // A new guest from rules read beforehand. `popularity` is the venue's plain popularity in
-    // [0, 1] and makes regulars more frequent. `type_weights` is scratch room for the weights
-    // of the party types, so a crowd spawns without allocating.
-    static Guest spawn(RandomSource& rng, double popularity, const SpawnRules& rules,
-                       std::vector<double>& type_weights);
+    // A new guest from rules read beforehand, written over `into` so that a kept guest is
+    // spawned again in its place. `popularity` is the venue's plain popularity in [0, 1] and
+    // makes regulars more frequent.
+    static void spawn(Guest& into, RandomSource& rng, double popularity, const SpawnRules& rules);
     // The same with the rules read now; with no source a fresh entropy-seeded one is used.
     static Guest spawn(RandomSource* rng = nullptr, double popularity = 0.0);
 
     // Equality pays.
     bool will_pay(double price) const { return price <= max_price; }
+
+    // Field by field, texts by their contents.
+    bool operator==(const Guest&) const = default;
 };
 
 }  // namespace isle

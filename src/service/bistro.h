@@ -405,7 +405,6 @@ private:
     };
     ServiceRules _rules;
     void _read_rules();
-    std::vector<double> _type_weights;  // scratch room for spawning
 
     // The tickets of earlier guests, kept so that the guests queued after a closing take those
     // nobody else holds any more, in turn, instead of new ones; `_visits_used` counts the ones

@@ -74,10 +74,10 @@ int Bistro::open_day() {
     island_population_today = Population::island_population(
         Season::demand(season_id, _rules.seasons), day_of_week(), _rules.population);
     Competitors::drift(competitor_pop, _rng(), _rules.competitors);
-    Events::Outcome event = Events::roll_outcome(_rng(), day_number, _rules.events);
-    event_key = std::move(event.key);
+    const Events::Outcome& event = Events::roll_outcome(_rng(), day_number, _rules.events);
+    event_key = event.key;
     event_mult = event.mult;
-    event_favor_tag = std::move(event.favor_tag);
+    event_favor_tag = event.favor_tag;
 
     // 16-17. Walk-ins, queued after the bookings.
     double dish_of_day_factor = dish_of_day.empty() ? 1.0 : 1.0 + tagesgericht_bonus;

@@ -54,10 +54,10 @@ const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest,
         if (slot != nullptr && (*slot)->guest.use_count() == 1) {
             // Taken out of the old ticket and handed back to it below, so its count never moves.
             guest = std::move((*slot)->guest);
-            *guest = Guest::spawn(_rng(), popularity, _rules.guests, _type_weights);
+            Guest::spawn(*guest, _rng(), popularity, _rules.guests);
         } else {
-            guest = std::make_shared<Guest>(
-                Guest::spawn(_rng(), popularity, _rules.guests, _type_weights));
+            guest = std::make_shared<Guest>();
+            Guest::spawn(*guest, _rng(), popularity, _rules.guests);
         }
     }
     if (slot != nullptr) {

@@ -9,17 +9,9 @@ double weight_of(const Json& record) { return real_of(record, "weight", 1.0); }
 // The one pick both front ends share; `weight(i)` is the weight of record i of `count`.
 template <class Weight>
 int pick(size_t count, Weight weight, RandomSource& rng) {
-    if (count == 0) return -1;
     double total = 0.0;
     for (size_t i = 0; i < count; ++i) total += weight(i);
-    if (total <= 0.0) return 0;
-
-    double r = rng.uniform() * total;
-    for (size_t i = 0; i < count; ++i) {
-        r -= weight(i);
-        if (r <= 0.0) return static_cast<int>(i);
-    }
-    return static_cast<int>(count) - 1;  // rounding left a sliver over
+    return weighted_index_summed(count, total, weight, rng);
 }
 
 }  // namespace

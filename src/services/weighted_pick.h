@@ -21,4 +21,19 @@ int weighted_index_from(std::span<const double> weights, RandomSource& rng);
 // The picked record itself, or an empty object for an empty list.
 const Json& weighted_pick(const Json& list, RandomSource& rng);
 
+// The walk every pick above ends in, for `count` records whose weights `weight(i)` add up to
+// `total` when added in their order. A rule picking for every guest adds its weights once
+// where it reads them and calls this inline.
+template <class Weight>
+int weighted_index_summed(size_t count, double total, Weight&& weight, RandomSource& rng) {
+    if (count == 0) return -1;
+    if (total <= 0.0) return 0;
+    double r = rng.uniform() * total;
+    for (size_t i = 0; i < count; ++i) {
+        r -= weight(i);
+        if (r <= 0.0) return static_cast<int>(i);
+    }
+    return static_cast<int>(count) - 1;  // rounding left a sliver over
+}
+
 }  // namespace isle

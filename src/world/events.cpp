@@ -20,9 +20,9 @@ Events::Rules Events::rules() {
         e.period = int_of(event, "period", 0);
         e.has_chance = member(event, "chance") != nullptr;
         e.chance = real_of(event, "chance", 0.0);
-        e.mult = real_in(event, "demand_mult", 1.0, 0.0, 10.0);
-        e.key = text_of(event, "name_key", "");
-        e.favor_tag = text_of(event, "favor_tag", "");
+        e.outcome.mult = real_in(event, "demand_mult", 1.0, 0.0, 10.0);
+        e.outcome.key = text_of(event, "name_key", "");
+        e.outcome.favor_tag = text_of(event, "favor_tag", "");
         r.events.push_back(std::move(e));
     }
     return r;
@@ -30,26 +30,20 @@ Events::Rules Events::rules() {
 
 // Chance events draw even when another event already counts, so the number of draws per roll
 // never depends on the outcome.
-Events::Outcome Events::roll_outcome(RandomSource& rng, int64_t day_number, const Rules& rules) {
-    const Rules::Event* best = nullptr;
-    double best_mult = 1.0;
+const Events::Outcome& Events::roll_outcome(RandomSource& rng, int64_t day_number,
+                                            const Rules& rules) {
+    static const Outcome none;
+    const Outcome* best = &none;  // a multiplier of 1.0, which an event must beat
     for (const Rules::Event& e : rules.events) {
         bool active = false;
         if (e.has_period)
             active = e.period > 0 && day_number % e.period == 0;
         else if (e.has_chance)
             active = rng.uniform() < e.chance;
-        if (!active || e.mult <= best_mult) continue;
-        best = &e;
-        best_mult = e.mult;
+        if (!active || e.outcome.mult <= best->mult) continue;
+        best = &e.outcome;
     }
-    Outcome out;
-    if (best != nullptr) {
-        out.mult = best->mult;
-        out.key = best->key;
-        out.favor_tag = best->favor_tag;
-    }
-    return out;
+    return *best;
 }
 
 Json Events::roll(RandomSource& rng, int64_t day_number) {

@@ -32,14 +32,14 @@ public:
             int64_t period = 0;
             bool has_chance = false;
             double chance = 0.0;
-            double mult = 1.0;
-            std::string key;
-            std::string favor_tag;
+            Outcome outcome;  // what the event brings when it counts
         };
         std::vector<Event> events;
     };
     static Rules rules();
-    static Outcome roll_outcome(RandomSource& rng, int64_t day_number, const Rules& rules);
+    // The counting event's outcome in `rules`, or a lasting empty one: a venue copies its texts
+    // into its own, whose room it keeps from day to day.
+    static const Outcome& roll_outcome(RandomSource& rng, int64_t day_number, const Rules& rules);
     // The same as {"key", "mult", "favor_tag"}.
     static Json roll(RandomSource& rng, int64_t day_number);
 };

@@ -155,6 +155,68 @@ TEST_F(GuestSpawn, PopularityBoostsRegularsWithoutTouchingTheData) {
     EXPECT_EQ(Guest::config()["types"][2]["weight"], 1);
 }
 
+TEST_F(GuestSpawn, EveryTypeAroundARegularCountsInThePick) {
+    // single 1, regular 1 (+6 at full popularity), family 1: every type before and after the
+    // boosted one weighs in the total, so a draw near 1 still reaches the family.
+    Json cfg = fixture_guests();
+    cfg["types"] = Json::parse(R"([
+        {"id": "single", "weight": 1},
+        {"id": "regular", "weight": 1},
+        {"id": "family", "weight": 1}
+    ])");
+    put("guests", cfg);
+    struct Case {
+        double popularity;
+        double type_draw;
+        const char* type_id;
+    };
+    const Case cases[] = {
+        {0.0, 0.30, "single"},   // 0.9 of 3
+        {0.0, 0.95, "family"},   // 2.85 of 3
+        {1.0, 0.10, "single"},   // 0.9 of 9
+        {1.0, 0.85, "regular"},  // 7.65 of 9
+        {1.0, 0.95, "family"},   // 8.55 of 9: a total without the family would pick the regular
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.popularity << " " << c.type_draw);
+        test::ScriptedRandom rng({c.type_draw}, {}, 0.5);
+        EXPECT_EQ(Guest::spawn(&rng, c.popularity).type_id, c.type_id);
+    }
+}
+
+TEST_F(GuestSpawn, SpawningIntoAKeptGuestLeavesNothingOfItBehind) {
+    // A venue spawns each day's guests into the guests of earlier days.
+    struct Case {
+        const char* old_guest;
+        std::deque<double> uniforms;
+        std::deque<int64_t> ints;
+    };
+    const Case olds[] = {
+        {"allergic regular", {0.9, 0.1, 0.1, 0.25, 0.1}, {1, 1, 1, 1}},
+        {"allergic family critic", {0.5, 0.9, 0.5, 0.25, 0.1, 0.2}, {1, 1, 1, 1}},
+    };
+    const Guest::SpawnRules rules = Guest::spawn_rules();
+    // A plain single: no allergen, no critic, not regular.
+    const std::deque<double> plain_uniforms{0.1, 0.1, 0.1, 1.0, 0.6, 0.5};
+    const std::deque<int64_t> plain_ints{0, 0, 0};
+    test::ScriptedRandom fresh_rng(plain_uniforms, plain_ints);
+    Guest fresh;
+    Guest::spawn(fresh, fresh_rng, 0.0, rules);
+    for (const Case& c : olds) {
+        SCOPED_TRACE(c.old_guest);
+        test::ScriptedRandom old_rng(c.uniforms, c.ints);
+        Guest kept;
+        Guest::spawn(kept, old_rng, 0.0, rules);
+        ASSERT_NE(kept, fresh);
+
+        test::ScriptedRandom rng(plain_uniforms, plain_ints);
+        Guest::spawn(kept, rng, 0.0, rules);
+        EXPECT_EQ(kept, fresh);
+        EXPECT_EQ(rng.uniforms_left(), 0u);
+        EXPECT_EQ(rng.ints_left(), 0u);
+    }
+}
+
 TEST_F(GuestSpawn, MissingOrMistypedDataGivesTheDefaults) {
     for (bool missing : {true, false}) {
         SCOPED_TRACE(missing ? "missing" : "mistyped or empty");
