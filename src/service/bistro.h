@@ -14,6 +14,7 @@
 #include "kitchen/equipment_data.h"
 #include "menu/recipe_library.h"
 #include "rating/rating.h"
+#include "service/serve_ticket.h"
 #include "services/json.h"
 #include "services/random_source.h"
 #include "staff/staff.h"
@@ -24,8 +25,6 @@
 #include "world/weather.h"
 
 namespace isle {
-
-class ServeTicket;
 
 class Bistro {
 public:
@@ -273,14 +272,13 @@ public:
     bool seat(ServeTicket& ticket);
     // The guest's choice; the one operation drawing from the caller's generator.
     void order(ServeTicket& ticket, RandomSource& rng);
-    // The menu as a guest orders from it now: the dishes, their prices and the favoured ones.
-    // It stays valid while neither the recipes, the favoured tag, the prices nor the data change,
-    // so a crowd ordering in one go reads it once.
+    // The menu as a guest orders from it now: the dishes and what each wallet may choose of
+    // them at their prices, the favoured ones apart. It stays valid while neither the recipes,
+    // the favoured tag, the prices nor the data change, so a crowd ordering in one go reads it
+    // once.
     struct OrderMenu {
         const std::vector<std::string>* dishes = nullptr;
-        const std::vector<double>* prices = nullptr;
-        const std::vector<std::string>* favored = nullptr;
-        const std::vector<size_t>* favored_at = nullptr;  // places of the favoured in `dishes`
+        const ServeTicket::Choices* choices = nullptr;
     };
     OrderMenu order_menu();
     void order(ServeTicket& ticket, RandomSource& rng, const OrderMenu& menu);
@@ -341,11 +339,12 @@ private:
         std::vector<size_t> facts_at;     // the place of each menu dish in `_dish_facts`
         bool favored_valid = false;
         std::string tag;
-        std::vector<std::string> favored;
         std::vector<size_t> favored_at;  // the place of each favoured dish in the menu
+        ServeTicket::Choices choices;    // at the catalogue's prices
     };
     MenuCache _menu_cache;
-    std::vector<double> _order_prices;  // the menu's prices now, the player's included
+    std::vector<double> _order_prices;    // the menu's prices now, the player's included
+    ServeTicket::Choices _order_choices;  // at those prices
     const MenuCache& _menu_for(const std::string& tag);
     bool _has_tag(const MenuCache& c, size_t i, const std::string& tag) const;  // of menu dish i
 

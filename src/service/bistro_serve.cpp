@@ -92,19 +92,21 @@ void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng) {
 Bistro::OrderMenu Bistro::order_menu() {
     const std::string& tag = event_favor_tag.empty() ? weather_favor_tag : event_favor_tag;
     const MenuCache& cache = _menu_for(tag);
-    OrderMenu m{&cache.menu, &cache.base_prices, &cache.favored, &cache.favored_at};
-    // The player's prices stay live; only the catalogue's are kept.
+    OrderMenu m{&cache.menu, &cache.choices};
+    // The player's prices stay live; only the choices at the catalogue's are kept.
     if (DishData::any_player_price()) {
         _order_prices.resize(cache.menu.size());
         for (size_t i = 0; i < cache.menu.size(); ++i)
             _order_prices[i] = DishData::price_or(cache.menu[i], cache.base_prices[i]);
-        m.prices = &_order_prices;
+        _order_choices.build(_order_prices);
+        _order_choices.favor(_order_prices, cache.favored_at);
+        m.choices = &_order_choices;
     }
     return m;
 }
 
 void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng, const OrderMenu& menu) {
-    ticket.order(guest_rng, *menu.dishes, *menu.favored, *menu.prices, *menu.favored_at);
+    ticket.order_from(guest_rng, *menu.dishes, *menu.choices);
 }
 
 const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
@@ -123,20 +125,18 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
             c.base_prices.push_back(_dish_facts[i].base_price);
             c.facts_at.push_back(i);
         }
+        c.choices.build(c.base_prices);
         c.favored_valid = false;
     }
     if (c.favored_valid && c.tag == tag) return c;
     c.favored_valid = true;
     c.tag = tag;
-    c.favored.clear();
     c.favored_at.clear();
     if (!tag.empty()) {
-        for (size_t i = 0; i < c.menu.size(); ++i) {
-            if (!_has_tag(c, i, tag)) continue;
-            c.favored.push_back(c.menu[i]);
-            c.favored_at.push_back(i);
-        }
+        for (size_t i = 0; i < c.menu.size(); ++i)
+            if (_has_tag(c, i, tag)) c.favored_at.push_back(i);
     }
+    c.choices.favor(c.base_prices, c.favored_at);
     return c;
 }
 
