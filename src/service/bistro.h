@@ -285,9 +285,21 @@ public:
     void start_cook(ServeTicket& ticket);
     // Price plus tip paid for the dish (0.0 when not READY); removes the ticket from `tickets`.
     double serve(ServeTicket& ticket);
+    // What serving reads of the roster, the prices and the venue's settings, none of which
+    // change while a day's guests are served, so a day reads it once.
+    struct Standing {
+        double waiter_skill = 0.0;
+        double cook_skill = 0.0;
+        bool unhygienic = false;     // someone at work is
+        bool specialists = false;    // a cook at work has a specialty
+        bool player_prices = false;  // the player set a price of some dish
+        double upper_tip = 0.0;      // the tip's upper bound, raised by the best waiter
+        double poison_base = 0.0;    // the poisoning chance before the room's dirt
+    };
+    Standing standing() const;
     // Serves each ticket in turn as `serve` does, then takes every paid ticket off `tickets` in
     // one pass, so serving a crowd costs no more per guest than serving a few.
-    void serve_all(std::span<ServeTicket* const> batch);
+    void serve_all(std::span<ServeTicket* const> batch, const Standing& standing);
     // Runs every ticket's clocks by `dt` seconds, then reaps those who left.
     void tick(double dt);
     std::vector<std::string> learn_recipes();  // the ids learned now
@@ -421,16 +433,6 @@ private:
     // A missing guest is spawned. The answer is the new last ticket, valid until the list
     // changes.
     const std::shared_ptr<ServeTicket>& _queue(std::shared_ptr<Guest> guest, double cook_time);
-    // What serving reads of the roster and the player's prices, which do not change while a
-    // batch is served.
-    struct Standing {
-        double waiter_skill = 0.0;
-        double cook_skill = 0.0;
-        bool unhygienic = false;     // someone at work is
-        bool specialists = false;    // a cook at work has a specialty
-        bool player_prices = false;  // the player set a price of some dish
-    };
-    Standing _standing() const;
     double _poison_chance(const Standing& standing) const;
     // Serving without leaving the list: whether the guest paid.
     double _serve(ServeTicket& ticket, const Standing& standing, bool& paid);

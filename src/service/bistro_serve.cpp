@@ -267,7 +267,7 @@ double Bistro::_food_cost_of(const DishFacts& facts) const {
     return use_convenience ? facts.food_cost * conv_cost_mult : facts.food_cost;
 }
 
-Bistro::Standing Bistro::_standing() const {
+Bistro::Standing Bistro::standing() const {
     Standing standing;
     standing.waiter_skill = _best_skill("waiter");
     standing.cook_skill = _best_skill("cook");
@@ -281,13 +281,17 @@ Bistro::Standing Bistro::_standing() const {
         });
     }
     standing.player_prices = DishData::any_player_price();
+    standing.upper_tip = tip_max * (1.0 + standing.waiter_skill * waiter_tip_factor);
+    standing.poison_base = hp_base;
+    if (standing.unhygienic) standing.poison_base += hp_unhygienic;
+    standing.poison_base += pests * hp_pest_factor;
     return standing;
 }
 
 double Bistro::serve(ServeTicket& ticket) {
     bool paid = false;
     _fresh_facts();
-    const double amount = _serve(ticket, _standing(), paid);
+    const double amount = _serve(ticket, standing(), paid);
     // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
     if (paid) {
         auto at = std::find_if(tickets.begin(), tickets.end(),
@@ -297,10 +301,9 @@ double Bistro::serve(ServeTicket& ticket) {
     return amount;
 }
 
-void Bistro::serve_all(std::span<ServeTicket* const> batch) {
+void Bistro::serve_all(std::span<ServeTicket* const> batch, const Standing& standing) {
     bool any_paid = false;
     _fresh_facts();
-    const Standing standing = _standing();
     for (ServeTicket* ticket : batch) {
         bool paid = false;
         _serve(*ticket, standing, paid);
@@ -333,8 +336,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     const DishFacts& facts = _facts_of(ticket);
     const double price =
         standing.player_prices ? DishData::price_or(dish, facts.base_price) : facts.base_price;
-    double upper_tip = tip_max * (1.0 + standing.waiter_skill * waiter_tip_factor);
-    double amount = ticket.serve_and_pay(tip_min, upper_tip, price);
+    double amount = ticket.serve_and_pay(tip_min, standing.upper_tip, price);
 
     // 4. Sale.
     double food_cost = _food_cost_of(facts);
@@ -437,13 +439,10 @@ void Bistro::_sell_drink(const DishFacts& dish) {
     }
 }
 
-double Bistro::_poison_chance() const { return _poison_chance(_standing()); }
+double Bistro::_poison_chance() const { return _poison_chance(standing()); }
 
 double Bistro::_poison_chance(const Standing& standing) const {
-    double chance = hp_base;
-    if (standing.unhygienic) chance += hp_unhygienic;
-    chance += pests * hp_pest_factor;
-    chance += (1.0 - hygiene_quality()) * hp_dirty_factor;
+    const double chance = standing.poison_base + (1.0 - hygiene_quality()) * hp_dirty_factor;
     return std::clamp(chance, 0.0, 1.0);
 }
 

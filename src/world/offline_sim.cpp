@@ -22,8 +22,9 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
     // One step finishes any dish started before it, with today's illnesses and breakdowns.
     const double step = venue.base_cook_time / venue.kitchen_speed_factor() + 0.1;
 
-    // Nothing of the day below changes the recipes, the favoured tag or the prices.
+    // Nothing of the day below changes the recipes, the favoured tag, the prices or the roster.
     const Bistro::OrderMenu menu = venue.order_menu();
+    const Bistro::Standing standing = venue.standing();
     std::vector<ServeTicket*>& batch = venue.day_batch;  // kept alive by the waiting list
     size_t next = 0;
     int seatings = 0;
@@ -44,7 +45,7 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
         }
         if (batch.empty()) break;
         venue.tick(step);
-        venue.serve_all(batch);
+        venue.serve_all(batch, standing);
         seatings += static_cast<int>(batch.size());
     }
 
