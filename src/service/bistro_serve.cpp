@@ -61,11 +61,7 @@ const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest,
         }
     }
     if (slot != nullptr) {
-        // The dish's text keeps its room, so a long dish id is not allocated again.
-        std::string dish = std::move((*slot)->dish_id);
-        dish.clear();
-        **slot = ServeTicket(std::move(guest), cook_time);
-        (*slot)->dish_id = std::move(dish);
+        (*slot)->restart(std::move(guest), cook_time);
     } else {
         auto ticket = std::make_shared<ServeTicket>(std::move(guest), cook_time);
         if (_visits_used < _visits.size())

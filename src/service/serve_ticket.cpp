@@ -8,10 +8,21 @@
 
 namespace isle {
 
-ServeTicket::ServeTicket(std::shared_ptr<Guest> guest_in, double cook_time_in)
-    : guest(guest_in ? std::move(guest_in) : std::make_shared<Guest>()),
-      patience_left(guest->patience),
-      cook_time(std::max(0.01, cook_time_in)) {}
+ServeTicket::ServeTicket(std::shared_ptr<Guest> guest_in, double cook_time_in) {
+    restart(std::move(guest_in), cook_time_in);
+}
+
+void ServeTicket::restart(std::shared_ptr<Guest> guest_in, double cook_time_in) {
+    guest = guest_in ? std::move(guest_in) : std::make_shared<Guest>();
+    dish_id.clear();
+    chosen_at = -1;
+    phase = Phase::QUEUED;
+    patience_left = guest->patience;
+    cook_time = std::max(0.01, cook_time_in);
+    cook_left = 0.0;
+    paid_amount = 0.0;
+    left_why = Leave::STAYED;
+}
 
 void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
                         const std::vector<std::string>& favored) {

@@ -41,6 +41,9 @@ public:
 
     // A missing guest is replaced by a default one, so the ticket is always usable.
     ServeTicket(std::shared_ptr<Guest> guest, double cook_time);
+    // The ticket as new for another guest; its dish id keeps its room, so a venue reusing
+    // tickets allocates nothing for the next guest's dish.
+    void restart(std::shared_ptr<Guest> guest, double cook_time);
 
     bool is_active() const { return phase != Phase::PAID && phase != Phase::LEFT; }
     // SEATED through READY.
