@@ -16,8 +16,16 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
     std::vector<std::shared_ptr<ServeTicket>>& waiting = venue.day_waiting;
     waiting.clear();
     waiting.reserve(venue.tickets.size());
-    for (const auto& t : venue.tickets)
-        if (t->phase == Phase::QUEUED) waiting.push_back(t);
+    // Every step below finishes the dishes it cooks and serves them, so a batch leaves every
+    // seat it took: the tickets are walked for the seats taken only while someone seated before
+    // the day's seating, or at a dish slower than the step, still sits.
+    bool held_seats = false;
+    for (const auto& t : venue.tickets) {
+        if (t->phase == Phase::QUEUED)
+            waiting.push_back(t);
+        else
+            held_seats = held_seats || t->occupies_seat();
+    }
 
     // One step finishes any dish started before it, with today's illnesses and breakdowns.
     const double step = venue.base_cook_time / venue.kitchen_speed_factor() + 0.1;
@@ -32,7 +40,7 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
         batch.clear();
         // Free seats are counted here rather than asked of the venue for every guest: only
         // seating fills one, and a guest who finds nothing to afford frees it again.
-        int free_seats = venue.effective_seats() - venue.seated_count();
+        int free_seats = venue.effective_seats() - (held_seats ? venue.seated_count() : 0);
         while (next < waiting.size() && free_seats > 0) {
             const auto& ticket = waiting[next++];
             if (ticket->phase != Phase::QUEUED) continue;  // gave up while waiting
@@ -46,6 +54,7 @@ Json OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_below) {
         if (batch.empty()) break;
         venue.tick(step);
         venue.serve_all(batch, standing);
+        for (const ServeTicket* ticket : batch) held_seats = held_seats || ticket->occupies_seat();
         seatings += static_cast<int>(batch.size());
     }
 
