@@ -406,7 +406,11 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
         _pop_count += weight;
         popularity = _pop_sum / _pop_count;
         int idx = static_cast<int>(_rng().next_u32() % Reviews::TEMPLATES_PER_TIER);
-        day_review_log.push_back({score, dish, idx});
+        // Filled in place: the dish's text is copied once, not into a review that is moved.
+        Review& review = day_review_log.emplace_back();
+        review.score = score;
+        review.dish = dish;
+        review.idx = idx;
     }
 
     paid = true;
