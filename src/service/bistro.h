@@ -15,6 +15,7 @@
 #include "menu/recipe_library.h"
 #include "rating/rating.h"
 #include "service/day_snapshot.h"
+#include "service/serve_ticket.h"
 #include "services/json.h"
 #include "services/random_source.h"
 #include "staff/staff.h"
@@ -25,8 +26,6 @@
 #include "world/weather.h"
 
 namespace isle {
-
-class ServeTicket;
 
 class Bistro {
 public:
@@ -267,23 +266,34 @@ public:
     bool seat(ServeTicket& ticket);
     // The guest's choice; the one operation drawing from the caller's generator.
     void order(ServeTicket& ticket, RandomSource& rng);
-    // The menu as a guest orders from it now: the dishes, their prices and the favoured ones.
-    // It stays valid while neither the recipes, the favoured tag, the prices nor the data change,
-    // so a crowd ordering in one go reads it once.
+    // The menu as a guest orders from it now: the dishes and what each wallet may choose of
+    // them at their prices, the favoured ones apart. It stays valid while neither the recipes,
+    // the favoured tag, the prices nor the data change, so a crowd ordering in one go reads it
+    // once.
     struct OrderMenu {
         const std::vector<std::string>* dishes = nullptr;
-        const std::vector<double>* prices = nullptr;
-        const std::vector<std::string>* favored = nullptr;
-        const std::vector<size_t>* favored_at = nullptr;  // places of the favoured in `dishes`
+        const ServeTicket::Choices* choices = nullptr;
     };
     OrderMenu order_menu();
     void order(ServeTicket& ticket, RandomSource& rng, const OrderMenu& menu);
     void start_cook(ServeTicket& ticket);
     // Price plus tip paid for the dish (0.0 when not READY); removes the ticket from `tickets`.
     double serve(ServeTicket& ticket);
+    // What serving reads of the roster, the prices and the venue's settings, none of which
+    // change while a day's guests are served, so a day reads it once.
+    struct Standing {
+        double waiter_skill = 0.0;
+        double cook_skill = 0.0;
+        bool unhygienic = false;     // someone at work is
+        bool specialists = false;    // a cook at work has a specialty
+        bool player_prices = false;  // the player set a price of some dish
+        double upper_tip = 0.0;      // the tip's upper bound, raised by the best waiter
+        double poison_base = 0.0;    // the poisoning chance before the room's dirt
+    };
+    Standing standing() const;
     // Serves each ticket in turn as `serve` does, then takes every paid ticket off `tickets` in
     // one pass, so serving a crowd costs no more per guest than serving a few.
-    void serve_all(std::span<ServeTicket* const> batch);
+    void serve_all(std::span<ServeTicket* const> batch, const Standing& standing);
     // Runs every ticket's clocks by `dt` seconds, then reaps those who left.
     void tick(double dt);
     std::vector<std::string> learn_recipes();  // the ids learned now
@@ -335,11 +345,12 @@ private:
         std::vector<size_t> facts_at;     // the place of each menu dish in `_dish_facts`
         bool favored_valid = false;
         std::string tag;
-        std::vector<std::string> favored;
         std::vector<size_t> favored_at;  // the place of each favoured dish in the menu
+        ServeTicket::Choices choices;    // at the catalogue's prices
     };
     MenuCache _menu_cache;
-    std::vector<double> _order_prices;  // the menu's prices now, the player's included
+    std::vector<double> _order_prices;    // the menu's prices now, the player's included
+    ServeTicket::Choices _order_choices;  // at those prices
     const MenuCache& _menu_for(const std::string& tag);
     bool _has_tag(const MenuCache& c, size_t i, const std::string& tag) const;  // of menu dish i
 
@@ -415,16 +426,6 @@ private:
     // A missing guest is spawned. The answer is the new last ticket, valid until the list
     // changes.
     const std::shared_ptr<ServeTicket>& _queue(std::shared_ptr<Guest> guest, double cook_time);
-    // What serving reads of the roster and the player's prices, which do not change while a
-    // batch is served.
-    struct Standing {
-        double waiter_skill = 0.0;
-        double cook_skill = 0.0;
-        bool unhygienic = false;     // someone at work is
-        bool specialists = false;    // a cook at work has a specialty
-        bool player_prices = false;  // the player set a price of some dish
-    };
-    Standing _standing() const;
     double _poison_chance(const Standing& standing) const;
     // Serving without leaving the list: whether the guest paid.
     double _serve(ServeTicket& ticket, const Standing& standing, bool& paid);

@@ -61,11 +61,7 @@ const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest,
         }
     }
     if (slot != nullptr) {
-        // The dish's text keeps its room, so a long dish id is not allocated again.
-        std::string dish = std::move((*slot)->dish_id);
-        dish.clear();
-        **slot = ServeTicket(std::move(guest), cook_time);
-        (*slot)->dish_id = std::move(dish);
+        (*slot)->restart(std::move(guest), cook_time);
     } else {
         auto ticket = std::make_shared<ServeTicket>(std::move(guest), cook_time);
         if (_visits_used < _visits.size())
@@ -92,19 +88,21 @@ void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng) {
 Bistro::OrderMenu Bistro::order_menu() {
     const std::string& tag = event_favor_tag.empty() ? weather_favor_tag : event_favor_tag;
     const MenuCache& cache = _menu_for(tag);
-    OrderMenu m{&cache.menu, &cache.base_prices, &cache.favored, &cache.favored_at};
-    // The player's prices stay live; only the catalogue's are kept.
+    OrderMenu m{&cache.menu, &cache.choices};
+    // The player's prices stay live; only the choices at the catalogue's are kept.
     if (DishData::any_player_price()) {
         _order_prices.resize(cache.menu.size());
         for (size_t i = 0; i < cache.menu.size(); ++i)
             _order_prices[i] = DishData::price_or(cache.menu[i], cache.base_prices[i]);
-        m.prices = &_order_prices;
+        _order_choices.build(_order_prices);
+        _order_choices.favor(_order_prices, cache.favored_at);
+        m.choices = &_order_choices;
     }
     return m;
 }
 
 void Bistro::order(ServeTicket& ticket, RandomSource& guest_rng, const OrderMenu& menu) {
-    ticket.order(guest_rng, *menu.dishes, *menu.favored, *menu.prices, *menu.favored_at);
+    ticket.order_from(guest_rng, *menu.dishes, *menu.choices);
 }
 
 const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
@@ -123,20 +121,18 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
             c.base_prices.push_back(_dish_facts[i].base_price);
             c.facts_at.push_back(i);
         }
+        c.choices.build(c.base_prices);
         c.favored_valid = false;
     }
     if (c.favored_valid && c.tag == tag) return c;
     c.favored_valid = true;
     c.tag = tag;
-    c.favored.clear();
     c.favored_at.clear();
     if (!tag.empty()) {
-        for (size_t i = 0; i < c.menu.size(); ++i) {
-            if (!_has_tag(c, i, tag)) continue;
-            c.favored.push_back(c.menu[i]);
-            c.favored_at.push_back(i);
-        }
+        for (size_t i = 0; i < c.menu.size(); ++i)
+            if (_has_tag(c, i, tag)) c.favored_at.push_back(i);
     }
+    c.choices.favor(c.base_prices, c.favored_at);
     return c;
 }
 
@@ -269,7 +265,7 @@ double Bistro::_food_cost_of(const DishFacts& facts) const {
     return use_convenience ? facts.food_cost * conv_cost_mult : facts.food_cost;
 }
 
-Bistro::Standing Bistro::_standing() const {
+Bistro::Standing Bistro::standing() const {
     Standing standing;
     standing.waiter_skill = _best_skill("waiter");
     standing.cook_skill = _best_skill("cook");
@@ -283,13 +279,17 @@ Bistro::Standing Bistro::_standing() const {
         });
     }
     standing.player_prices = DishData::any_player_price();
+    standing.upper_tip = tip_max * (1.0 + standing.waiter_skill * waiter_tip_factor);
+    standing.poison_base = hp_base;
+    if (standing.unhygienic) standing.poison_base += hp_unhygienic;
+    standing.poison_base += pests * hp_pest_factor;
     return standing;
 }
 
 double Bistro::serve(ServeTicket& ticket) {
     bool paid = false;
     _fresh_facts();
-    const double amount = _serve(ticket, _standing(), paid);
+    const double amount = _serve(ticket, standing(), paid);
     // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
     if (paid) {
         auto at = std::find_if(tickets.begin(), tickets.end(),
@@ -299,10 +299,9 @@ double Bistro::serve(ServeTicket& ticket) {
     return amount;
 }
 
-void Bistro::serve_all(std::span<ServeTicket* const> batch) {
+void Bistro::serve_all(std::span<ServeTicket* const> batch, const Standing& standing) {
     bool any_paid = false;
     _fresh_facts();
-    const Standing standing = _standing();
     for (ServeTicket* ticket : batch) {
         bool paid = false;
         _serve(*ticket, standing, paid);
@@ -335,8 +334,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     const DishFacts& facts = _facts_of(ticket);
     const double price =
         standing.player_prices ? DishData::price_or(dish, facts.base_price) : facts.base_price;
-    double upper_tip = tip_max * (1.0 + standing.waiter_skill * waiter_tip_factor);
-    double amount = ticket.serve_and_pay(tip_min, upper_tip, price);
+    double amount = ticket.serve_and_pay(tip_min, standing.upper_tip, price);
 
     // 4. Sale.
     double food_cost = _food_cost_of(facts);
@@ -439,13 +437,10 @@ void Bistro::_sell_drink(const DishFacts& dish) {
     }
 }
 
-double Bistro::_poison_chance() const { return _poison_chance(_standing()); }
+double Bistro::_poison_chance() const { return _poison_chance(standing()); }
 
 double Bistro::_poison_chance(const Standing& standing) const {
-    double chance = hp_base;
-    if (standing.unhygienic) chance += hp_unhygienic;
-    chance += pests * hp_pest_factor;
-    chance += (1.0 - hygiene_quality()) * hp_dirty_factor;
+    const double chance = standing.poison_base + (1.0 - hygiene_quality()) * hp_dirty_factor;
     return std::clamp(chance, 0.0, 1.0);
 }
 

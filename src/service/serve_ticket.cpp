@@ -1,107 +1,105 @@
 #include "service/serve_ticket.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <memory>
 
 #include "menu/dish_data.h"
 
 namespace isle {
 
-ServeTicket::ServeTicket(std::shared_ptr<Guest> guest_in, double cook_time_in)
-    : guest(guest_in ? std::move(guest_in) : std::make_shared<Guest>()),
-      patience_left(guest->patience),
-      cook_time(std::max(0.01, cook_time_in)) {}
+ServeTicket::ServeTicket(std::shared_ptr<Guest> guest_in, double cook_time_in) {
+    restart(std::move(guest_in), cook_time_in);
+}
+
+void ServeTicket::restart(std::shared_ptr<Guest> guest_in, double cook_time_in) {
+    guest = guest_in ? std::move(guest_in) : std::make_shared<Guest>();
+    dish_id.clear();
+    chosen_at = -1;
+    phase = Phase::QUEUED;
+    patience_left = guest->patience;
+    cook_time = std::max(0.01, cook_time_in);
+    cook_left = 0.0;
+    paid_amount = 0.0;
+    left_why = Leave::STAYED;
+}
 
 void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
                         const std::vector<std::string>& favored) {
     if (phase != Phase::SEATED) return;
-    if (!menu.empty()) {
-        _choose(rng, menu, favored, nullptr, nullptr);
-        return;
+    const std::vector<std::string> catalogue =
+        menu.empty() ? DishData::all_ids() : std::vector<std::string>();
+    const std::vector<std::string>& dishes = menu.empty() ? catalogue : menu;
+    std::vector<double> prices;
+    prices.reserve(dishes.size());
+    for (const std::string& id : dishes) prices.push_back(DishData::price(id));
+    // A dish listed twice has one price, so its first place stands for both.
+    std::vector<size_t> favored_at;
+    for (const std::string& id : favored) {
+        auto at = std::find(dishes.begin(), dishes.end(), id);
+        if (at != dishes.end()) favored_at.push_back(static_cast<size_t>(at - dishes.begin()));
     }
-    const std::vector<std::string> catalogue = DishData::all_ids();
-    _choose(rng, catalogue, favored, nullptr, nullptr);
+    Choices choices;
+    choices.build(prices);
+    choices.favor(prices, favored_at);
+    order_from(rng, dishes, choices);
 }
 
-void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
-                        const std::vector<std::string>& favored, const std::vector<double>& prices,
-                        const std::vector<size_t>& favored_at) {
+void ServeTicket::Choices::build(const std::vector<double>& prices) {
+    limits.clear();
+    for (double price : prices)
+        if (!std::isnan(price)) limits.push_back(price);
+    std::sort(limits.begin(), limits.end());
+    limits.erase(std::unique(limits.begin(), limits.end()), limits.end());
+    levels.assign(limits.size(), Level{});
+    reach.clear();
+    favored.clear();
+    for (size_t l = 0; l < limits.size(); ++l) {
+        Level& level = levels[l];
+        level.reach_at = reach.size();
+        for (size_t i = 0; i < prices.size(); ++i)
+            if (prices[i] <= limits[l]) reach.push_back(i);
+        level.affordable = reach.size() - level.reach_at;
+    }
+}
+
+void ServeTicket::Choices::favor(const std::vector<double>& prices,
+                                 const std::vector<size_t>& favored_at) {
+    favored.clear();
+    for (size_t l = 0; l < limits.size(); ++l) {
+        Level& level = levels[l];
+        level.favored_at = favored.size();
+        for (size_t at : favored_at)
+            if (at < prices.size() && prices[at] <= limits[l]) favored.push_back(at);
+        level.in_reach = favored.size() - level.favored_at;
+    }
+}
+
+void ServeTicket::order_from(RandomSource& rng, const std::vector<std::string>& menu,
+                             const Choices& choices) {
     if (phase != Phase::SEATED) return;
-    bool matches = !menu.empty() && prices.size() == menu.size() &&
-                   favored_at.size() == favored.size() &&
-                   std::all_of(favored_at.begin(), favored_at.end(),
-                               [&](size_t at) { return at < menu.size(); });
-    if (!matches) {
-        order(rng, menu, favored);
-        return;
-    }
-    _choose(rng, menu, favored, prices.data(), &favored_at);
-}
-
-// `prices` holds the price of each choice, or is nullptr to look them up; `favored_at` the
-// places of the favoured dishes among the choices, or nullptr to search for them.
-void ServeTicket::_choose(RandomSource& rng, const std::vector<std::string>& choices,
-                          const std::vector<std::string>& favored, const double* prices,
-                          const std::vector<size_t>* favored_at) {
-    // The places of the affordable choices and of the favoured ones in reach, on the stack for
-    // a menu of any usual length.
-    constexpr size_t ON_STACK = 64;
-    std::array<size_t, ON_STACK> reach_buffer;
-    std::array<size_t, ON_STACK> favored_buffer;
-    // Flags as bool, not char: a char store may alias anything, and would make every step of
-    // the loop below read the guest again.
-    std::array<bool, ON_STACK> can_pay_buffer;
-    std::vector<size_t> reach_heap;
-    std::vector<size_t> favored_heap;
-    std::unique_ptr<bool[]> can_pay_heap;
-    size_t* reach = reach_buffer.data();
-    bool* can_pay = can_pay_buffer.data();
-    if (choices.size() > ON_STACK) {
-        reach_heap.resize(choices.size());
-        can_pay_heap = std::make_unique<bool[]>(choices.size());
-        reach = reach_heap.data();
-        can_pay = can_pay_heap.get();
-    }
-    size_t affordable = 0;
-    for (size_t i = 0; i < choices.size(); ++i) {
-        double price = prices != nullptr ? prices[i] : DishData::price(choices[i]);
-        can_pay[i] = guest->will_pay(price);
-        if (can_pay[i]) reach[affordable++] = i;
-    }
-    if (affordable == 0) {
+    // The guest pays exactly the dishes priced at or below the dearest limit the wallet reaches.
+    const std::vector<double>& limits = choices.limits;
+    const auto reached =
+        std::partition_point(limits.begin(), limits.end(),
+                             [&](double limit) { return guest->will_pay(limit); }) -
+        limits.begin();
+    if (reached == 0) {
         phase = Phase::LEFT;
         left_why = Leave::PRICE;
         return;
     }
-
-    const size_t most_favored = favored_at != nullptr ? favored_at->size() : favored.size();
-    size_t* favored_in_reach = favored_buffer.data();
-    if (most_favored > ON_STACK) {
-        favored_heap.resize(most_favored);
-        favored_in_reach = favored_heap.data();
-    }
-    size_t in_reach = 0;
-    if (favored_at != nullptr) {
-        for (size_t at : *favored_at)
-            if (can_pay[at]) favored_in_reach[in_reach++] = at;
-    } else {
-        for (const std::string& id : favored) {
-            for (size_t i = 0; i < choices.size(); ++i) {
-                if (!can_pay[i] || choices[i] != id) continue;
-                favored_in_reach[in_reach++] = i;
-                break;
-            }
-        }
-    }
+    const Choices::Level& level = choices.levels[static_cast<size_t>(reached) - 1];
+    const size_t* reach = choices.reach.data() + level.reach_at;
+    const size_t* favored_in_reach = choices.favored.data() + level.favored_at;
 
     // The favoured dishes stay in the whole list too, so they win a little more often than
     // FAVORED_BIAS alone says.
-    const bool from_favored = in_reach > 0 && rng.uniform() < FAVORED_BIAS;
-    const size_t pool = from_favored ? in_reach : affordable;
+    const bool from_favored = level.in_reach > 0 && rng.uniform() < FAVORED_BIAS;
+    const size_t pool = from_favored ? level.in_reach : level.affordable;
     auto index = static_cast<size_t>(rng.int_range(0, static_cast<int64_t>(pool) - 1));
     const size_t at = from_favored ? favored_in_reach[index] : reach[index];
-    dish_id = choices[at];
+    dish_id = menu[at];
     chosen_at = static_cast<int>(at);
     phase = Phase::ORDERED;
 }

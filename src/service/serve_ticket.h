@@ -41,6 +41,9 @@ public:
 
     // A missing guest is replaced by a default one, so the ticket is always usable.
     ServeTicket(std::shared_ptr<Guest> guest, double cook_time);
+    // The ticket as new for another guest; its dish id keeps its room, so a venue reusing
+    // tickets allocates nothing for the next guest's dish.
+    void restart(std::shared_ptr<Guest> guest, double cook_time);
 
     bool is_active() const { return phase != Phase::PAID && phase != Phase::LEFT; }
     // SEATED through READY.
@@ -52,12 +55,34 @@ public:
     // `favored`; leaves when nothing is affordable.
     void order(RandomSource& rng, const std::vector<std::string>& menu = {},
                const std::vector<std::string>& favored = {});
-    // The same for a venue that keeps its day's menu at hand: `prices[i]` is the price of
-    // `menu[i]` and `favored_at` holds the places of the favoured dishes in `menu`, in the
-    // order of the favoured list. A menu that is empty or does not match looks them up.
-    void order(RandomSource& rng, const std::vector<std::string>& menu,
-               const std::vector<std::string>& favored, const std::vector<double>& prices,
-               const std::vector<size_t>& favored_at);
+    // What guests may choose from a menu whose dishes and prices stay put while they order,
+    // worked out once for the whole crowd: a guest's choices depend only on how many of the
+    // menu's distinct prices the wallet reaches.
+    struct Choices {
+        // `prices[i]` is the price of menu dish i.
+        void build(const std::vector<double>& prices);
+        // After build with the same prices: `favored_at` holds the places of the favoured
+        // dishes in the menu, in the order of the favoured list. Apart from build, so a new
+        // favoured tag does not sort the prices again.
+        void favor(const std::vector<double>& prices, const std::vector<size_t>& favored_at);
+
+        // The menu's distinct prices, cheapest first (a price that is not a number is never
+        // paid and has no level).
+        std::vector<double> limits;
+        // Per number of limits reached, from one on: where its lists start and their lengths.
+        struct Level {
+            size_t reach_at = 0;  // in `reach`
+            size_t affordable = 0;
+            size_t favored_at = 0;  // in `favored`
+            size_t in_reach = 0;
+        };
+        std::vector<Level> levels;
+        std::vector<size_t> reach;    // menu places of the affordable dishes, in menu order
+        std::vector<size_t> favored;  // those of the favoured ones in reach, in favoured order
+    };
+    // Picks from `menu` as the order above does, through choices built from this menu's prices.
+    void order_from(RandomSource& rng, const std::vector<std::string>& menu,
+                    const Choices& choices);
     void start_cook();
     // Runs patience in every active phase and cooking while COOKING, `dt` in seconds.
     void tick(double dt);
@@ -70,11 +95,6 @@ public:
     // Both in [0, 1].
     double patience_ratio() const;
     double cook_ratio() const;
-
-private:
-    void _choose(RandomSource& rng, const std::vector<std::string>& choices,
-                 const std::vector<std::string>& favored, const double* prices,
-                 const std::vector<size_t>* favored_at);
 };
 
 // The steps every ticket takes many times a day, inline.

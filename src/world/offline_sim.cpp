@@ -16,14 +16,23 @@ DaySnapshot OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_b
     std::vector<std::shared_ptr<ServeTicket>>& waiting = venue.day_waiting;
     waiting.clear();
     waiting.reserve(venue.tickets.size());
-    for (const auto& t : venue.tickets)
-        if (t->phase == Phase::QUEUED) waiting.push_back(t);
+    // Every step below finishes the dishes it cooks and serves them, so a batch leaves every
+    // seat it took: the tickets are walked for the seats taken only while someone seated before
+    // the day's seating, or at a dish slower than the step, still sits.
+    bool held_seats = false;
+    for (const auto& t : venue.tickets) {
+        if (t->phase == Phase::QUEUED)
+            waiting.push_back(t);
+        else
+            held_seats = held_seats || t->occupies_seat();
+    }
 
     // One step finishes any dish started before it, with today's illnesses and breakdowns.
     const double step = venue.base_cook_time / venue.kitchen_speed_factor() + 0.1;
 
-    // Nothing of the day below changes the recipes, the favoured tag or the prices.
+    // Nothing of the day below changes the recipes, the favoured tag, the prices or the roster.
     const Bistro::OrderMenu menu = venue.order_menu();
+    const Bistro::Standing standing = venue.standing();
     std::vector<ServeTicket*>& batch = venue.day_batch;  // kept alive by the waiting list
     size_t next = 0;
     int seatings = 0;
@@ -31,7 +40,7 @@ DaySnapshot OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_b
         batch.clear();
         // Free seats are counted here rather than asked of the venue for every guest: only
         // seating fills one, and a guest who finds nothing to afford frees it again.
-        int free_seats = venue.effective_seats() - venue.seated_count();
+        int free_seats = venue.effective_seats() - (held_seats ? venue.seated_count() : 0);
         while (next < waiting.size() && free_seats > 0) {
             const auto& ticket = waiting[next++];
             if (ticket->phase != Phase::QUEUED) continue;  // gave up while waiting
@@ -44,7 +53,8 @@ DaySnapshot OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_b
         }
         if (batch.empty()) break;
         venue.tick(step);
-        venue.serve_all(batch);
+        venue.serve_all(batch, standing);
+        for (const ServeTicket* ticket : batch) held_seats = held_seats || ticket->occupies_seat();
         seatings += static_cast<int>(batch.size());
     }
 

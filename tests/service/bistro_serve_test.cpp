@@ -557,7 +557,7 @@ TEST_F(BistroServe, ServingABatchEndsWhereServingEachInTurnEnds) {
     for (const auto& t : kept[0]) one_by_one.serve(*t);
     std::vector<ServeTicket*> batch;
     for (const auto& t : kept[1]) batch.push_back(t.get());
-    batched.serve_all(batch);
+    batched.serve_all(batch, batched.standing());
 
     EXPECT_DOUBLE_EQ(batched.money, one_by_one.money);
     EXPECT_EQ(batched.ledger.income(), one_by_one.ledger.income());

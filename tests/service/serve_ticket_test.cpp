@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "menu/dish_data.h"
 #include "service/serve_ticket.h"
 #include "support/game_fixture.h"
@@ -87,6 +89,61 @@ TEST_F(ServeTicketTest, OrdersAnAffordableDishLeaningTowardTheFavoured) {
         EXPECT_EQ(t.phase, *c.dish ? Phase::ORDERED : Phase::LEFT);
         EXPECT_EQ(t.left_why, *c.dish ? Leave::STAYED : Leave::PRICE);
     }
+}
+
+// A crowd orders through choices worked out once for the menu's prices; every wallet, on a
+// price, between two, below and above them all, must get the dishes a walk of the menu finds.
+TEST(ServeTicketChoices, EveryWalletChoosesFromTheDishesItCanPay) {
+    const Ids menu = {"a", "b", "c", "d", "e", "f"};
+    const std::vector<double> prices = {9.0, 5.0, 9.0, 14.0, 5.0, 0.0};  // shared prices
+    const std::vector<size_t> favored_at = {3, 0, 4, 0};  // favoured order, a place twice
+    ServeTicket::Choices choices;
+    choices.build(prices);
+    choices.favor(prices, favored_at);
+    EXPECT_EQ(choices.limits, (std::vector<double>{0.0, 5.0, 9.0, 14.0}));
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double wallet : {-1.0, -0.0, 0.0, 4.99, 5.0, 8.0, 9.0, 13.99, 14.0, 1e6, inf, nan}) {
+        SCOPED_TRACE(wallet);
+        std::vector<size_t> affordable;
+        for (size_t i = 0; i < prices.size(); ++i)
+            if (prices[i] <= wallet) affordable.push_back(i);
+        std::vector<size_t> in_reach;
+        for (size_t at : favored_at)
+            if (prices[at] <= wallet) in_reach.push_back(at);
+        if (affordable.empty()) {
+            ServeTicket t = seated(guest_with(60, wallet));
+            test::DrawLog rng({}, {});
+            t.order_from(rng, menu, choices);
+            EXPECT_EQ(rng.log(), "");
+            EXPECT_EQ(t.left_why, Leave::PRICE);
+            continue;
+        }
+        for (bool lean : {false, true}) {
+            const std::vector<size_t>& pool = lean && !in_reach.empty() ? in_reach : affordable;
+            for (size_t pick = 0; pick < pool.size(); ++pick) {
+                ServeTicket t = seated(guest_with(60, wallet));
+                test::DrawLog rng({lean ? 0.0 : 0.9}, {static_cast<int64_t>(pick)});
+                t.order_from(rng, menu, choices);
+                EXPECT_EQ(rng.log(), in_reach.empty() ? "i" : "ui");
+                EXPECT_EQ(t.chosen_at, static_cast<int>(pool[pick]));
+                EXPECT_EQ(t.dish_id, menu[pool[pick]]);
+            }
+        }
+    }
+
+    // A price that is not a number is never paid, by any wallet.
+    ServeTicket::Choices odd;
+    const std::vector<double> odd_prices = {nan, 3.0};
+    odd.build(odd_prices);
+    odd.favor(odd_prices, {0});
+    EXPECT_EQ(odd.limits, (std::vector<double>{3.0}));
+    ServeTicket t = seated(guest_with(60, inf));
+    test::DrawLog rng({}, {5});
+    t.order_from(rng, {"x", "y"}, odd);
+    EXPECT_EQ(rng.log(), "i");
+    EXPECT_EQ(t.dish_id, "y");
 }
 
 TEST_F(ServeTicketTest, AffordabilityHonoursThePlayersPrices) {
@@ -245,6 +302,40 @@ TEST(ServeTicketClocks, ConstructionAndRatiosStayInRange) {
     EXPECT_EQ(nobody.patience_left, Guest{}.patience);
     nobody.tick(1.0);
     EXPECT_NEAR(nobody.patience_ratio(), 59.0 / 60.0, 1e-12);
+}
+
+// A venue hands a finished ticket to the next guest; nothing of the last visit may show.
+TEST(ServeTicketClocks, ARestartedTicketIsANewTicketForTheNextGuest) {
+    for (double cook_time : {4.5, -1.0}) {
+        SCOPED_TRACE(cook_time);
+        ServeTicket t(guest_with(30), 6.0);
+        t.dish_id = "a dish id too long to sit inside the string";
+        const size_t room = t.dish_id.capacity();
+        t.chosen_at = 3;
+        t.phase = Phase::LEFT;
+        t.patience_left = 2.0;
+        t.cook_left = 1.5;
+        t.paid_amount = 12.0;
+        t.left_why = Leave::FOOD;
+
+        auto next = guest_with(45);
+        t.restart(next, cook_time);
+        const ServeTicket fresh(next, cook_time);
+        EXPECT_EQ(t.guest, next);
+        EXPECT_EQ(t.dish_id, fresh.dish_id);
+        EXPECT_EQ(t.dish_id.capacity(), room);  // no new room for the next dish
+        EXPECT_EQ(t.chosen_at, fresh.chosen_at);
+        EXPECT_EQ(t.phase, fresh.phase);
+        EXPECT_EQ(t.patience_left, fresh.patience_left);
+        EXPECT_EQ(t.cook_time, fresh.cook_time);
+        EXPECT_EQ(t.cook_left, fresh.cook_left);
+        EXPECT_EQ(t.paid_amount, fresh.paid_amount);
+        EXPECT_EQ(t.left_why, fresh.left_why);
+    }
+    ServeTicket nobody(guest_with(30), 6.0);
+    nobody.restart(nullptr, 6.0);  // a default guest stands in, as in a new ticket
+    ASSERT_NE(nobody.guest, nullptr);
+    EXPECT_EQ(nobody.patience_left, Guest{}.patience);
 }
 
 class ServeTicketShipped : public test::ShippedDataTest {};

@@ -149,6 +149,22 @@ void expect_same_settings(const Bistro& a, const Bistro& b) {
     EXPECT_DOUBLE_EQ(a.bank_daily_interest, b.bank_daily_interest);
 }
 
+// The day's batches never serve a guest seated before its seating, so that guest keeps the seat
+// through every batch and nobody else sits down.
+TEST_F(VenueState, AGuestSeatedBeforeTheDaysSeatingKeepsTheSeat) {
+    Bistro venue;
+    venue.rng.reseed(5);
+    venue.seats = 1;
+    ASSERT_EQ(venue.effective_seats(), 1);
+    auto patient = std::make_shared<Guest>();
+    patient->patience = 1e7;
+    auto early = venue.add_guest(patient);
+    ASSERT_TRUE(venue.seat(*early));
+    const DaySnapshot s = OfflineSim::run_day(venue, venue.rng);
+    EXPECT_GT(s.left, 1);
+    EXPECT_EQ(s.served, 0);
+}
+
 TEST_F(VenueState, EveryCarriedFieldLivesThroughDaysASaveAndALoad) {
     test::TempDir user;
     const SaveManager saves(user.path());
