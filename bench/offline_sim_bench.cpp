@@ -77,7 +77,9 @@ void run_days(benchmark::State& state, const Load& load) {
     int day = 0;
     int64_t guests = 0;
     size_t allocations = 0;
-    // A venue's first day makes the room every later day reuses: the steady days are the rest.
+    // A venue's first days make the room later days reuse, and a crowd bigger than any before
+    // adds to it: the steady days are those after the tenth.
+    int64_t steady_days = 0;
     int64_t steady_guests = 0;
     size_t steady_allocations = 0;
     for (auto _ : state) {
@@ -95,7 +97,7 @@ void run_days(benchmark::State& state, const Load& load) {
         {
             const isle::DaySnapshot s = isle::OfflineSim::run_day(*venue, venue->rng);
             guests += s.served + s.left;
-            if (day > 1) steady_guests += s.served + s.left;
+            if (day > 10) steady_guests += s.served + s.left;
             if (load.as_json) {
                 isle::Json record = s.to_json();
                 benchmark::DoNotOptimize(record);
@@ -103,7 +105,10 @@ void run_days(benchmark::State& state, const Load& load) {
             benchmark::DoNotOptimize(s);
         }
         allocations += g_allocations - before;
-        if (day > 1) steady_allocations += g_allocations - before;
+        if (day > 10) {
+            ++steady_days;
+            steady_allocations += g_allocations - before;
+        }
     }
     const auto days = static_cast<double>(state.iterations());
     const auto all = static_cast<double>(guests);
@@ -115,6 +120,10 @@ void run_days(benchmark::State& state, const Load& load) {
     state.counters["allocs_per_day"] = benchmark::Counter(static_cast<double>(allocations) / days);
     state.counters["allocs_per_guest"] =
         benchmark::Counter(all > 0 ? static_cast<double>(allocations) / all : 0.0);
+    // A steady day's allocations are the day's own (its record's lists, a first sale's long
+    // dish id): the same for fifty guests as for thousands.
+    state.counters["steady_allocs_per_day"] = benchmark::Counter(
+        steady_days > 0 ? static_cast<double>(steady_allocations) / steady_days : 0.0);
     state.counters["steady_allocs_per_guest"] = benchmark::Counter(
         steady_guests > 0 ? static_cast<double>(steady_allocations) / steady_guests : 0.0);
 }
