@@ -180,6 +180,12 @@ void spawn_drawn(Guest& g, Draws& rng, double popularity, const Guest::SpawnRule
     }
 }
 
+// Out of line, so that the burst's spawn has the registers to itself.
+[[gnu::noinline]] void spawn_scripted(Guest& g, RandomSource& rng, double popularity,
+                                      const Guest::SpawnRules& r) {
+    spawn_drawn(g, rng, popularity, r);
+}
+
 }  // namespace
 
 // A scripted source answers every draw itself; any other is drawn from in one burst, its state
@@ -188,7 +194,7 @@ void spawn_drawn(Guest& g, Draws& rng, double popularity, const Guest::SpawnRule
 [[gnu::flatten]] void Guest::spawn(Guest& g, RandomSource& rng, double popularity,
                                    const SpawnRules& r) {
     if (rng.scripted()) {
-        spawn_drawn(g, rng, popularity, r);
+        spawn_scripted(g, rng, popularity, r);
         return;
     }
     RandomSource::Burst burst(rng);
