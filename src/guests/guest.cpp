@@ -16,23 +16,24 @@ using Choice = Guest::SpawnRules::Choice;
 
 // The element at a uniformly drawn index of `pool`, which is not empty. Inline: a guest draws
 // four, and the call cost half as much as the draw.
-inline std::string_view draw_element(const std::vector<std::string_view>& pool, RandomSource& rng) {
+template <class Draws>
+std::string_view draw_element(const std::vector<std::string_view>& pool, Draws& rng) {
     int64_t index = rng.int_range(0, static_cast<int64_t>(pool.size()) - 1);
     return pool[static_cast<size_t>(index)];
 }
 
 // The entry of `list` picked by the weights `weight(i)` that add up to `total`, or `none` when
 // there is nothing to weigh.
-template <class Weight>
+template <class Weight, class Draws>
 const Choice& pick(const std::vector<Choice>& list, double total, Weight&& weight,
-                   const Choice& none, RandomSource& rng) {
+                   const Choice& none, Draws& rng) {
     int index = weighted_index_summed(list.size(), total, weight, rng);
     return index < 0 ? none : list[static_cast<size_t>(index)];
 }
 
 // A pick from `list` by the weights read with it; `total` is theirs.
-const Choice& pick(const std::vector<Choice>& list, double total, const Choice& none,
-                   RandomSource& rng) {
+template <class Draws>
+const Choice& pick(const std::vector<Choice>& list, double total, const Choice& none, Draws& rng) {
     return pick(
         list, total, [&](size_t i) { return list[i].weight; }, none, rng);
 }
@@ -120,8 +121,12 @@ Guest::SpawnRules Guest::spawn_rules() {
     return r;
 }
 
-// The draws happen in this order; a skipped step draws nothing.
-void Guest::spawn(Guest& g, RandomSource& rng, double popularity, const SpawnRules& r) {
+namespace {
+
+// The draws happen in this order; a skipped step draws nothing. `rng` is a source or a burst
+// of one, which draws the same numbers.
+template <class Draws>
+void spawn_drawn(Guest& g, Draws& rng, double popularity, const Guest::SpawnRules& r) {
     // Every field is written, none left from the guest spawned here before.
     g.guest_name = draw_element(r.names, rng);
 
@@ -173,6 +178,27 @@ void Guest::spawn(Guest& g, RandomSource& rng, double popularity, const SpawnRul
         g.is_critic = true;
         g.max_price = std::max(g.max_price, r.critic_max_price);
     }
+}
+
+// Out of line, so that the burst's spawn has the registers to itself.
+[[gnu::noinline]] void spawn_scripted(Guest& g, RandomSource& rng, double popularity,
+                                      const Guest::SpawnRules& r) {
+    spawn_drawn(g, rng, popularity, r);
+}
+
+}  // namespace
+
+// A scripted source answers every draw itself; any other is drawn from in one burst, its state
+// in registers for the guest's ten draws instead of loaded and stored around each. Flattened: the
+// state stays in registers only while every draw is inlined here.
+[[gnu::flatten]] void Guest::spawn(Guest& g, RandomSource& rng, double popularity,
+                                   const SpawnRules& r) {
+    if (rng.scripted()) {
+        spawn_scripted(g, rng, popularity, r);
+        return;
+    }
+    RandomSource::Burst burst(rng);
+    spawn_drawn(g, burst, popularity, r);
 }
 
 Guest Guest::spawn(RandomSource* rng, double popularity) {

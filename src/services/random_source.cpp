@@ -24,7 +24,7 @@ void RandomSource::reseed(uint64_t seed) { _seed(seed); }
 // The state is spread from the seed by a splitting mix, so nearby seeds (1, 2, 3...) start far
 // apart and no seed gives the all-zero state the generator cannot leave.
 void RandomSource::_seed(uint64_t seed) {
-    for (uint64_t& word : _s) {
+    for (uint64_t& word : _state.s) {
         seed += 0x9e3779b97f4a7c15ULL;
         uint64_t z = seed;
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;

@@ -6,6 +6,47 @@
 
 namespace isle {
 
+// The generator itself, 256 bits of state and the draws made from them (xoshiro256++): a day
+// draws a thousand numbers, and a bigger generator's refills were a tenth of the headless day.
+struct RandomState {
+    uint64_t s[4] = {};
+
+    uint64_t next() {
+        const uint64_t result = std::rotl(s[0] + s[3], 23) + s[0];
+        const uint64_t t = s[1] << 17;
+        s[2] ^= s[0];
+        s[3] ^= s[1];
+        s[1] ^= s[2];
+        s[0] ^= s[3];
+        s[2] ^= t;
+        s[3] = std::rotl(s[3], 45);
+        return result;
+    }
+
+    // 53 random bits give every double in [0, 1) on an even grid.
+    double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+    double uniform_range(double a, double b) { return a + (b - a) * uniform(); }
+    // Nothing is drawn when b <= a.
+    int64_t int_range(int64_t a, int64_t b) { return b <= a ? a : int_between(a, b); }
+
+    // a < b. Multiplying a draw by the span's length maps it onto the span; the few draws that
+    // would favour some values are drawn again, so every value is equally likely.
+    int64_t int_between(int64_t a, int64_t b) {
+        const uint64_t span = static_cast<uint64_t>(b) - static_cast<uint64_t>(a) + 1;
+        if (span == 0) return static_cast<int64_t>(next());  // the whole 64-bit range
+        unsigned __int128 m = static_cast<unsigned __int128>(next()) * span;
+        auto low = static_cast<uint64_t>(m);
+        if (low < span) {
+            const uint64_t threshold = (0 - span) % span;
+            while (low < threshold) {
+                m = static_cast<unsigned __int128>(next()) * span;
+                low = static_cast<uint64_t>(m);
+            }
+        }
+        return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(m >> 64));
+    }
+};
+
 class RandomSource {
 public:
     RandomSource();  // seeded from entropy
@@ -16,22 +57,39 @@ public:
     // made with the Scripted tag) pays for the virtual answer. A day makes thousands of draws.
 
     // A real in [0, 1).
-    double uniform() { return _scripted ? scripted_uniform() : _unit(); }
+    double uniform() { return _scripted ? scripted_uniform() : _state.uniform(); }
     // A real in [a, b].
     double uniform_range(double a, double b) {
-        return _scripted ? scripted_uniform_range(a, b) : a + (b - a) * _unit();
+        return _scripted ? scripted_uniform_range(a, b) : _state.uniform_range(a, b);
     }
     // An integer in [a, b], both ends included; a when b < a.
     int64_t int_range(int64_t a, int64_t b) {
-        if (_scripted) return scripted_int_range(a, b);
-        return b <= a ? a : _int_between(a, b);
+        return _scripted ? scripted_int_range(a, b) : _state.int_range(a, b);
     }
     uint32_t next_u32() {
-        return _scripted ? scripted_next_u32() : static_cast<uint32_t>(_next() >> 32);
+        return _scripted ? scripted_next_u32() : static_cast<uint32_t>(_state.next() >> 32);
     }
 
     void reseed();
     void reseed(uint64_t seed);
+
+    // Whether a subclass answers the draws; such a source takes no burst.
+    bool scripted() const { return _scripted; }
+
+    // A run of draws from a copy of an unscripted source's state, held in registers and written
+    // back when the burst ends: the source's own numbers without a load and a store of its state
+    // around every draw, for a rule that draws many at once. The source is not drawn from
+    // directly while a burst of it lives.
+    class Burst : public RandomState {
+    public:
+        explicit Burst(RandomSource& source) : RandomState(source._state), _source(source) {}
+        ~Burst() { _source._state = *this; }
+        Burst(const Burst&) = delete;
+        Burst& operator=(const Burst&) = delete;
+
+    private:
+        RandomSource& _source;
+    };
 
 protected:
     struct Scripted {};
@@ -39,50 +97,15 @@ protected:
     explicit RandomSource(Scripted);
 
     // What a scripted source answers; by default the generator's own draw.
-    virtual double scripted_uniform() { return _unit(); }
-    virtual double scripted_uniform_range(double a, double b) { return a + (b - a) * _unit(); }
-    virtual int64_t scripted_int_range(int64_t a, int64_t b) {
-        return b <= a ? a : _int_between(a, b);
-    }
-    virtual uint32_t scripted_next_u32() { return static_cast<uint32_t>(_next() >> 32); }
+    virtual double scripted_uniform() { return _state.uniform(); }
+    virtual double scripted_uniform_range(double a, double b) { return _state.uniform_range(a, b); }
+    virtual int64_t scripted_int_range(int64_t a, int64_t b) { return _state.int_range(a, b); }
+    virtual uint32_t scripted_next_u32() { return static_cast<uint32_t>(_state.next() >> 32); }
 
 private:
-    // A small, fast generator of 256 bits of state (xoshiro256++): a day draws a thousand
-    // numbers, and a bigger generator's refills were a tenth of the headless day.
-    uint64_t _next() {
-        const uint64_t result = std::rotl(_s[0] + _s[3], 23) + _s[0];
-        const uint64_t t = _s[1] << 17;
-        _s[2] ^= _s[0];
-        _s[3] ^= _s[1];
-        _s[1] ^= _s[2];
-        _s[0] ^= _s[3];
-        _s[2] ^= t;
-        _s[3] = std::rotl(_s[3], 45);
-        return result;
-    }
-
-    // 53 random bits give every double in [0, 1) on an even grid.
-    double _unit() { return static_cast<double>(_next() >> 11) * 0x1.0p-53; }
-    // a < b. Multiplying a draw by the span's length maps it onto the span; the few draws that
-    // would favour some values are drawn again, so every value is equally likely.
-    int64_t _int_between(int64_t a, int64_t b) {
-        const uint64_t span = static_cast<uint64_t>(b) - static_cast<uint64_t>(a) + 1;
-        if (span == 0) return static_cast<int64_t>(_next());  // the whole 64-bit range
-        unsigned __int128 m = static_cast<unsigned __int128>(_next()) * span;
-        auto low = static_cast<uint64_t>(m);
-        if (low < span) {
-            const uint64_t threshold = (0 - span) % span;
-            while (low < threshold) {
-                m = static_cast<unsigned __int128>(_next()) * span;
-                low = static_cast<uint64_t>(m);
-            }
-        }
-        return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(m >> 64));
-    }
-
     void _seed(uint64_t seed);
 
-    uint64_t _s[4] = {};
+    RandomState _state;
     bool _scripted = false;
 };
 

@@ -23,9 +23,9 @@ const Json& weighted_pick(const Json& list, RandomSource& rng);
 
 // The walk every pick above ends in, for `count` records whose weights `weight(i)` add up to
 // `total` when added in their order. A rule picking for every guest adds its weights once
-// where it reads them and calls this inline.
-template <class Weight>
-int weighted_index_summed(size_t count, double total, Weight&& weight, RandomSource& rng) {
+// where it reads them and calls this inline, drawing from a source or from a burst of one.
+template <class Weight, class Draws>
+int weighted_index_summed(size_t count, double total, Weight&& weight, Draws& rng) {
     if (count == 0) return -1;
     if (total <= 0.0) return 0;
     double r = rng.uniform() * total;

@@ -217,6 +217,34 @@ TEST_F(GuestSpawn, SpawningIntoAKeptGuestLeavesNothingOfItBehind) {
     }
 }
 
+namespace {
+// A scripted source that answers every draw with the generator's own, as the base class does.
+class GeneratorScript : public RandomSource {
+public:
+    explicit GeneratorScript(uint64_t seed) : RandomSource(Scripted{}) { reseed(seed); }
+};
+}  // namespace
+
+TEST_F(GuestSpawn, AnUnscriptedSourceSpawnsTheGuestsItsDrawsOneByOneGive) {
+    // A plain source spawns in a burst of its state, a scripted one draw by draw: the same
+    // guests from the same numbers, and both sources end in the same place. Every branch of a
+    // spawn is met: regulars, critics, allergens, and popularity boosting the regulars.
+    const Guest::SpawnRules rules = Guest::spawn_rules();
+    for (uint64_t seed : {1ULL, 7ULL, 2026ULL}) {
+        SCOPED_TRACE(seed);
+        RandomSource plain(seed);
+        GeneratorScript scripted(seed);
+        Guest a, b;
+        for (int i = 0; i < 200; ++i) {
+            const double popularity = (i % 5) * 0.3;  // 1.2 is held to full popularity
+            Guest::spawn(a, plain, popularity, rules);
+            Guest::spawn(b, scripted, popularity, rules);
+            ASSERT_EQ(a, b) << "guest " << i;
+        }
+        EXPECT_EQ(plain.next_u32(), scripted.next_u32());
+    }
+}
+
 TEST_F(GuestSpawn, MissingOrMistypedDataGivesTheDefaults) {
     for (bool missing : {true, false}) {
         SCOPED_TRACE(missing ? "missing" : "mistyped or empty");

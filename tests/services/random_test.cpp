@@ -59,6 +59,31 @@ TEST(RandomSource, IntegerDrawsCoverTheirSpanEvenly) {
     EXPECT_NE(RandomSource(1).next_u32(), RandomSource(2).next_u32());
 }
 
+// A burst draws the very numbers of its source, of every kind and from several seeds, skips
+// the draw of a one-value span as the source does, and hands the state back when it ends, so
+// the source goes on as if it had made the draws itself.
+TEST(RandomSource, ABurstDrawsTheSourcesNumbersAndHandsItsStateBack) {
+    for (uint64_t seed : {0ULL, 1ULL, 42ULL, 0x9e3779b97f4a7c15ULL, ~0ULL}) {
+        SCOPED_TRACE(seed);
+        RandomSource plain(seed), bursted(seed);
+        for (int round = 0; round < 3; ++round) {
+            RandomSource::Burst burst(bursted);
+            for (int i = 0; i < 50; ++i) {
+                ASSERT_EQ(burst.uniform(), plain.uniform());
+                ASSERT_EQ(burst.uniform_range(20.0, 90.0), plain.uniform_range(20.0, 90.0));
+                ASSERT_EQ(burst.int_range(0, 2), plain.int_range(0, 2));
+                ASSERT_EQ(burst.int_range(-3, 1000006), plain.int_range(-3, 1000006));
+                ASSERT_EQ(burst.int_range(4, 4), plain.int_range(4, 4));
+                ASSERT_EQ(burst.int_range(4, 1), plain.int_range(4, 1));
+                ASSERT_EQ(burst.int_range(INT64_MIN, INT64_MAX),
+                          plain.int_range(INT64_MIN, INT64_MAX));
+            }
+        }
+        EXPECT_EQ(bursted.next_u32(), plain.next_u32());
+        EXPECT_EQ(bursted.uniform(), plain.uniform());
+    }
+}
+
 struct PickCase {
     const char* list;
     std::deque<double> draws;
