@@ -95,7 +95,7 @@ Bistro::OrderMenu Bistro::order_menu() {
         for (size_t i = 0; i < cache.menu.size(); ++i)
             _order_prices[i] = DishData::price_or(cache.menu[i], cache.base_prices[i]);
         _order_choices.build(_order_prices);
-        _order_choices.favor(_order_prices, cache.favored_at);
+        _order_choices.favor(cache.favored_at);
         m.choices = &_order_choices;
     }
     return m;
@@ -132,7 +132,7 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
         for (size_t i = 0; i < c.menu.size(); ++i)
             if (_has_tag(c, i, tag)) c.favored_at.push_back(i);
     }
-    c.choices.favor(c.base_prices, c.favored_at);
+    c.choices.favor(c.favored_at);
     return c;
 }
 
