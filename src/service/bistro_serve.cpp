@@ -197,7 +197,8 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
     return _stray_facts;
 }
 
-const Bistro::DishFacts& Bistro::_facts_of(const ServeTicket& ticket) {
+// Inline: serving a plate asks it once or twice, and it mostly answers at once.
+inline const Bistro::DishFacts& Bistro::_facts_of(const ServeTicket& ticket) {
     const std::vector<size_t>& facts_at = _menu_cache.facts_at;
     if (ticket.chosen_at >= 0 && static_cast<size_t>(ticket.chosen_at) < facts_at.size()) {
         const size_t at = facts_at[static_cast<size_t>(ticket.chosen_at)];
