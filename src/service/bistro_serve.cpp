@@ -213,16 +213,24 @@ size_t Bistro::_place_of(const DishFacts& facts) const {
     return static_cast<size_t>(&facts - _dish_facts.data());
 }
 
-size_t Bistro::_count_sale(const std::string& dish, size_t facts_at) {
+// Inline: a dish sold before today is counted on its line at once.
+inline size_t Bistro::_count_sale(const std::string& dish, size_t facts_at) {
     if (facts_at < _sale_line.size()) {
         // Each sold dish's line is remembered by its place, and lines stay where they are
         // until the day's sales are cleared; a remembered line that holds another place is
         // one of an earlier day, so the dish is not sold yet today.
-        size_t& line = _sale_line[facts_at];
+        const size_t line = _sale_line[facts_at];
         if (line < day_dish_sales.size() && day_dish_sales[line].facts_at == facts_at) {
             ++day_dish_sales[line].portions;
             return line;
         }
+    }
+    return _count_first_sale(dish, facts_at);
+}
+
+size_t Bistro::_count_first_sale(const std::string& dish, size_t facts_at) {
+    if (facts_at < _sale_line.size()) {
+        size_t& line = _sale_line[facts_at];
         line = day_dish_sales.size();
         day_dish_sales.push_back({dish, 1, facts_at});
         return line;
