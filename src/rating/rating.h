@@ -1,15 +1,16 @@
 #pragma once
 // The guest's verdict on one served dish and whether it becomes a public review.
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "service/serve_ticket.h"
 #include "services/json.h"
 #include "services/random_source.h"
 
 namespace isle {
-
-class ServeTicket;
 
 class Rating {
 public:
@@ -55,6 +56,51 @@ public:
                          double cleanliness = -1.0, double atmosphere = -1.0,
                          double dishware = -1.0, double ingredient_quality = -1.0,
                          const std::vector<std::string>* dish_components = nullptr);
+
+private:
+    // Whether the catalogue's dish has the ingredient, for a verdict given no components.
+    static bool has_component(const std::string& dish, std::string_view ingredient);
 };
+
+// Inline: every served plate is judged, and the call cost a fifth of the verdict.
+inline Rating::Verdict Rating::judge(const ServeTicket& ticket, RandomSource& rng, const Rules& r,
+                                     double cleanliness, double atmosphere, double dishware,
+                                     double ingredient_quality,
+                                     const std::vector<std::string>* dish_components) {
+    // The caller's value when it is given (not negative), else the venue's own from the data.
+    double clean = cleanliness >= 0.0 ? cleanliness : r.venue_cleanliness;
+    double atmo = atmosphere >= 0.0 ? atmosphere : r.venue_atmosphere;
+    double ware = dishware >= 0.0 ? dishware : r.venue_dishware;
+
+    double food = 1.0;
+    const std::string_view disliked = ticket.guest->disliked_ingredient;
+    if (!disliked.empty()) {
+        bool contains = dish_components != nullptr
+                            ? std::find(dish_components->begin(), dish_components->end(),
+                                        disliked) != dish_components->end()
+                            : has_component(ticket.dish_id, disliked);
+        if (contains) food -= r.dislike_penalty;
+    }
+    if (ingredient_quality >= 0.0) {
+        double factor = r.quality_base + r.quality_per * ingredient_quality;
+        food *= std::clamp(factor, 0.0, r.quality_max);
+    }
+    food = std::clamp(food, 0.0, 1.0);
+
+    double speed = ticket.patience_ratio();
+
+    double score = r.weight_food * food + r.weight_atmosphere * atmo +
+                   r.weight_cleanliness * clean + r.weight_dishware * ware + r.weight_speed * speed;
+    score = std::clamp(score, 0.0, 1.0);
+
+    Verdict v;
+    v.score = score;
+    v.stars = score * 5.0;
+    // Always drawn, so the venue's later draws keep their place in the stream.
+    v.is_public = rng.uniform() < r.public_chance;
+    v.food = food;
+    v.speed = speed;
+    return v;
+}
 
 }  // namespace isle

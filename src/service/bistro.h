@@ -387,6 +387,7 @@ private:
     const DishFacts& _facts_of(const ServeTicket& ticket);
     size_t _place_of(const DishFacts& facts) const;                // in `_dish_facts`, or NO_FACTS
     size_t _count_sale(const std::string& dish, size_t facts_at);  // the sale's line
+    size_t _count_first_sale(const std::string& dish, size_t facts_at);  // of a dish not sold yet
     // Per place in `_dish_facts`: the line of its last sale in `day_dish_sales`.
     std::vector<size_t> _sale_line;
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing

@@ -95,7 +95,7 @@ Bistro::OrderMenu Bistro::order_menu() {
         for (size_t i = 0; i < cache.menu.size(); ++i)
             _order_prices[i] = DishData::price_or(cache.menu[i], cache.base_prices[i]);
         _order_choices.build(_order_prices);
-        _order_choices.favor(_order_prices, cache.favored_at);
+        _order_choices.favor(cache.favored_at);
         m.choices = &_order_choices;
     }
     return m;
@@ -132,7 +132,7 @@ const Bistro::MenuCache& Bistro::_menu_for(const std::string& tag) {
         for (size_t i = 0; i < c.menu.size(); ++i)
             if (_has_tag(c, i, tag)) c.favored_at.push_back(i);
     }
-    c.choices.favor(c.base_prices, c.favored_at);
+    c.choices.favor(c.favored_at);
     return c;
 }
 
@@ -197,7 +197,8 @@ const Bistro::DishFacts& Bistro::_facts_of(const std::string& dish_id) {
     return _stray_facts;
 }
 
-const Bistro::DishFacts& Bistro::_facts_of(const ServeTicket& ticket) {
+// Inline: serving a plate asks it once or twice, and it mostly answers at once.
+inline const Bistro::DishFacts& Bistro::_facts_of(const ServeTicket& ticket) {
     const std::vector<size_t>& facts_at = _menu_cache.facts_at;
     if (ticket.chosen_at >= 0 && static_cast<size_t>(ticket.chosen_at) < facts_at.size()) {
         const size_t at = facts_at[static_cast<size_t>(ticket.chosen_at)];
@@ -212,16 +213,24 @@ size_t Bistro::_place_of(const DishFacts& facts) const {
     return static_cast<size_t>(&facts - _dish_facts.data());
 }
 
-size_t Bistro::_count_sale(const std::string& dish, size_t facts_at) {
+// Inline: a dish sold before today is counted on its line at once.
+inline size_t Bistro::_count_sale(const std::string& dish, size_t facts_at) {
     if (facts_at < _sale_line.size()) {
         // Each sold dish's line is remembered by its place, and lines stay where they are
         // until the day's sales are cleared; a remembered line that holds another place is
         // one of an earlier day, so the dish is not sold yet today.
-        size_t& line = _sale_line[facts_at];
+        const size_t line = _sale_line[facts_at];
         if (line < day_dish_sales.size() && day_dish_sales[line].facts_at == facts_at) {
             ++day_dish_sales[line].portions;
             return line;
         }
+    }
+    return _count_first_sale(dish, facts_at);
+}
+
+size_t Bistro::_count_first_sale(const std::string& dish, size_t facts_at) {
+    if (facts_at < _sale_line.size()) {
+        size_t& line = _sale_line[facts_at];
         line = day_dish_sales.size();
         day_dish_sales.push_back({dish, 1, facts_at});
         return line;

@@ -41,11 +41,31 @@ void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
     }
     Choices choices;
     choices.build(prices);
-    choices.favor(prices, favored_at);
+    choices.favor(favored_at);
     order_from(rng, dishes, choices);
 }
 
-void ServeTicket::Choices::build(const std::vector<double>& prices) {
+namespace {
+
+// Per level, how many of `places` (menu places, some perhaps off the menu) have a price the
+// level's limit reaches: each counts from the level of its price on.
+template <class Count>
+void count_levels(const std::vector<double>& limits, const std::vector<double>& prices,
+                  const std::vector<size_t>& places,
+                  std::vector<ServeTicket::Choices::Level>& levels, Count count) {
+    for (auto& level : levels) level.*count = 0;
+    for (size_t at : places) {
+        if (at >= prices.size() || std::isnan(prices[at])) continue;
+        const auto l = std::lower_bound(limits.begin(), limits.end(), prices[at]) - limits.begin();
+        ++(levels[static_cast<size_t>(l)].*count);
+    }
+    for (size_t l = 1; l < levels.size(); ++l) levels[l].*count += levels[l - 1].*count;
+}
+
+}  // namespace
+
+void ServeTicket::Choices::build(const std::vector<double>& prices_in) {
+    prices = prices_in;
     limits.clear();
     for (double price : prices)
         if (!std::isnan(price)) limits.push_back(price);
@@ -54,6 +74,13 @@ void ServeTicket::Choices::build(const std::vector<double>& prices) {
     levels.assign(limits.size(), Level{});
     reach.clear();
     favored.clear();
+    favored_places.clear();
+    if (prices.size() * limits.size() > MAX_LISTED) {
+        std::vector<size_t> menu(prices.size());
+        for (size_t i = 0; i < menu.size(); ++i) menu[i] = i;
+        count_levels(limits, prices, menu, levels, &Level::affordable);
+        return;
+    }
     for (size_t l = 0; l < limits.size(); ++l) {
         Level& level = levels[l];
         level.reach_at = reach.size();
@@ -63,9 +90,14 @@ void ServeTicket::Choices::build(const std::vector<double>& prices) {
     }
 }
 
-void ServeTicket::Choices::favor(const std::vector<double>& prices,
-                                 const std::vector<size_t>& favored_at) {
+void ServeTicket::Choices::favor(const std::vector<size_t>& favored_at) {
     favored.clear();
+    favored_places.clear();
+    if (favored_at.size() * limits.size() > MAX_LISTED) {
+        favored_places = favored_at;
+        count_levels(limits, prices, favored_at, levels, &Level::in_reach);
+        return;
+    }
     for (size_t l = 0; l < limits.size(); ++l) {
         Level& level = levels[l];
         level.favored_at = favored.size();
@@ -73,6 +105,18 @@ void ServeTicket::Choices::favor(const std::vector<double>& prices,
             if (at < prices.size() && prices[at] <= limits[l]) favored.push_back(at);
         level.in_reach = favored.size() - level.favored_at;
     }
+}
+
+size_t ServeTicket::Choices::walk(size_t level, bool from_favored, size_t index) const {
+    const double limit = limits[level];
+    if (from_favored) {
+        for (size_t at : favored_places)
+            if (at < prices.size() && prices[at] <= limit && index-- == 0) return at;
+    } else {
+        for (size_t i = 0; i < prices.size(); ++i)
+            if (prices[i] <= limit && index-- == 0) return i;
+    }
+    return 0;  // never reached while `index` is below the level's count
 }
 
 void ServeTicket::order_from(RandomSource& rng, const std::vector<std::string>& menu,
@@ -89,16 +133,15 @@ void ServeTicket::order_from(RandomSource& rng, const std::vector<std::string>& 
         left_why = Leave::PRICE;
         return;
     }
-    const Choices::Level& level = choices.levels[static_cast<size_t>(reached) - 1];
-    const size_t* reach = choices.reach.data() + level.reach_at;
-    const size_t* favored_in_reach = choices.favored.data() + level.favored_at;
+    const auto level = static_cast<size_t>(reached) - 1;
+    const Choices::Level& counts = choices.levels[level];
 
     // The favoured dishes stay in the whole list too, so they win a little more often than
     // FAVORED_BIAS alone says.
-    const bool from_favored = level.in_reach > 0 && rng.uniform() < FAVORED_BIAS;
-    const size_t pool = from_favored ? level.in_reach : level.affordable;
+    const bool from_favored = counts.in_reach > 0 && rng.uniform() < FAVORED_BIAS;
+    const size_t pool = from_favored ? counts.in_reach : counts.affordable;
     auto index = static_cast<size_t>(rng.int_range(0, static_cast<int64_t>(pool) - 1));
-    const size_t at = from_favored ? favored_in_reach[index] : reach[index];
+    const size_t at = choices.pick(level, from_favored, index);
     dish_id = menu[at];
     chosen_at = static_cast<int>(at);
     phase = Phase::ORDERED;

@@ -59,12 +59,21 @@ public:
     // worked out once for the whole crowd: a guest's choices depend only on how many of the
     // menu's distinct prices the wallet reaches.
     struct Choices {
+        // Entries the per-level lists may hold, as dishes (or favoured places) times distinct
+        // prices: players may load any catalogue, so beyond this a pick walks the menu.
+        static constexpr size_t MAX_LISTED = size_t{1} << 16;
+
         // `prices[i]` is the price of menu dish i.
         void build(const std::vector<double>& prices);
-        // After build with the same prices: `favored_at` holds the places of the favoured
-        // dishes in the menu, in the order of the favoured list. Apart from build, so a new
-        // favoured tag does not sort the prices again.
-        void favor(const std::vector<double>& prices, const std::vector<size_t>& favored_at);
+        // After build: `favored_at` holds the places of the favoured dishes in the menu, in the
+        // order of the favoured list. Apart from build, so a new favoured tag does not sort the
+        // prices again.
+        void favor(const std::vector<size_t>& favored_at);
+        // The menu place of the `index`-th dish, in menu order, a guest reaching `level` + 1
+        // limits can pay; of the favoured ones, in favoured order, when `from_favored`.
+        size_t pick(size_t level, bool from_favored, size_t index) const;
+        // The same found by walking the menu, for lists too large to keep.
+        size_t walk(size_t level, bool from_favored, size_t index) const;
 
         // The menu's distinct prices, cheapest first (a price that is not a number is never
         // paid and has no level).
@@ -77,8 +86,12 @@ public:
             size_t in_reach = 0;
         };
         std::vector<Level> levels;
+        // The lists, each empty when it could outgrow MAX_LISTED.
         std::vector<size_t> reach;    // menu places of the affordable dishes, in menu order
         std::vector<size_t> favored;  // those of the favoured ones in reach, in favoured order
+        // What a pick walks when the lists are empty (the favoured places only then).
+        std::vector<double> prices;
+        std::vector<size_t> favored_places;
     };
     // Picks from `menu` as the order above does, through choices built from this menu's prices.
     void order_from(RandomSource& rng, const std::vector<std::string>& menu,
@@ -98,6 +111,13 @@ public:
 };
 
 // The steps every ticket takes many times a day, inline.
+
+inline size_t ServeTicket::Choices::pick(size_t level, bool from_favored, size_t index) const {
+    const Level& l = levels[level];
+    if (from_favored && !favored.empty()) return favored[l.favored_at + index];
+    if (!from_favored && !reach.empty()) return reach[l.reach_at + index];
+    return walk(level, from_favored, index);
+}
 
 inline bool ServeTicket::occupies_seat() const {
     return phase == Phase::SEATED || phase == Phase::ORDERED || phase == Phase::COOKING ||

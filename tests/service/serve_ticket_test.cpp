@@ -92,58 +92,106 @@ TEST_F(ServeTicketTest, OrdersAnAffordableDishLeaningTowardTheFavoured) {
 }
 
 // A crowd orders through choices worked out once for the menu's prices; every wallet, on a
-// price, between two, below and above them all, must get the dishes a walk of the menu finds.
+// price, between two, below and above them all, must get the dishes a walk of the menu finds,
+// whether the choices list each level's dishes or, for a menu too large for lists, walk it.
 TEST(ServeTicketChoices, EveryWalletChoosesFromTheDishesItCanPay) {
-    const Ids menu = {"a", "b", "c", "d", "e", "f"};
-    const std::vector<double> prices = {9.0, 5.0, 9.0, 14.0, 5.0, 0.0};  // shared prices
-    const std::vector<size_t> favored_at = {3, 0, 4, 0};  // favoured order, a place twice
-    ServeTicket::Choices choices;
-    choices.build(prices);
-    choices.favor(prices, favored_at);
-    EXPECT_EQ(choices.limits, (std::vector<double>{0.0, 5.0, 9.0, 14.0}));
-
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (double wallet : {-1.0, -0.0, 0.0, 4.99, 5.0, 8.0, 9.0, 13.99, 14.0, 1e6, inf, nan}) {
-        SCOPED_TRACE(wallet);
-        std::vector<size_t> affordable;
-        for (size_t i = 0; i < prices.size(); ++i)
-            if (prices[i] <= wallet) affordable.push_back(i);
-        std::vector<size_t> in_reach;
-        for (size_t at : favored_at)
-            if (prices[at] <= wallet) in_reach.push_back(at);
-        if (affordable.empty()) {
-            ServeTicket t = seated(guest_with(60, wallet));
-            test::DrawLog rng({}, {});
-            t.order_from(rng, menu, choices);
-            EXPECT_EQ(rng.log(), "");
-            EXPECT_EQ(t.left_why, Leave::PRICE);
-            continue;
-        }
-        for (bool lean : {false, true}) {
-            const std::vector<size_t>& pool = lean && !in_reach.empty() ? in_reach : affordable;
-            for (size_t pick = 0; pick < pool.size(); ++pick) {
+    struct Case {
+        const char* what;
+        std::vector<double> prices;
+        std::vector<size_t> favored_at;  // in favoured order
+        bool reach_listed;
+        bool favored_listed;
+    };
+    std::vector<Case> cases;
+    // Shared prices, a place favoured twice.
+    cases.push_back({"small menu", {9.0, 5.0, 9.0, 14.0, 5.0, 0.0}, {3, 0, 4, 0}, true, true});
+    // Hundreds of distinct prices: too many affordable dishes to list, while every eighth dish
+    // favoured still fits; then every dish favoured, backwards, and a place off the menu.
+    Case large{"hundreds of prices", {}, {}, false, true};
+    for (size_t i = 0; i < 500; ++i)
+        large.prices.push_back(static_cast<double>(i * 7919 % 400) / 4);
+    large.prices[17] = nan;
+    for (size_t i = 0; i < large.prices.size(); i += 8) large.favored_at.push_back(i);
+    cases.push_back(large);
+    large.what = "hundreds of prices, all favoured";
+    large.favored_at.clear();
+    for (size_t i = large.prices.size(); i-- > 0;) large.favored_at.push_back(i);
+    large.favored_at.push_back(large.prices.size() + 4);
+    large.favored_listed = false;
+    cases.push_back(large);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<double>& prices = c.prices;
+        Ids menu;
+        for (size_t i = 0; i < prices.size(); ++i) menu.push_back("dish" + std::to_string(i));
+        ServeTicket::Choices choices;
+        choices.build(prices);
+        choices.favor(c.favored_at);
+        EXPECT_EQ(!choices.reach.empty(), c.reach_listed);
+        EXPECT_EQ(!choices.favored.empty(), c.favored_listed);
+        EXPECT_LE(choices.reach.size(), ServeTicket::Choices::MAX_LISTED);
+        EXPECT_LE(choices.favored.size(), ServeTicket::Choices::MAX_LISTED);
+
+        for (double wallet :
+             {-1.0, -0.0, 0.0, 4.99, 5.0, 8.0, 9.0, 13.99, 14.0, 60.1, 1e6, inf, nan}) {
+            SCOPED_TRACE(wallet);
+            std::vector<size_t> affordable;
+            for (size_t i = 0; i < prices.size(); ++i)
+                if (prices[i] <= wallet) affordable.push_back(i);
+            std::vector<size_t> in_reach;
+            for (size_t at : c.favored_at)
+                if (at < prices.size() && prices[at] <= wallet) in_reach.push_back(at);
+            if (affordable.empty()) {
                 ServeTicket t = seated(guest_with(60, wallet));
-                test::DrawLog rng({lean ? 0.0 : 0.9}, {static_cast<int64_t>(pick)});
+                test::DrawLog rng({}, {});
                 t.order_from(rng, menu, choices);
-                EXPECT_EQ(rng.log(), in_reach.empty() ? "i" : "ui");
-                EXPECT_EQ(t.chosen_at, static_cast<int>(pool[pick]));
-                EXPECT_EQ(t.dish_id, menu[pool[pick]]);
+                EXPECT_EQ(rng.log(), "");
+                EXPECT_EQ(t.left_why, Leave::PRICE);
+                continue;
+            }
+            for (bool lean : {false, true}) {
+                const std::vector<size_t>& pool = lean && !in_reach.empty() ? in_reach : affordable;
+                for (size_t pick = 0; pick < pool.size(); ++pick) {
+                    ServeTicket t = seated(guest_with(60, wallet));
+                    test::DrawLog rng({lean ? 0.0 : 0.9}, {static_cast<int64_t>(pick)});
+                    t.order_from(rng, menu, choices);
+                    EXPECT_EQ(rng.log(), in_reach.empty() ? "i" : "ui");
+                    ASSERT_EQ(t.chosen_at, static_cast<int>(pool[pick]));
+                    EXPECT_EQ(t.dish_id, menu[pool[pick]]);
+                }
             }
         }
     }
 
     // A price that is not a number is never paid, by any wallet.
     ServeTicket::Choices odd;
-    const std::vector<double> odd_prices = {nan, 3.0};
-    odd.build(odd_prices);
-    odd.favor(odd_prices, {0});
+    odd.build({nan, 3.0});
+    odd.favor({0});
     EXPECT_EQ(odd.limits, (std::vector<double>{3.0}));
     ServeTicket t = seated(guest_with(60, inf));
     test::DrawLog rng({}, {5});
     t.order_from(rng, {"x", "y"}, odd);
     EXPECT_EQ(rng.log(), "i");
     EXPECT_EQ(t.dish_id, "y");
+
+    // A catalogue grown to ten thousand dishes, each at its own price, stays within the bound.
+    std::vector<double> many;
+    std::vector<size_t> all;
+    for (size_t i = 0; i < 10000; ++i) {
+        many.push_back(static_cast<double>(10000 - i));
+        all.push_back(i);
+    }
+    ServeTicket::Choices big;
+    big.build(many);
+    big.favor(all);
+    EXPECT_LE(big.reach.size() + big.favored.size(), 2 * ServeTicket::Choices::MAX_LISTED);
+    EXPECT_EQ(big.levels.back().affordable, 10000u);
+    EXPECT_EQ(big.pick(0, false, 0), 9999u);
+    EXPECT_EQ(big.pick(9999, false, 0), 0u);
+    EXPECT_EQ(big.pick(9999, true, 9999), 9999u);
 }
 
 TEST_F(ServeTicketTest, AffordabilityHonoursThePlayersPrices) {
