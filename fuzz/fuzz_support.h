@@ -60,7 +60,7 @@ inline void play_days(GameState& state, int days, uint64_t seed) {
     copy_in(state, venue);
     for (int i = 0; i < days; ++i) {
         venue.tickets.clear();
-        const Json snapshot = OfflineSim::run_day(venue, venue.rng);
+        const Json snapshot = OfflineSim::run_day(venue, venue.rng).to_json();
         expect_finite(snapshot, "day snapshot");
         copy_back_after_close(venue, state);
         state.record_day(snapshot);
