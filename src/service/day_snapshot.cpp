@@ -21,11 +21,6 @@ void LeftReasons::add(Leave why) {
     if (_count[at]++ == 0) _order[_kinds++] = static_cast<uint8_t>(at);
 }
 
-int64_t LeftReasons::count(Leave why) const {
-    if (why == Leave::STAYED) why = Leave::DOOR;
-    return _count[static_cast<size_t>(why)];
-}
-
 Json LeftReasons::to_json() const {
     Json out = Json::object();
     auto& members = members_of(out);

@@ -19,7 +19,6 @@ class LeftReasons {
 public:
     void add(Leave why);  // a guest who stayed counts as sent away at the door
     bool empty() const { return _kinds == 0; }
-    int64_t count(Leave why) const;
     void clear() { *this = LeftReasons(); }
     // {"door": 2, "price": 1, ...}; the keys are `ServeTicket::leave_key`'s.
     Json to_json() const;
