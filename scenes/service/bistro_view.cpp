@@ -539,7 +539,7 @@ void BistroView::process(double dt) {
 void BistroView::_sync_cards() {
     std::unordered_set<const ServeTicket*> present;
     present.reserve(_bistro.tickets.size());
-    for (const auto& ticket : _bistro.tickets) present.insert(ticket.get());
+    for (const ServeTicket* ticket : _bistro.tickets) present.insert(ticket);
 
     // Guests who paid or walked out keep their card a while to say so.
     for (GuestCard* card : std::vector<GuestCard*>(_cards)) {
@@ -547,13 +547,13 @@ void BistroView::_sync_cards() {
     }
 
     _ensure_slots();
-    for (const auto& ticket : _bistro.tickets) {
-        auto found = _card_of.find(ticket.get());
+    for (ServeTicket* ticket : _bistro.tickets) {
+        auto found = _card_of.find(ticket);
         if (found == _card_of.end()) {
-            auto* card = new GuestCard(ticket, _list);
+            auto* card = new GuestCard(ticket->shared_from_this(), _list);
             connect(card, &GuestCard::action_requested, this, &BistroView::_card_action);
             _cards.push_back(card);
-            _card_of.emplace(ticket.get(), card);
+            _card_of.emplace(ticket, card);
             card->refresh(_bistro.has_free_seat());
             if (ticket->phase == Phase::QUEUED) {
                 _fit_queue_card(card);
@@ -864,7 +864,7 @@ void BistroView::_render_report() {
 void BistroView::_card_action(GuestCard* card) {
     std::shared_ptr<ServeTicket> ticket = card->ticket();  // outlives its card
     const bool listed = std::any_of(_bistro.tickets.begin(), _bistro.tickets.end(),
-                                    [&](const auto& t) { return t == ticket; });
+                                    [&](const ServeTicket* t) { return t == ticket.get(); });
     if (!listed) return;
     switch (ticket->phase) {
         case Phase::QUEUED:

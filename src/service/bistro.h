@@ -41,13 +41,15 @@ public:
     double waiter_tip_factor = 0.5;
     int served = 0;
     int left_angry = 0;
-    LeftReasons day_left_reasons;                       // guests who walked out today, by reason
-    std::vector<std::shared_ptr<ServeTicket>> tickets;  // neither paid nor reaped yet
+    LeftReasons day_left_reasons;  // guests who walked out today, by reason
+    // Neither paid nor reaped yet. The venue holds every ticket it lists (see `_visits`), so a
+    // list of plain pointers costs the day no shared count per guest.
+    std::vector<ServeTicket*> tickets;
     Ledger ledger;
     RandomSource rng;  // the venue's own generator; owners may reseed it
-    // Room the headless day reuses from one day to the next: the waiting list (empty between
-    // days, so it holds no ticket) and the guests seated in one go.
-    std::vector<std::shared_ptr<ServeTicket>> day_waiting;
+    // Room the headless day reuses from one day to the next: the waiting list and the guests
+    // seated in one go.
+    std::vector<ServeTicket*> day_waiting;
     std::vector<ServeTicket*> day_batch;
 
     // ---- Money, rent, wages and tax
@@ -418,14 +420,15 @@ private:
     ServiceRules _rules;
     void _read_rules();
 
-    // The tickets of earlier guests, kept so that the guests queued after a closing take those
-    // nobody else holds any more, in turn, instead of new ones; `_visits_used` counts the ones
-    // taken since the last closing.
+    // Every ticket the venue has made: it holds all it lists. The guests queued after a closing
+    // take, in turn, the tickets nobody else holds any more instead of new ones; `_visits_used`
+    // counts the ones taken since the last closing, and a ticket still listed at a closing
+    // counts as taken, so every ticket past `_visits_used` is off the list.
     std::vector<std::shared_ptr<ServeTicket>> _visits;
     size_t _visits_used = 0;
 
-    // A missing guest is spawned. The answer is the new last ticket, valid until the list
-    // changes.
+    // A missing guest is spawned. The answer is the new ticket's place in the store, valid
+    // until the next one is queued.
     const std::shared_ptr<ServeTicket>& _queue(std::shared_ptr<Guest> guest, double cook_time);
     double _poison_chance(const Standing& standing) const;
     // Serving without leaving the list: whether the guest paid.

@@ -184,6 +184,16 @@ DaySnapshot Bistro::_snapshot(const DueFines& fines, double rent, double wages, 
 
 void Bistro::_reset_day() {
     _visits_used = 0;  // today's tickets take tomorrow's guests where nobody holds them
+    if (!tickets.empty()) {
+        // Guests still listed (the player left them waiting) keep their tickets: those go first
+        // and count as taken.
+        std::vector<const ServeTicket*> listed(tickets.begin(), tickets.end());
+        std::sort(listed.begin(), listed.end());
+        auto taken = std::partition(_visits.begin(), _visits.end(), [&](const auto& t) {
+            return std::binary_search(listed.begin(), listed.end(), t.get());
+        });
+        _visits_used = static_cast<size_t>(taken - _visits.begin());
+    }
     ledger.reset();
     served = left_angry = day_reviews = day_poisonings = 0;
     reservations_today = no_shows_today = day_allergic = day_regulars = 0;

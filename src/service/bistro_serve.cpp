@@ -71,8 +71,8 @@ const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest,
         slot = &_visits[_visits_used];
     }
     ++_visits_used;
-    tickets.push_back(*slot);
-    return tickets.back();
+    tickets.push_back(slot->get());
+    return *slot;
 }
 
 bool Bistro::seat(ServeTicket& ticket) {
@@ -299,10 +299,10 @@ double Bistro::serve(ServeTicket& ticket) {
     bool paid = false;
     _fresh_facts();
     const double amount = _serve(ticket, standing(), paid);
-    // 16. The guest leaves the list; the ticket may die with it, so nothing touches it after.
+    // 16. The guest leaves the list.
     if (paid) {
         auto at = std::find_if(tickets.begin(), tickets.end(),
-                               [&](const auto& t) { return t.get() == &ticket; });
+                               [&](const ServeTicket* t) { return t == &ticket; });
         if (at != tickets.end()) tickets.erase(at);
     }
     return amount;

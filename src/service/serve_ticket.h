@@ -18,7 +18,8 @@ enum class Phase { QUEUED, SEATED, ORDERED, COOKING, READY, PAID, LEFT };
 // order, or for the food; nothing on the menu within reach; or a gull took the plate.
 enum class Leave { STAYED, DOOR, TABLE, FOOD, PRICE, SEAGULL };
 
-class ServeTicket {
+// A venue's ticket is made shared; a screen showing one asks it for a share of its own.
+class ServeTicket : public std::enable_shared_from_this<ServeTicket> {
 public:
     // Chance that a guest who can afford a favoured dish picks among the favoured ones.
     static constexpr double FAVORED_BIAS = 0.7;

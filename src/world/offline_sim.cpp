@@ -13,7 +13,7 @@ DaySnapshot OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_b
     const int capacity = venue.effective_seats() * venue.service_turns;
 
     // The waiting list in queue order: bookings first, then walk-ins.
-    std::vector<std::shared_ptr<ServeTicket>>& waiting = venue.day_waiting;
+    std::vector<ServeTicket*>& waiting = venue.day_waiting;
     waiting.clear();
     waiting.reserve(venue.tickets.size());
     // Every step below finishes the dishes it cooks and serves them, so a batch leaves every
@@ -33,7 +33,7 @@ DaySnapshot OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_b
     // Nothing of the day below changes the recipes, the favoured tag, the prices or the roster.
     const Bistro::OrderMenu menu = venue.order_menu();
     const Bistro::Standing standing = venue.standing();
-    std::vector<ServeTicket*>& batch = venue.day_batch;  // kept alive by the waiting list
+    std::vector<ServeTicket*>& batch = venue.day_batch;
     size_t next = 0;
     int seatings = 0;
     while (seatings < capacity && next < waiting.size()) {
@@ -42,14 +42,14 @@ DaySnapshot OfflineSim::run_day(Bistro& venue, RandomSource& rng, double clean_b
         // seating fills one, and a guest who finds nothing to afford frees it again.
         int free_seats = venue.effective_seats() - (held_seats ? venue.seated_count() : 0);
         while (next < waiting.size() && free_seats > 0) {
-            const auto& ticket = waiting[next++];
+            ServeTicket* ticket = waiting[next++];
             if (ticket->phase != Phase::QUEUED) continue;  // gave up while waiting
             ticket->seat();
             --free_seats;
             venue.order(*ticket, rng, menu);
             venue.start_cook(*ticket);
             if (!ticket->occupies_seat()) ++free_seats;
-            batch.push_back(ticket.get());
+            batch.push_back(ticket);
         }
         if (batch.empty()) break;
         venue.tick(step);

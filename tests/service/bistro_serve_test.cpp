@@ -566,7 +566,7 @@ TEST_F(BistroServe, ServingABatchEndsWhereServingEachInTurnEnds) {
     EXPECT_EQ(review_record(batched), review_record(one_by_one));
     EXPECT_EQ(batched.served, 5);
     ASSERT_EQ(batched.tickets.size(), 1u);
-    EXPECT_EQ(batched.tickets[0], kept[1].back());
+    EXPECT_EQ(batched.tickets[0], kept[1].back().get());
     EXPECT_EQ(batched.rng.next_u32(), one_by_one.rng.next_u32());
 }
 
@@ -590,6 +590,30 @@ TEST_F(BistroServe, ANewDaysGuestNeverTakesATicketOrGuestHeldElsewhere) {
     EXPECT_EQ(held_ticket->phase, Phase::LEFT);
     EXPECT_EQ(held_guest->max_price, 42.0);
     EXPECT_EQ(held_guest->patience, 500.0);
+}
+
+// The list holds plain pointers, so the venue alone knows a guest left waiting at a closing:
+// that ticket must keep its guest and stay listed once, while the others serve again.
+TEST_F(BistroServe, AGuestStillWaitingAtAClosingKeepsTheTicket) {
+    Bistro venue;
+    const ServeTicket* gone[2] = {venue.add_guest(plain_guest()).get(),
+                                  venue.add_guest(plain_guest()).get()};
+    const ServeTicket* waiting = venue.add_guest(plain_guest(33.0, 900.0)).get();
+    for (ServeTicket* t : venue.tickets)
+        if (t != waiting) t->patience_left = 0.0;
+    venue.tick(0.0);
+    ASSERT_EQ(venue.tickets.size(), 1u);
+    venue.close_day();
+
+    std::vector<const ServeTicket*> next_day;
+    for (int i = 0; i < 3; ++i) next_day.push_back(venue.add_guest(plain_guest()).get());
+    ASSERT_EQ(venue.tickets.size(), 4u);
+    EXPECT_EQ(std::count(venue.tickets.begin(), venue.tickets.end(), waiting), 1);
+    EXPECT_EQ(std::count(next_day.begin(), next_day.end(), waiting), 0);
+    EXPECT_EQ(waiting->guest->max_price, 33.0);
+    EXPECT_EQ(waiting->phase, Phase::QUEUED);
+    // The two who walked out serve again before any new ticket is made.
+    EXPECT_TRUE(std::is_permutation(gone, gone + 2, next_day.begin()));
 }
 
 TEST_F(BistroServe, OrdersLeanTowardTheEventsTagBeforeTheWeathers) {
