@@ -317,9 +317,14 @@ void Bistro::serve_all(std::span<ServeTicket* const> batch, const Standing& stan
         any_paid = any_paid || paid;
     }
     if (!any_paid) return;
-    auto gone = std::remove_if(tickets.begin(), tickets.end(),
-                               [](const auto& t) { return t->phase == Phase::PAID; });
-    tickets.erase(gone, tickets.end());
+    // Every ticket is written and only a kept one moves the end on: who paid is a matter of
+    // chance, and a branch on it mispredicts.
+    auto kept = tickets.begin();
+    for (ServeTicket* t : tickets) {
+        *kept = t;
+        kept += t->phase != Phase::PAID;
+    }
+    tickets.erase(kept, tickets.end());
 }
 
 double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid) {
@@ -464,14 +469,17 @@ void Bistro::_record_poisoning() {
 }
 
 void Bistro::tick(double dt) {
-    for (const auto& t : tickets) {
+    // The clocks, the walk-outs counted and the list closed up in one pass, as serve_all does.
+    auto kept = tickets.begin();
+    for (ServeTicket* t : tickets) {
         t->tick(dt);
-        if (t->phase == Phase::LEFT) day_left_reasons.add(t->left_why);
+        const bool left = t->phase == Phase::LEFT;
+        if (left) day_left_reasons.add(t->left_why);
+        *kept = t;
+        kept += !left;
     }
-    auto gone = std::remove_if(tickets.begin(), tickets.end(),
-                               [](const auto& t) { return t->phase == Phase::LEFT; });
-    left_angry += static_cast<int>(tickets.end() - gone);
-    tickets.erase(gone, tickets.end());
+    left_angry += static_cast<int>(tickets.end() - kept);
+    tickets.erase(kept, tickets.end());
 }
 
 std::string Bistro::top_seller_id() const {
