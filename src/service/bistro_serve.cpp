@@ -2,6 +2,8 @@
 // health and reputation. The step order of `serve` is the order of its draws.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "bar/drinks.h"
 #include "guests/guest.h"
@@ -34,6 +36,14 @@ bool pairs_with(const std::vector<std::string>& drink_pairs, const std::vector<s
     for (const std::string& tag : drink_pairs)
         if (contains(tags, tag)) return true;
     return false;
+}
+
+// `value` when `take`, else -0.0, which leaves any sum it is added to as it was (a zero's sign
+// included); picked without a branch, for a `take` that is a draw.
+double or_nothing(bool take, double value) {
+    const uint64_t mask = uint64_t{0} - static_cast<uint64_t>(take);
+    return std::bit_cast<double>((std::bit_cast<uint64_t>(value) & mask) |
+                                 (std::bit_cast<uint64_t>(-0.0) & ~mask));
 }
 
 }  // namespace
@@ -355,7 +365,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     const size_t sale = _count_sale(dish, _place_of(facts));
     static const Guest nobody;
     const Guest& guest = ticket.guest ? *ticket.guest : nobody;
-    if (guest.is_regular) ++day_regulars;
+    day_regulars += guest.is_regular ? 1 : 0;  // counted, not branched on: it is a draw
 
     // 5. Drink.
     if (_rng().uniform() < drinks_attach_chance) _sell_drink(facts);
@@ -438,12 +448,11 @@ void Bistro::_sell_drink(const DishFacts& dish) {
     const auto at = static_cast<size_t>(index);
     const bool pairs = at < PAIRING_BITS ? ((dish.drink_pairs >> at) & 1) != 0
                                          : pairs_with(drink.pairs, dish.tags);
-    if (pairs) {
-        double bonus = rules.pairing_tip_bonus;
-        ledger.add_income(Ledger::Category::TIPS, bonus);
-        money += bonus;
-        ++day_pairings;
-    }
+    // Booked either way, not branched on the drawn drink; the tips are booked already.
+    const double bonus = or_nothing(pairs, rules.pairing_tip_bonus);
+    ledger.add_income(Ledger::Category::TIPS, bonus);
+    money += bonus;
+    day_pairings += pairs ? 1 : 0;
 }
 
 double Bistro::_poison_chance() const { return _poison_chance(standing()); }
