@@ -38,6 +38,10 @@ bool pairs_with(const std::vector<std::string>& drink_pairs, const std::vector<s
     return false;
 }
 
+bool same_view(std::string_view a, std::string_view b) {
+    return a.data() == b.data() && a.size() == b.size();
+}
+
 // `value` when `take`, else -0.0, which leaves any sum it is added to as it was (a zero's sign
 // included); picked without a branch, for a `take` that is a draw.
 double or_nothing(bool take, double value) {
@@ -166,7 +170,44 @@ Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::str
     f.components = DishData::components(dish_id);
     for (size_t i = 0; i < std::min<size_t>(_rules.drinks.size(), PAIRING_BITS); ++i)
         if (pairs_with(_rules.drinks[i].pairs, f.tags)) f.drink_pairs |= uint64_t{1} << i;
+    f.holds.assign((_ingredients.size() + 63) / 64, 0);
+    for (size_t p = 1; p < _ingredients.size(); ++p)
+        if (contains(f.components, _ingredients[p])) f.holds[p / 64] |= uint64_t{1} << (p % 64);
     return f;
+}
+
+void Bistro::_read_ingredients() {
+    const Guest::SpawnRules& r = _rules.guests;
+    _ingredients.assign(1, std::string_view());
+    _ingredients.insert(_ingredients.end(), r.ingredients.begin(), r.ingredients.end());
+    _allergens.assign(1, std::string_view());
+    _allergens.insert(_allergens.end(), r.allergens.begin(), r.allergens.end());
+    _allergen_places.assign(1, 0);
+    for (size_t j = 1; j < _allergens.size(); ++j) {
+        const auto known = std::find(_ingredients.begin() + 1, _ingredients.end(), _allergens[j]);
+        _allergen_places.push_back(static_cast<size_t>(known - _ingredients.begin()));
+        if (known == _ingredients.end()) _ingredients.push_back(_allergens[j]);
+    }
+}
+
+// Inline, as the two below: every plate asks. Spawning drew the text one place before its place
+// in `_ingredients`; a text set by hand since is another view.
+inline size_t Bistro::_disliked_place(const Guest& guest) const {
+    const size_t p = static_cast<size_t>(guest.disliked_at) + 1;
+    return p < _ingredients.size() && same_view(_ingredients[p], guest.disliked_ingredient)
+               ? p
+               : NO_PLACE;
+}
+
+inline size_t Bistro::_allergen_place(const Guest& guest) const {
+    const size_t j = static_cast<size_t>(guest.allergen_at) + 1;
+    return j < _allergens.size() && same_view(_allergens[j], guest.allergen) ? _allergen_places[j]
+                                                                             : NO_PLACE;
+}
+
+inline bool Bistro::_has(const DishFacts& facts, size_t place, std::string_view text) {
+    if (place != NO_PLACE) return ((facts.holds[place / 64] >> (place % 64)) & 1) != 0;
+    return !text.empty() && contains(facts.components, text);
 }
 
 bool Bistro::_has_tag(const MenuCache& c, size_t i, const std::string& tag) const {
@@ -258,6 +299,7 @@ size_t Bistro::_count_first_sale(const std::string& dish, size_t facts_at) {
 
 void Bistro::_read_rules() {
     _rules.guests = Guest::spawn_rules();
+    _read_ingredients();
     _rules.rating = Rating::rules();
     _rules.drinks.clear();
     for (const Json& entry : Drinks::menu()) {
@@ -381,8 +423,9 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     if (use_convenience) quality = std::max(0.0, quality - conv_quality_penalty);
 
     // 7. The guest's verdict, then the venue's adjustments in their order.
+    const bool dislikes = _has(facts, _disliked_place(guest), guest.disliked_ingredient);
     Rating::Verdict verdict = Rating::judge(ticket, _rng(), _rules.rating, hygiene_quality(),
-                                            atmosphere, dishware, quality, &facts.components);
+                                            atmosphere, dishware, quality, dislikes);
     double score = verdict.score;
     bool is_public = verdict.is_public;
 
@@ -391,7 +434,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
         score = std::min(1.0, score + specialty_bonus);
 
     // 9. Allergen.
-    if (!guest.allergen.empty() && contains(facts.components, guest.allergen)) {
+    if (_has(facts, _allergen_place(guest), guest.allergen)) {
         score = 0.0;
         is_public = true;
         ++day_allergic;
