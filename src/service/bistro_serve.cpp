@@ -374,6 +374,28 @@ void Bistro::serve_all(std::span<ServeTicket* const> batch, const Standing& stan
     tickets.erase(gone, tickets.end());
 }
 
+// The drink drawn as Drinks::random draws it, from the menu read with the venue's rules.
+// Inline: nearly every other plate sells one, and the call cost a sixth of the sale.
+inline void Bistro::_sell_drink(const DishFacts& dish) {
+    const ServiceRules& rules = _rules;
+    if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
+    auto index = _rng().int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
+    const ServiceRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];
+    ledger.add_income(Ledger::Category::DRINKS, drink.price);
+    ledger.add_cost(Ledger::Category::DRINKS_COST, drink.cost);
+    money += drink.price - drink.cost;
+    ++day_drinks;
+    // The facts were read with this menu.
+    const auto at = static_cast<size_t>(index);
+    const bool pairs = at < PAIRING_BITS ? ((dish.drink_pairs >> at) & 1) != 0
+                                         : pairs_with(drink.pairs, dish.tags);
+    // Booked either way, not branched on the drawn drink; the tips are booked already.
+    const double bonus = or_nothing(pairs, rules.pairing_tip_bonus);
+    ledger.add_income(Ledger::Category::TIPS, bonus);
+    money += bonus;
+    day_pairings += pairs ? 1 : 0;
+}
+
 double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid) {
     const std::string& dish = ticket.dish_id;
     const bool ready = ticket.phase == Phase::READY;
@@ -475,27 +497,6 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
 
     paid = true;
     return amount;
-}
-
-// The drink drawn as Drinks::random draws it, from the menu read with the venue's rules.
-void Bistro::_sell_drink(const DishFacts& dish) {
-    const ServiceRules& rules = _rules;
-    if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
-    auto index = _rng().int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
-    const ServiceRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];
-    ledger.add_income(Ledger::Category::DRINKS, drink.price);
-    ledger.add_cost(Ledger::Category::DRINKS_COST, drink.cost);
-    money += drink.price - drink.cost;
-    ++day_drinks;
-    // The facts were read with this menu.
-    const auto at = static_cast<size_t>(index);
-    const bool pairs = at < PAIRING_BITS ? ((dish.drink_pairs >> at) & 1) != 0
-                                         : pairs_with(drink.pairs, dish.tags);
-    // Booked either way, not branched on the drawn drink; the tips are booked already.
-    const double bonus = or_nothing(pairs, rules.pairing_tip_bonus);
-    ledger.add_income(Ledger::Category::TIPS, bonus);
-    money += bonus;
-    day_pairings += pairs ? 1 : 0;
 }
 
 double Bistro::_poison_chance() const { return _poison_chance(standing()); }
