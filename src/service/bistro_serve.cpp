@@ -283,7 +283,11 @@ size_t Bistro::_count_first_sale(const std::string& dish, size_t facts_at) {
     if (facts_at < _sale_line.size()) {
         size_t& line = _sale_line[facts_at];
         line = day_dish_sales.size();
-        day_dish_sales.push_back({dish, 1, facts_at});
+        // Filled in place: a sale made aside and moved in copied its text twice.
+        DishSale& sale = day_dish_sales.emplace_back();
+        sale.dish = dish;
+        sale.portions = 1;
+        sale.facts_at = facts_at;
         return line;
     }
     // A dish the catalogue did not hold is told by its text.
