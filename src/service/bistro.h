@@ -409,7 +409,7 @@ private:
     // Whether the dish has the guest's ingredient: by its place, or by its text without one.
     static bool _has(const DishFacts& facts, size_t place, std::string_view text);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
-    void _sell_drink(const DishFacts& dish);
+    void _sell_drink(const DishFacts& dish, RandomSource& draws);
 
     // The settings of the rules every guest, every serve and every day's opening and closing
     // follow, read where the venue is made: a venue made before its data was changed keeps the

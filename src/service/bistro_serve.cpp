@@ -380,10 +380,10 @@ void Bistro::serve_all(std::span<ServeTicket* const> batch, const Standing& stan
 
 // The drink drawn as Drinks::random draws it, from the menu read with the venue's rules.
 // Inline: nearly every other plate sells one, and the call cost a sixth of the sale.
-inline void Bistro::_sell_drink(const DishFacts& dish) {
+inline void Bistro::_sell_drink(const DishFacts& dish, RandomSource& draws) {
     const ServiceRules& rules = _rules;
     if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
-    auto index = _rng().int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
+    auto index = draws.int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
     const ServiceRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];
     ledger.add_income(Ledger::Category::DRINKS, drink.price);
     ledger.add_cost(Ledger::Category::DRINKS_COST, drink.cost);
@@ -403,9 +403,11 @@ inline void Bistro::_sell_drink(const DishFacts& dish) {
 double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid) {
     const std::string& dish = ticket.dish_id;
     const bool ready = ticket.phase == Phase::READY;
+    // Read once: nothing a plate does changes the venue's source.
+    RandomSource& draws = _rng();
 
     // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
-    if (ready && has_terrace && _rng().uniform() < seagull_chance) {
+    if (ready && has_terrace && draws.uniform() < seagull_chance) {
         double loss = _food_cost_of(_facts_of(ticket));
         ledger.add_cost(Ledger::Category::FOOD_COST, loss);
         money -= loss;
@@ -436,7 +438,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     day_regulars += guest.is_regular ? 1 : 0;  // counted, not branched on: it is a draw
 
     // 5. Drink.
-    if (_rng().uniform() < drinks_attach_chance) _sell_drink(facts);
+    if (draws.uniform() < drinks_attach_chance) _sell_drink(facts, draws);
 
     // 6. Stock.
     double quality = STOCKOUT_QUALITY;
@@ -450,7 +452,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
 
     // 7. The guest's verdict, then the venue's adjustments in their order.
     const bool dislikes = _has(facts, _disliked_place(guest), guest.disliked_ingredient);
-    Rating::Verdict verdict = Rating::judge(ticket, _rng(), _rules.rating, hygiene_quality(),
+    Rating::Verdict verdict = Rating::judge(ticket, draws, _rules.rating, hygiene_quality(),
                                             atmosphere, dishware, quality, dislikes);
     double score = verdict.score;
     bool is_public = verdict.is_public;
@@ -468,7 +470,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     }
 
     // 10. Doneness.
-    if (facts.doneness && _rng().uniform() > standing.cook_skill) {
+    if (facts.doneness && draws.uniform() > standing.cook_skill) {
         score = std::max(0.0, score - doneness_penalty);
         ++day_doneness_misses;
     }
@@ -486,7 +488,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     cleanliness = std::max(0.0, cleanliness - hyg_dirt_per_guest);
 
     // 14. Poisoning, with the cleanliness after this guest.
-    if (_rng().uniform() < _poison_chance(standing)) _record_poisoning();
+    if (draws.uniform() < _poison_chance(standing)) _record_poisoning();
 
     // 15. A public review moves the running mean of reputation.
     if (is_public) {
@@ -495,7 +497,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
         _pop_sum += score * weight;
         _pop_count += weight;
         popularity = _pop_sum / _pop_count;
-        int idx = static_cast<int>(_rng().next_u32() % Reviews::TEMPLATES_PER_TIER);
+        int idx = static_cast<int>(draws.next_u32() % Reviews::TEMPLATES_PER_TIER);
         day_review_log.push_back({score, sale, idx});
     }
 
