@@ -22,6 +22,13 @@ std::string_view draw_element(const std::vector<std::string_view>& pool, Draws& 
     return pool[static_cast<size_t>(index)];
 }
 
+// The same, its index kept in `at`.
+template <class Draws>
+std::string_view draw_element(const std::vector<std::string_view>& pool, Draws& rng, int& at) {
+    at = static_cast<int>(rng.int_range(0, static_cast<int64_t>(pool.size()) - 1));
+    return pool[static_cast<size_t>(at)];
+}
+
 // The entry of `list` picked by the weights `weight(i)` that add up to `total`, or `none` when
 // there is nothing to weigh.
 template <class Weight, class Draws>
@@ -158,12 +165,14 @@ void spawn_drawn(Guest& g, Draws& rng, double popularity, const Guest::SpawnRule
     g.patience = rng.uniform_range(r.patience_min, r.patience_max);
     g.doneness_pref_key = draw_element(r.doneness_targets, rng);
 
-    g.disliked_ingredient =
-        r.ingredients.empty() ? std::string_view() : draw_element(r.ingredients, rng);
+    g.disliked_at = -1;
+    g.disliked_ingredient = r.ingredients.empty() ? std::string_view()
+                                                  : draw_element(r.ingredients, rng, g.disliked_at);
 
+    g.allergen_at = -1;
     g.allergen = {};
     if (!r.allergens.empty() && rng.uniform() < r.allergen_chance)
-        g.allergen = draw_element(r.allergens, rng);
+        g.allergen = draw_element(r.allergens, rng, g.allergen_at);
 
     g.is_regular = type.regular;
     g.tip_mult = 1.0;  // a plain guest tips as service and price earn

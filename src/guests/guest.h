@@ -34,6 +34,8 @@ public:
     std::string_view doneness_pref_key;
     std::string_view disliked_ingredient;  // ingredient id, "" for none
     std::string_view allergen;             // ingredient id, "" for none
+    // Where spawning drew the two above in its rules' lists, -1 for none drawn.
+    int disliked_at = -1, allergen_at = -1;
     bool is_regular = false;
     double tip_mult = 1.0;
     bool is_critic = false;

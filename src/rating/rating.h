@@ -2,9 +2,9 @@
 // The guest's verdict on one served dish and whether it becomes a public review.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "service/serve_ticket.h"
 #include "services/json.h"
@@ -51,14 +51,15 @@ public:
         double speed = 0.0;
     };
     // The verdict evaluate records, with the same single draw, from rules read beforehand.
-    // `dish_components`, when given, are the ordered dish's components, read beforehand too.
+    // `dish_has_disliked`, when given, says whether the ordered dish has the guest's disliked
+    // ingredient, found beforehand; else the catalogue is asked.
     static Verdict judge(const ServeTicket& ticket, RandomSource& rng, const Rules& rules,
                          double cleanliness = -1.0, double atmosphere = -1.0,
                          double dishware = -1.0, double ingredient_quality = -1.0,
-                         const std::vector<std::string>* dish_components = nullptr);
+                         std::optional<bool> dish_has_disliked = std::nullopt);
 
 private:
-    // Whether the catalogue's dish has the ingredient, for a verdict given no components.
+    // Whether the catalogue's dish has the ingredient, for a verdict not told.
     static bool has_component(const std::string& dish, std::string_view ingredient);
 };
 
@@ -66,21 +67,18 @@ private:
 inline Rating::Verdict Rating::judge(const ServeTicket& ticket, RandomSource& rng, const Rules& r,
                                      double cleanliness, double atmosphere, double dishware,
                                      double ingredient_quality,
-                                     const std::vector<std::string>* dish_components) {
+                                     std::optional<bool> dish_has_disliked) {
     // The caller's value when it is given (not negative), else the venue's own from the data.
     double clean = cleanliness >= 0.0 ? cleanliness : r.venue_cleanliness;
     double atmo = atmosphere >= 0.0 ? atmosphere : r.venue_atmosphere;
     double ware = dishware >= 0.0 ? dishware : r.venue_dishware;
 
     double food = 1.0;
-    const std::string_view disliked = ticket.guest->disliked_ingredient;
-    if (!disliked.empty()) {
-        bool contains = dish_components != nullptr
-                            ? std::find(dish_components->begin(), dish_components->end(),
-                                        disliked) != dish_components->end()
-                            : has_component(ticket.dish_id, disliked);
-        if (contains) food -= r.dislike_penalty;
+    if (!dish_has_disliked) {
+        const std::string_view disliked = ticket.guest->disliked_ingredient;
+        dish_has_disliked = !disliked.empty() && has_component(ticket.dish_id, disliked);
     }
+    if (*dish_has_disliked) food -= r.dislike_penalty;
     if (ingredient_quality >= 0.0) {
         double factor = r.quality_base + r.quality_per * ingredient_quality;
         food *= std::clamp(factor, 0.0, r.quality_max);

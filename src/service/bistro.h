@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/ledger.h"
@@ -372,6 +373,8 @@ private:
         // Bit i: drink i of the rules' menu goes with the dish; a menu longer than the bits
         // compares the tags of the drinks past them.
         uint64_t drink_pairs = 0;
+        // Bit p: the dish has the ingredient at place p of `_ingredients`.
+        std::vector<uint64_t> holds;
     };
     std::vector<DishFacts> _dish_facts;
     std::string _facts_season;  // the season they hold the food costs of
@@ -392,8 +395,23 @@ private:
     size_t _count_first_sale(const std::string& dish, size_t facts_at);  // of a dish not sold yet
     // Per place in `_dish_facts`: the line of its last sale in `day_dish_sales`.
     std::vector<size_t> _sale_line;
+    // The ingredients a guest may dislike or be allergic to, as places in one list read where
+    // the venue is made, so that serving a plate tests a bit of its dish instead of comparing
+    // texts. Place 0 is no ingredient, which no dish holds; then the spawn rules' ingredients in
+    // their order, then the allergens they lack. The texts are the rules' own views.
+    std::vector<std::string_view> _ingredients;
+    // Per allergen of the spawn rules, after a first entry for none: its text and its place.
+    std::vector<std::string_view> _allergens;
+    std::vector<size_t> _allergen_places;
+    static constexpr size_t NO_PLACE = SIZE_MAX;
+    void _read_ingredients();
+    // The place of the guest's text as spawning drew it; NO_PLACE for a text set by hand.
+    size_t _disliked_place(const Guest& guest) const;
+    size_t _allergen_place(const Guest& guest) const;
+    // Whether the dish has the guest's ingredient: by its place, or by its text without one.
+    static bool _has(const DishFacts& facts, size_t place, std::string_view text);
     double _food_cost_of(const DishFacts& facts) const;  // with convenience sourcing
-    void _sell_drink(const DishFacts& dish);
+    void _sell_drink(const DishFacts& dish, RandomSource& draws);
 
     // The settings of the rules every guest, every serve and every day's opening and closing
     // follow, read where the venue is made: a venue made before its data was changed keeps the

@@ -2,6 +2,8 @@
 // health and reputation. The step order of `serve` is the order of its draws.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "bar/drinks.h"
 #include "guests/guest.h"
@@ -34,6 +36,18 @@ bool pairs_with(const std::vector<std::string>& drink_pairs, const std::vector<s
     for (const std::string& tag : drink_pairs)
         if (contains(tags, tag)) return true;
     return false;
+}
+
+bool same_view(std::string_view a, std::string_view b) {
+    return a.data() == b.data() && a.size() == b.size();
+}
+
+// `value` when `take`, else -0.0, which leaves any sum it is added to as it was (a zero's sign
+// included); picked without a branch, for a `take` that is a draw.
+double or_nothing(bool take, double value) {
+    const uint64_t mask = uint64_t{0} - static_cast<uint64_t>(take);
+    return std::bit_cast<double>((std::bit_cast<uint64_t>(value) & mask) |
+                                 (std::bit_cast<uint64_t>(-0.0) & ~mask));
 }
 
 }  // namespace
@@ -156,7 +170,44 @@ Bistro::DishFacts Bistro::_read_facts(const std::string& dish_id, const std::str
     f.components = DishData::components(dish_id);
     for (size_t i = 0; i < std::min<size_t>(_rules.drinks.size(), PAIRING_BITS); ++i)
         if (pairs_with(_rules.drinks[i].pairs, f.tags)) f.drink_pairs |= uint64_t{1} << i;
+    f.holds.assign((_ingredients.size() + 63) / 64, 0);
+    for (size_t p = 1; p < _ingredients.size(); ++p)
+        if (contains(f.components, _ingredients[p])) f.holds[p / 64] |= uint64_t{1} << (p % 64);
     return f;
+}
+
+void Bistro::_read_ingredients() {
+    const Guest::SpawnRules& r = _rules.guests;
+    _ingredients.assign(1, std::string_view());
+    _ingredients.insert(_ingredients.end(), r.ingredients.begin(), r.ingredients.end());
+    _allergens.assign(1, std::string_view());
+    _allergens.insert(_allergens.end(), r.allergens.begin(), r.allergens.end());
+    _allergen_places.assign(1, 0);
+    for (size_t j = 1; j < _allergens.size(); ++j) {
+        const auto known = std::find(_ingredients.begin() + 1, _ingredients.end(), _allergens[j]);
+        _allergen_places.push_back(static_cast<size_t>(known - _ingredients.begin()));
+        if (known == _ingredients.end()) _ingredients.push_back(_allergens[j]);
+    }
+}
+
+// Inline, as the two below: every plate asks. Spawning drew the text one place before its place
+// in `_ingredients`; a text set by hand since is another view.
+inline size_t Bistro::_disliked_place(const Guest& guest) const {
+    const size_t p = static_cast<size_t>(guest.disliked_at) + 1;
+    return p < _ingredients.size() && same_view(_ingredients[p], guest.disliked_ingredient)
+               ? p
+               : NO_PLACE;
+}
+
+inline size_t Bistro::_allergen_place(const Guest& guest) const {
+    const size_t j = static_cast<size_t>(guest.allergen_at) + 1;
+    return j < _allergens.size() && same_view(_allergens[j], guest.allergen) ? _allergen_places[j]
+                                                                             : NO_PLACE;
+}
+
+inline bool Bistro::_has(const DishFacts& facts, size_t place, std::string_view text) {
+    if (place != NO_PLACE) return ((facts.holds[place / 64] >> (place % 64)) & 1) != 0;
+    return !text.empty() && contains(facts.components, text);
 }
 
 bool Bistro::_has_tag(const MenuCache& c, size_t i, const std::string& tag) const {
@@ -232,7 +283,11 @@ size_t Bistro::_count_first_sale(const std::string& dish, size_t facts_at) {
     if (facts_at < _sale_line.size()) {
         size_t& line = _sale_line[facts_at];
         line = day_dish_sales.size();
-        day_dish_sales.push_back({dish, 1, facts_at});
+        // Filled in place: a sale made aside and moved in copied its text twice.
+        DishSale& sale = day_dish_sales.emplace_back();
+        sale.dish = dish;
+        sale.portions = 1;
+        sale.facts_at = facts_at;
         return line;
     }
     // A dish the catalogue did not hold is told by its text.
@@ -248,6 +303,7 @@ size_t Bistro::_count_first_sale(const std::string& dish, size_t facts_at) {
 
 void Bistro::_read_rules() {
     _rules.guests = Guest::spawn_rules();
+    _read_ingredients();
     _rules.rating = Rating::rules();
     _rules.drinks.clear();
     for (const Json& entry : Drinks::menu()) {
@@ -327,12 +383,36 @@ void Bistro::serve_all(std::span<ServeTicket* const> batch, const Standing& stan
     tickets.erase(kept, tickets.end());
 }
 
+// The drink drawn as Drinks::random draws it, from the menu read with the venue's rules.
+// Inline: nearly every other plate sells one, and the call cost a sixth of the sale.
+inline void Bistro::_sell_drink(const DishFacts& dish, RandomSource& draws) {
+    const ServiceRules& rules = _rules;
+    if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
+    auto index = draws.int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
+    const ServiceRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];
+    ledger.add_income(Ledger::Category::DRINKS, drink.price);
+    ledger.add_cost(Ledger::Category::DRINKS_COST, drink.cost);
+    money += drink.price - drink.cost;
+    ++day_drinks;
+    // The facts were read with this menu.
+    const auto at = static_cast<size_t>(index);
+    const bool pairs = at < PAIRING_BITS ? ((dish.drink_pairs >> at) & 1) != 0
+                                         : pairs_with(drink.pairs, dish.tags);
+    // Booked either way, not branched on the drawn drink; the tips are booked already.
+    const double bonus = or_nothing(pairs, rules.pairing_tip_bonus);
+    ledger.add_income(Ledger::Category::TIPS, bonus);
+    money += bonus;
+    day_pairings += pairs ? 1 : 0;
+}
+
 double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid) {
     const std::string& dish = ticket.dish_id;
     const bool ready = ticket.phase == Phase::READY;
+    // Read once: nothing a plate does changes the venue's source.
+    RandomSource& draws = _rng();
 
     // 1. Seagull: a plate waiting on the terrace may be snatched before it is paid.
-    if (ready && has_terrace && _rng().uniform() < seagull_chance) {
+    if (ready && has_terrace && draws.uniform() < seagull_chance) {
         double loss = _food_cost_of(_facts_of(ticket));
         ledger.add_cost(Ledger::Category::FOOD_COST, loss);
         money -= loss;
@@ -360,10 +440,10 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     const size_t sale = _count_sale(dish, _place_of(facts));
     static const Guest nobody;
     const Guest& guest = ticket.guest ? *ticket.guest : nobody;
-    if (guest.is_regular) ++day_regulars;
+    day_regulars += guest.is_regular ? 1 : 0;  // counted, not branched on: it is a draw
 
     // 5. Drink.
-    if (_rng().uniform() < drinks_attach_chance) _sell_drink(facts);
+    if (draws.uniform() < drinks_attach_chance) _sell_drink(facts, draws);
 
     // 6. Stock.
     double quality = STOCKOUT_QUALITY;
@@ -376,8 +456,9 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     if (use_convenience) quality = std::max(0.0, quality - conv_quality_penalty);
 
     // 7. The guest's verdict, then the venue's adjustments in their order.
-    Rating::Verdict verdict = Rating::judge(ticket, _rng(), _rules.rating, hygiene_quality(),
-                                            atmosphere, dishware, quality, &facts.components);
+    const bool dislikes = _has(facts, _disliked_place(guest), guest.disliked_ingredient);
+    Rating::Verdict verdict = Rating::judge(ticket, draws, _rules.rating, hygiene_quality(),
+                                            atmosphere, dishware, quality, dislikes);
     double score = verdict.score;
     bool is_public = verdict.is_public;
 
@@ -386,7 +467,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
         score = std::min(1.0, score + specialty_bonus);
 
     // 9. Allergen.
-    if (!guest.allergen.empty() && contains(facts.components, guest.allergen)) {
+    if (_has(facts, _allergen_place(guest), guest.allergen)) {
         score = 0.0;
         is_public = true;
         ++day_allergic;
@@ -394,7 +475,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     }
 
     // 10. Doneness.
-    if (facts.doneness && _rng().uniform() > standing.cook_skill) {
+    if (facts.doneness && draws.uniform() > standing.cook_skill) {
         score = std::max(0.0, score - doneness_penalty);
         ++day_doneness_misses;
     }
@@ -412,7 +493,7 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
     cleanliness = std::max(0.0, cleanliness - hyg_dirt_per_guest);
 
     // 14. Poisoning, with the cleanliness after this guest.
-    if (_rng().uniform() < _poison_chance(standing)) _record_poisoning();
+    if (draws.uniform() < _poison_chance(standing)) _record_poisoning();
 
     // 15. A public review moves the running mean of reputation.
     if (is_public) {
@@ -421,34 +502,12 @@ double Bistro::_serve(ServeTicket& ticket, const Standing& standing, bool& paid)
         _pop_sum += score * weight;
         _pop_count += weight;
         popularity = _pop_sum / _pop_count;
-        int idx = static_cast<int>(_rng().next_u32() % Reviews::TEMPLATES_PER_TIER);
+        int idx = static_cast<int>(draws.next_u32() % Reviews::TEMPLATES_PER_TIER);
         day_review_log.push_back({score, sale, idx});
     }
 
     paid = true;
     return amount;
-}
-
-// The drink drawn as Drinks::random draws it, from the menu read with the venue's rules.
-void Bistro::_sell_drink(const DishFacts& dish) {
-    const ServiceRules& rules = _rules;
-    if (rules.drinks.empty()) return;  // an empty menu sells nothing and draws nothing
-    auto index = _rng().int_range(0, static_cast<int64_t>(rules.drinks.size()) - 1);
-    const ServiceRules::Drink& drink = rules.drinks[static_cast<size_t>(index)];
-    ledger.add_income(Ledger::Category::DRINKS, drink.price);
-    ledger.add_cost(Ledger::Category::DRINKS_COST, drink.cost);
-    money += drink.price - drink.cost;
-    ++day_drinks;
-    // The facts were read with this menu.
-    const auto at = static_cast<size_t>(index);
-    const bool pairs = at < PAIRING_BITS ? ((dish.drink_pairs >> at) & 1) != 0
-                                         : pairs_with(drink.pairs, dish.tags);
-    if (pairs) {
-        double bonus = rules.pairing_tip_bonus;
-        ledger.add_income(Ledger::Category::TIPS, bonus);
-        money += bonus;
-        ++day_pairings;
-    }
 }
 
 double Bistro::_poison_chance() const { return _poison_chance(standing()); }
