@@ -123,23 +123,23 @@ void ServeTicket::order_from(RandomSource& rng, const std::vector<std::string>& 
                              const Choices& choices) {
     if (phase != Phase::SEATED) return;
     // The guest pays exactly the dishes priced at or below the dearest limit the wallet reaches.
-    const std::vector<double>& limits = choices.limits;
-    const auto reached =
-        std::partition_point(limits.begin(), limits.end(),
-                             [&](double limit) { return guest->will_pay(limit); }) -
-        limits.begin();
+    const size_t reached = choices.reached(*guest);
     if (reached == 0) {
         phase = Phase::LEFT;
         left_why = Leave::PRICE;
         return;
     }
-    const auto level = static_cast<size_t>(reached) - 1;
+    const size_t level = reached - 1;
     const Choices::Level& counts = choices.levels[level];
 
     // The favoured dishes stay in the whole list too, so they win a little more often than
-    // FAVORED_BIAS alone says.
-    const bool from_favored = counts.in_reach > 0 && rng.uniform() < FAVORED_BIAS;
-    const size_t pool = from_favored ? counts.in_reach : counts.affordable;
+    // FAVORED_BIAS alone says. Whether a guest leans is a random draw, so the lean selects the
+    // count and the list instead of branching; where no favoured dish is in reach nothing is
+    // drawn, and a lean of 1 never leans.
+    const double lean = counts.in_reach > 0 ? rng.uniform() : 1.0;
+    const bool from_favored = lean < FAVORED_BIAS;
+    const size_t pools[2] = {counts.affordable, counts.in_reach};
+    const size_t pool = pools[from_favored];
     auto index = static_cast<size_t>(rng.int_range(0, static_cast<int64_t>(pool) - 1));
     const size_t at = choices.pick(level, from_favored, index);
     dish_id = menu[at];

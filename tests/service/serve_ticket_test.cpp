@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "menu/dish_data.h"
@@ -192,6 +193,30 @@ TEST(ServeTicketChoices, EveryWalletChoosesFromTheDishesItCanPay) {
     EXPECT_EQ(big.pick(0, false, 0), 9999u);
     EXPECT_EQ(big.pick(9999, false, 0), 0u);
     EXPECT_EQ(big.pick(9999, true, 9999), 9999u);
+}
+
+// The wallet's level is found by halving the limits; for every count of limits, a wallet on
+// each limit, just below and above it, reaches exactly the limits it pays.
+TEST(ServeTicketChoices, AWalletReachesTheLimitsItPaysForEveryCountOfLimits) {
+    for (size_t count = 1; count <= 17; ++count) {
+        SCOPED_TRACE(count);
+        std::vector<double> prices;
+        for (size_t i = 0; i < count; ++i) prices.push_back(static_cast<double>(2 * i + 1));
+        ServeTicket::Choices choices;
+        choices.build(prices);
+        for (size_t i = 0; i < count; ++i) {
+            for (double wallet : {prices[i] - 0.5, prices[i], prices[i] + 0.5}) {
+                SCOPED_TRACE(wallet);
+                Guest g;
+                g.max_price = wallet;
+                const auto expected = static_cast<size_t>(std::count_if(
+                    prices.begin(), prices.end(), [&](double p) { return p <= wallet; }));
+                EXPECT_EQ(choices.reached(g), expected);
+            }
+        }
+    }
+    Guest any;
+    EXPECT_EQ(ServeTicket::Choices{}.reached(any), 0u);  // no limits: nothing is paid
 }
 
 TEST_F(ServeTicketTest, AffordabilityHonoursThePlayersPrices) {
