@@ -98,13 +98,21 @@ void ServeTicket::Choices::favor(const std::vector<size_t>& favored_at) {
         count_levels(limits, prices, favored_at, levels, &Level::in_reach);
         return;
     }
+    // Every place is written and counted only when in reach: whether a dish's price is within a
+    // limit is the data's, and a branch on it was mispredicted at every turn of the day's tag.
+    favored.resize(favored_at.size() * limits.size());
+    size_t kept = 0;
     for (size_t l = 0; l < limits.size(); ++l) {
         Level& level = levels[l];
-        level.favored_at = favored.size();
-        for (size_t at : favored_at)
-            if (at < prices.size() && prices[at] <= limits[l]) favored.push_back(at);
-        level.in_reach = favored.size() - level.favored_at;
+        level.favored_at = kept;
+        for (size_t at : favored_at) {
+            if (at >= prices.size()) continue;
+            favored[kept] = at;
+            kept += prices[at] <= limits[l] ? 1 : 0;
+        }
+        level.in_reach = kept - level.favored_at;
     }
+    favored.resize(kept);
 }
 
 size_t ServeTicket::Choices::walk(size_t level, bool from_favored, size_t index) const {

@@ -108,6 +108,8 @@ TEST(ServeTicketChoices, EveryWalletChoosesFromTheDishesItCanPay) {
     std::vector<Case> cases;
     // Shared prices, a place favoured twice.
     cases.push_back({"small menu", {9.0, 5.0, 9.0, 14.0, 5.0, 0.0}, {3, 0, 4, 0}, true, true});
+    // A favoured dish whose price is no number, and a favoured place off the menu.
+    cases.push_back({"small menu, odd favourites", {9.0, nan, 5.0}, {1, 7, 2, 0}, true, true});
     // Hundreds of distinct prices: too many affordable dishes to list, while every eighth dish
     // favoured still fits; then every dish favoured, backwards, and a place off the menu.
     Case large{"hundreds of prices", {}, {}, false, true};
