@@ -14,14 +14,7 @@ ServeTicket::ServeTicket(std::shared_ptr<Guest> guest_in, double cook_time_in) {
 
 void ServeTicket::restart(std::shared_ptr<Guest> guest_in, double cook_time_in) {
     guest = guest_in ? std::move(guest_in) : std::make_shared<Guest>();
-    dish_id.clear();
-    chosen_at = -1;
-    phase = Phase::QUEUED;
-    patience_left = guest->patience;
-    cook_time = std::max(0.01, cook_time_in);
-    cook_left = 0.0;
-    paid_amount = 0.0;
-    left_why = Leave::STAYED;
+    restart(cook_time_in);
 }
 
 void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,

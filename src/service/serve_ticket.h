@@ -44,6 +44,8 @@ public:
     // The ticket as new for another guest; its dish id keeps its room, so a venue reusing
     // tickets allocates nothing for the next guest's dish.
     void restart(std::shared_ptr<Guest> guest, double cook_time);
+    // The same for the guest it holds, spawned again in place by a venue that alone holds it.
+    void restart(double cook_time);
 
     bool is_active() const { return phase != Phase::PAID && phase != Phase::LEFT; }
     // SEATED through READY.
@@ -138,6 +140,17 @@ inline size_t ServeTicket::Choices::pick(size_t level, bool from_favored, size_t
     const std::vector<size_t>& list = *lists[from_favored];
     if (list.empty()) return walk(level, from_favored, index);
     return list[starts[from_favored] + index];
+}
+
+inline void ServeTicket::restart(double cook_time_in) {
+    dish_id.clear();
+    chosen_at = -1;
+    phase = Phase::QUEUED;
+    patience_left = guest->patience;
+    cook_time = std::max(0.01, cook_time_in);
+    cook_left = 0.0;
+    paid_amount = 0.0;
+    left_why = Leave::STAYED;
 }
 
 inline bool ServeTicket::occupies_seat() const {
