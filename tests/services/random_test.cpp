@@ -77,6 +77,10 @@ TEST(RandomSource, ABurstDrawsTheSourcesNumbersAndHandsItsStateBack) {
                 ASSERT_EQ(burst.int_range(4, 1), plain.int_range(4, 1));
                 ASSERT_EQ(burst.int_range(INT64_MIN, INT64_MAX),
                           plain.int_range(INT64_MIN, INT64_MAX));
+                // A place in a list draws what the range of its places draws.
+                for (uint64_t count : {1ULL, 2ULL, 30ULL, 1ULL << 62})
+                    ASSERT_EQ(burst.index_below(count), static_cast<uint64_t>(plain.int_range(
+                                                            0, static_cast<int64_t>(count) - 1)));
             }
         }
         EXPECT_EQ(bursted.next_u32(), plain.next_u32());
