@@ -141,7 +141,7 @@ void ServeTicket::order_from(RandomSource& rng, const std::vector<std::string>& 
     const bool from_favored = lean < FAVORED_BIAS;
     const size_t pools[2] = {counts.affordable, counts.in_reach};
     const size_t pool = pools[from_favored];
-    auto index = static_cast<size_t>(rng.int_range(0, static_cast<int64_t>(pool) - 1));
+    const auto index = static_cast<size_t>(rng.index_below(pool));
     const size_t at = choices.pick(level, from_favored, index);
     dish_id = menu[at];
     chosen_at = static_cast<int>(at);
