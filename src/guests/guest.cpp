@@ -18,8 +18,7 @@ using Choice = Guest::SpawnRules::Choice;
 // four, and the call cost half as much as the draw.
 template <class Draws>
 std::string_view draw_element(const std::vector<std::string_view>& pool, Draws& rng) {
-    int64_t index = rng.int_range(0, static_cast<int64_t>(pool.size()) - 1);
-    return pool[static_cast<size_t>(index)];
+    return pool[static_cast<size_t>(rng.index_below(pool.size()))];
 }
 
 // The same, its index kept in `at`.

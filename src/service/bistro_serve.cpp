@@ -64,15 +64,18 @@ const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest,
         slot = &_visits[_visits_used];
         if (slot->use_count() != 1) slot = nullptr;
     }
+    if (!guest && slot != nullptr && (*slot)->guest.use_count() == 1) {
+        // Spawned into the old ticket's guest where it stands, so no count moves.
+        ServeTicket& kept = **slot;
+        Guest::spawn(*kept.guest, _rng(), popularity, _rules.guests);
+        kept.restart(cook_time);
+        ++_visits_used;
+        tickets.push_back(&kept);
+        return *slot;
+    }
     if (!guest) {
-        if (slot != nullptr && (*slot)->guest.use_count() == 1) {
-            // Taken out of the old ticket and handed back to it below, so its count never moves.
-            guest = std::move((*slot)->guest);
-            Guest::spawn(*guest, _rng(), popularity, _rules.guests);
-        } else {
-            guest = std::make_shared<Guest>();
-            Guest::spawn(*guest, _rng(), popularity, _rules.guests);
-        }
+        guest = std::make_shared<Guest>();
+        Guest::spawn(*guest, _rng(), popularity, _rules.guests);
     }
     if (slot != nullptr) {
         (*slot)->restart(std::move(guest), cook_time);

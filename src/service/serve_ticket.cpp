@@ -14,14 +14,7 @@ ServeTicket::ServeTicket(std::shared_ptr<Guest> guest_in, double cook_time_in) {
 
 void ServeTicket::restart(std::shared_ptr<Guest> guest_in, double cook_time_in) {
     guest = guest_in ? std::move(guest_in) : std::make_shared<Guest>();
-    dish_id.clear();
-    chosen_at = -1;
-    phase = Phase::QUEUED;
-    patience_left = guest->patience;
-    cook_time = std::max(0.01, cook_time_in);
-    cook_left = 0.0;
-    paid_amount = 0.0;
-    left_why = Leave::STAYED;
+    restart(cook_time_in);
 }
 
 void ServeTicket::order(RandomSource& rng, const std::vector<std::string>& menu,
@@ -98,13 +91,21 @@ void ServeTicket::Choices::favor(const std::vector<size_t>& favored_at) {
         count_levels(limits, prices, favored_at, levels, &Level::in_reach);
         return;
     }
+    // Every place is written and counted only when in reach: whether a dish's price is within a
+    // limit is the data's, and a branch on it was mispredicted at every turn of the day's tag.
+    favored.resize(favored_at.size() * limits.size());
+    size_t kept = 0;
     for (size_t l = 0; l < limits.size(); ++l) {
         Level& level = levels[l];
-        level.favored_at = favored.size();
-        for (size_t at : favored_at)
-            if (at < prices.size() && prices[at] <= limits[l]) favored.push_back(at);
-        level.in_reach = favored.size() - level.favored_at;
+        level.favored_at = kept;
+        for (size_t at : favored_at) {
+            if (at >= prices.size()) continue;
+            favored[kept] = at;
+            kept += prices[at] <= limits[l] ? 1 : 0;
+        }
+        level.in_reach = kept - level.favored_at;
     }
+    favored.resize(kept);
 }
 
 size_t ServeTicket::Choices::walk(size_t level, bool from_favored, size_t index) const {
@@ -123,24 +124,24 @@ void ServeTicket::order_from(RandomSource& rng, const std::vector<std::string>& 
                              const Choices& choices) {
     if (phase != Phase::SEATED) return;
     // The guest pays exactly the dishes priced at or below the dearest limit the wallet reaches.
-    const std::vector<double>& limits = choices.limits;
-    const auto reached =
-        std::partition_point(limits.begin(), limits.end(),
-                             [&](double limit) { return guest->will_pay(limit); }) -
-        limits.begin();
+    const size_t reached = choices.reached(*guest);
     if (reached == 0) {
         phase = Phase::LEFT;
         left_why = Leave::PRICE;
         return;
     }
-    const auto level = static_cast<size_t>(reached) - 1;
+    const size_t level = reached - 1;
     const Choices::Level& counts = choices.levels[level];
 
     // The favoured dishes stay in the whole list too, so they win a little more often than
-    // FAVORED_BIAS alone says.
-    const bool from_favored = counts.in_reach > 0 && rng.uniform() < FAVORED_BIAS;
-    const size_t pool = from_favored ? counts.in_reach : counts.affordable;
-    auto index = static_cast<size_t>(rng.int_range(0, static_cast<int64_t>(pool) - 1));
+    // FAVORED_BIAS alone says. Whether a guest leans is a random draw, so the lean selects the
+    // count and the list instead of branching; where no favoured dish is in reach nothing is
+    // drawn, and a lean of 1 never leans.
+    const double lean = counts.in_reach > 0 ? rng.uniform() : 1.0;
+    const bool from_favored = lean < FAVORED_BIAS;
+    const size_t pools[2] = {counts.affordable, counts.in_reach};
+    const size_t pool = pools[from_favored];
+    const auto index = static_cast<size_t>(rng.index_below(pool));
     const size_t at = choices.pick(level, from_favored, index);
     dish_id = menu[at];
     chosen_at = static_cast<int>(at);

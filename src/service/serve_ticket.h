@@ -45,6 +45,8 @@ public:
     // The ticket as new for another guest; its dish id keeps its room, so a venue reusing
     // tickets allocates nothing for the next guest's dish.
     void restart(std::shared_ptr<Guest> guest, double cook_time);
+    // The same for the guest it holds, spawned again in place by a venue that alone holds it.
+    void restart(double cook_time);
 
     bool is_active() const { return phase != Phase::PAID && phase != Phase::LEFT; }
     // SEATED through READY.
@@ -70,6 +72,8 @@ public:
         // order of the favoured list. Apart from build, so a new favoured tag does not sort the
         // prices again.
         void favor(const std::vector<size_t>& favored_at);
+        // How many limits `guest` pays, from none to all of them.
+        size_t reached(const Guest& guest) const;
         // The menu place of the `index`-th dish, in menu order, a guest reaching `level` + 1
         // limits can pay; of the favoured ones, in favoured order, when `from_favored`.
         size_t pick(size_t level, bool from_favored, size_t index) const;
@@ -113,11 +117,41 @@ public:
 
 // The steps every ticket takes many times a day, inline.
 
+// A search that halves the limits with selects, not branches: which half the wallet lands in
+// is random, and a branch on it was mispredicted every other step. The steps depend only on the
+// number of limits.
+inline size_t ServeTicket::Choices::reached(const Guest& guest) const {
+    if (limits.empty()) return 0;
+    const double* first = limits.data();
+    size_t left = limits.size();  // the answer lies in [first, first + left]
+    while (left > 1) {
+        const size_t half = left / 2;
+        first = guest.will_pay(first[half]) ? first + half : first;
+        left -= half;
+    }
+    return static_cast<size_t>(first - limits.data()) + (guest.will_pay(*first) ? 1 : 0);
+}
+
+// The list is looked up by the flag, not branched to: whether a guest leans to the favoured is a
+// random draw.
 inline size_t ServeTicket::Choices::pick(size_t level, bool from_favored, size_t index) const {
     const Level& l = levels[level];
-    if (from_favored && !favored.empty()) return favored[l.favored_at + index];
-    if (!from_favored && !reach.empty()) return reach[l.reach_at + index];
-    return walk(level, from_favored, index);
+    const std::vector<size_t>* lists[2] = {&reach, &favored};
+    const size_t starts[2] = {l.reach_at, l.favored_at};
+    const std::vector<size_t>& list = *lists[from_favored];
+    if (list.empty()) return walk(level, from_favored, index);
+    return list[starts[from_favored] + index];
+}
+
+inline void ServeTicket::restart(double cook_time_in) {
+    dish_id.clear();
+    chosen_at = -1;
+    phase = Phase::QUEUED;
+    patience_left = guest->patience;
+    cook_time = std::max(0.01, cook_time_in);
+    cook_left = 0.0;
+    paid_amount = 0.0;
+    left_why = Leave::STAYED;
 }
 
 inline bool ServeTicket::occupies_seat() const {

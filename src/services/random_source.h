@@ -34,6 +34,15 @@ struct RandomState {
     int64_t int_between(int64_t a, int64_t b) {
         const uint64_t span = static_cast<uint64_t>(b) - static_cast<uint64_t>(a) + 1;
         if (span == 0) return static_cast<int64_t>(next());  // the whole 64-bit range
+        return static_cast<int64_t>(static_cast<uint64_t>(a) + offset_in(span));
+    }
+    // The place in a list of `count` > 0 entries that int_range(0, count - 1) draws, without
+    // the ends' arithmetic: a guest draws four.
+    uint64_t index_below(uint64_t count) { return count <= 1 ? 0 : offset_in(count); }
+
+private:
+    // A uniform offset in [0, span), span > 0.
+    uint64_t offset_in(uint64_t span) {
         unsigned __int128 m = static_cast<unsigned __int128>(next()) * span;
         auto low = static_cast<uint64_t>(m);
         if (low < span) {
@@ -43,7 +52,7 @@ struct RandomState {
                 low = static_cast<uint64_t>(m);
             }
         }
-        return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(m >> 64));
+        return static_cast<uint64_t>(m >> 64);
     }
 };
 
@@ -65,6 +74,12 @@ public:
     // An integer in [a, b], both ends included; a when b < a.
     int64_t int_range(int64_t a, int64_t b) {
         return _scripted ? scripted_int_range(a, b) : _state.int_range(a, b);
+    }
+    // An index in [0, count), count > 0: the draw int_range(0, count - 1) makes.
+    uint64_t index_below(uint64_t count) {
+        return _scripted
+                   ? static_cast<uint64_t>(scripted_int_range(0, static_cast<int64_t>(count) - 1))
+                   : _state.index_below(count);
     }
     uint32_t next_u32() {
         return _scripted ? scripted_next_u32() : static_cast<uint32_t>(_state.next() >> 32);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "menu/dish_data.h"
@@ -107,6 +108,8 @@ TEST(ServeTicketChoices, EveryWalletChoosesFromTheDishesItCanPay) {
     std::vector<Case> cases;
     // Shared prices, a place favoured twice.
     cases.push_back({"small menu", {9.0, 5.0, 9.0, 14.0, 5.0, 0.0}, {3, 0, 4, 0}, true, true});
+    // A favoured dish whose price is no number, and a favoured place off the menu.
+    cases.push_back({"small menu, odd favourites", {9.0, nan, 5.0}, {1, 7, 2, 0}, true, true});
     // Hundreds of distinct prices: too many affordable dishes to list, while every eighth dish
     // favoured still fits; then every dish favoured, backwards, and a place off the menu.
     Case large{"hundreds of prices", {}, {}, false, true};
@@ -192,6 +195,30 @@ TEST(ServeTicketChoices, EveryWalletChoosesFromTheDishesItCanPay) {
     EXPECT_EQ(big.pick(0, false, 0), 9999u);
     EXPECT_EQ(big.pick(9999, false, 0), 0u);
     EXPECT_EQ(big.pick(9999, true, 9999), 9999u);
+}
+
+// The wallet's level is found by halving the limits; for every count of limits, a wallet on
+// each limit, just below and above it, reaches exactly the limits it pays.
+TEST(ServeTicketChoices, AWalletReachesTheLimitsItPaysForEveryCountOfLimits) {
+    for (size_t count = 1; count <= 17; ++count) {
+        SCOPED_TRACE(count);
+        std::vector<double> prices;
+        for (size_t i = 0; i < count; ++i) prices.push_back(static_cast<double>(2 * i + 1));
+        ServeTicket::Choices choices;
+        choices.build(prices);
+        for (size_t i = 0; i < count; ++i) {
+            for (double wallet : {prices[i] - 0.5, prices[i], prices[i] + 0.5}) {
+                SCOPED_TRACE(wallet);
+                Guest g;
+                g.max_price = wallet;
+                const auto expected = static_cast<size_t>(std::count_if(
+                    prices.begin(), prices.end(), [&](double p) { return p <= wallet; }));
+                EXPECT_EQ(choices.reached(g), expected);
+            }
+        }
+    }
+    Guest any;
+    EXPECT_EQ(ServeTicket::Choices{}.reached(any), 0u);  // no limits: nothing is paid
 }
 
 TEST_F(ServeTicketTest, AffordabilityHonoursThePlayersPrices) {
@@ -352,34 +379,42 @@ TEST(ServeTicketClocks, ConstructionAndRatiosStayInRange) {
     EXPECT_NEAR(nobody.patience_ratio(), 59.0 / 60.0, 1e-12);
 }
 
-// A venue hands a finished ticket to the next guest; nothing of the last visit may show.
+// A venue hands a finished ticket to the next guest, a new one or its old one spawned again in
+// place; nothing of the last visit may show.
 TEST(ServeTicketClocks, ARestartedTicketIsANewTicketForTheNextGuest) {
-    for (double cook_time : {4.5, -1.0}) {
-        SCOPED_TRACE(cook_time);
-        ServeTicket t(guest_with(30), 6.0);
-        t.dish_id = "a dish id too long to sit inside the string";
-        const size_t room = t.dish_id.capacity();
-        t.chosen_at = 3;
-        t.phase = Phase::LEFT;
-        t.patience_left = 2.0;
-        t.cook_left = 1.5;
-        t.paid_amount = 12.0;
-        t.left_why = Leave::FOOD;
+    for (bool in_place : {false, true})
+        for (double cook_time : {4.5, -1.0}) {
+            SCOPED_TRACE(cook_time);
+            SCOPED_TRACE(in_place ? "its own guest again" : "a new guest");
+            ServeTicket t(guest_with(30), 6.0);
+            t.dish_id = "a dish id too long to sit inside the string";
+            const size_t room = t.dish_id.capacity();
+            t.chosen_at = 3;
+            t.phase = Phase::LEFT;
+            t.patience_left = 2.0;
+            t.cook_left = 1.5;
+            t.paid_amount = 12.0;
+            t.left_why = Leave::FOOD;
 
-        auto next = guest_with(45);
-        t.restart(next, cook_time);
-        const ServeTicket fresh(next, cook_time);
-        EXPECT_EQ(t.guest, next);
-        EXPECT_EQ(t.dish_id, fresh.dish_id);
-        EXPECT_EQ(t.dish_id.capacity(), room);  // no new room for the next dish
-        EXPECT_EQ(t.chosen_at, fresh.chosen_at);
-        EXPECT_EQ(t.phase, fresh.phase);
-        EXPECT_EQ(t.patience_left, fresh.patience_left);
-        EXPECT_EQ(t.cook_time, fresh.cook_time);
-        EXPECT_EQ(t.cook_left, fresh.cook_left);
-        EXPECT_EQ(t.paid_amount, fresh.paid_amount);
-        EXPECT_EQ(t.left_why, fresh.left_why);
-    }
+            auto next = in_place ? t.guest : guest_with(45);
+            if (in_place) {
+                next->patience = 45;  // as the spawn in place writes it
+                t.restart(cook_time);
+            } else {
+                t.restart(next, cook_time);
+            }
+            const ServeTicket fresh(next, cook_time);
+            EXPECT_EQ(t.guest, next);
+            EXPECT_EQ(t.dish_id, fresh.dish_id);
+            EXPECT_EQ(t.dish_id.capacity(), room);  // no new room for the next dish
+            EXPECT_EQ(t.chosen_at, fresh.chosen_at);
+            EXPECT_EQ(t.phase, fresh.phase);
+            EXPECT_EQ(t.patience_left, fresh.patience_left);
+            EXPECT_EQ(t.cook_time, fresh.cook_time);
+            EXPECT_EQ(t.cook_left, fresh.cook_left);
+            EXPECT_EQ(t.paid_amount, fresh.paid_amount);
+            EXPECT_EQ(t.left_why, fresh.left_why);
+        }
     ServeTicket nobody(guest_with(30), 6.0);
     nobody.restart(nullptr, 6.0);  // a default guest stands in, as in a new ticket
     ASSERT_NE(nobody.guest, nullptr);

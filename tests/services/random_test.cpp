@@ -77,6 +77,10 @@ TEST(RandomSource, ABurstDrawsTheSourcesNumbersAndHandsItsStateBack) {
                 ASSERT_EQ(burst.int_range(4, 1), plain.int_range(4, 1));
                 ASSERT_EQ(burst.int_range(INT64_MIN, INT64_MAX),
                           plain.int_range(INT64_MIN, INT64_MAX));
+                // A place in a list draws what the range of its places draws.
+                for (uint64_t count : {1ULL, 2ULL, 30ULL, 1ULL << 62})
+                    ASSERT_EQ(burst.index_below(count), static_cast<uint64_t>(plain.int_range(
+                                                            0, static_cast<int64_t>(count) - 1)));
             }
         }
         EXPECT_EQ(bursted.next_u32(), plain.next_u32());
@@ -111,8 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{R"([{"weight": 0}, {"weight": 1}])", {0.0}, 0, 1},   // whatever its weight
         PickCase{R"([{"weight": 3}, {"weight": 1}])", {0.75}, 0, 1},  // exactly the edge
         PickCase{R"([{"weight": 3}, {"weight": 1}])", {0.76}, 1, 1},
-        PickCase{R"([{}, {}, {}])", {0.5}, 1, 1},                             // default weight 1
-        PickCase{R"([{"weight": 1}, {"weight": 1}])", {1.0 + 1e-9}, 1, 1}));  // rounding: last
+        PickCase{R"([{}, {}, {}])", {0.5}, 1, 1},                           // default weight 1
+        PickCase{R"([{"weight": 1}, {"weight": 1}])", {1.0 + 1e-9}, 1, 1},  // rounding: last
+        // A negative weight lifts the remainder above 0 again: the first record it reached 0
+        // at is the pick, not a later one.
+        PickCase{R"([{"weight": 1}, {"weight": 1}, {"weight": -1}, {"weight": 1}])", {0.75}, 1, 1},
+        PickCase{R"([{"weight": 2}, {"weight": -2}, {"weight": 2}])", {0.25}, 0, 1},
+        // Past the lists walked to their end, the same picks.
+        PickCase{"[{}, {}, {}, {}, {}, {}, {}, {}, {}, {}]", {0.35}, 3, 1},
+        PickCase{"[{}, {}, {}, {}, {}, {}, {}, {}, {}, {}]", {1.0 + 1e-9}, 9, 1},
+        PickCase{R"([{}, {}, {}, {}, {}, {}, {}, {}, {"weight": -3}, {}, {"weight": 5}])",
+                 {0.95},
+                 10,
+                 1}));
 
 TEST(WeightedPick, ReturnsTheRecordOrAnEmptyObject) {
     test::ScriptedRandom rng({0.9});
