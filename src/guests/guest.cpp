@@ -15,17 +15,17 @@ namespace {
 using Choice = Guest::SpawnRules::Choice;
 
 // The element at a uniformly drawn index of `pool`, which is not empty. Inline: a guest draws
-// four, and the call cost half as much as the draw.
-template <class Draws>
-std::string_view draw_element(const std::vector<std::string_view>& pool, Draws& rng) {
-    return pool[static_cast<size_t>(rng.index_below(pool.size()))];
-}
-
-// The same, its index kept in `at`.
+// four, and the call cost half as much as the draw. The index is kept in `at`.
 template <class Draws>
 std::string_view draw_element(const std::vector<std::string_view>& pool, Draws& rng, int& at) {
-    at = static_cast<int>(rng.int_range(0, static_cast<int64_t>(pool.size()) - 1));
+    at = static_cast<int>(rng.index_below(pool.size()));
     return pool[static_cast<size_t>(at)];
+}
+
+template <class Draws>
+std::string_view draw_element(const std::vector<std::string_view>& pool, Draws& rng) {
+    int at = 0;
+    return draw_element(pool, rng, at);
 }
 
 // The entry of `list` picked by the weights `weight(i)` that add up to `total`, or `none` when
