@@ -395,6 +395,7 @@ private:
     size_t _count_first_sale(const std::string& dish, size_t facts_at);  // of a dish not sold yet
     // Per place in `_dish_facts`: the line of its last sale in `day_dish_sales`.
     std::vector<size_t> _sale_line;
+    size_t _longest_dish_id = 0;  // of the catalogue's dishes
     // The ingredients a guest may dislike or be allergic to, as places in one list read where
     // the venue is made, so that serving a plate tests a bit of its dish instead of comparing
     // texts. Place 0 is no ingredient, which no dish holds; then the spawn rules' ingredients in

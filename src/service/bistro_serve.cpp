@@ -81,6 +81,8 @@ const std::shared_ptr<ServeTicket>& Bistro::_queue(std::shared_ptr<Guest> guest,
         (*slot)->restart(std::move(guest), cook_time);
     } else {
         auto ticket = std::make_shared<ServeTicket>(std::move(guest), cook_time);
+        // Room for any dish's text now, so that no later order allocates for it.
+        ticket->dish_id.reserve(_longest_dish_id);
         if (_visits_used < _visits.size())
             _visits[_visits_used] = ticket;
         else
@@ -224,6 +226,7 @@ void Bistro::_read_dish_facts() {
         DishFacts f = _read_facts(dish.id, season_id);
         for (const Season::Rules::Entry& season : _rules.seasons.seasons)
             f.season_costs.push_back(DishData::food_cost(dish.id, season.id));
+        _longest_dish_id = std::max(_longest_dish_id, f.id.size());
         _dish_facts.push_back(std::move(f));
     }
     _facts_season = season_id;
