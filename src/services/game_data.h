@@ -1,7 +1,6 @@
 #pragma once
 // The catalogue of datasets: every JSON file of the data directory, held under its base name.
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,19 +24,10 @@ public:
 
     // Holds `value` as the dataset `name`, replacing one of that name, as a new catalogue
     // (tests and the fuzzers swap one dataset without reading a directory).
-    void put(const std::string& name, Json value) {
-        _datasets[name] = std::move(value);
-        ++_generation;
-    }
+    void put(const std::string& name, Json value) { _datasets[name] = std::move(value); }
 
     size_t size() const { return _datasets.size(); }
-    void clear() {
-        _datasets.clear();
-        ++_generation;
-    }
-    // Changes whenever the catalogue is replaced or cleared, so a cache of values read from it
-    // knows when to read again (values changed in place through get_dataset do not count).
-    uint64_t generation() const { return _generation; }
+    void clear() { _datasets.clear(); }
 
 private:
     struct NameHash {
@@ -45,7 +35,6 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, Json, NameHash, std::equal_to<>> _datasets;
-    uint64_t _generation = 0;
 };
 
 // The named dataset when it is a JSON object, an empty object otherwise: every rule's config().
