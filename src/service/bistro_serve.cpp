@@ -38,6 +38,21 @@ bool pairs_with(const std::vector<std::string>& drink_pairs, const std::vector<s
     return false;
 }
 
+// Keeps the tickets `keep` answers true for, in their order, and says how many went. Every
+// ticket is written and only a kept one moves the end on: who paid or left is a matter of
+// chance, and a branch on it mispredicts.
+template <class Keep>
+size_t keep_only(std::vector<ServeTicket*>& list, Keep&& keep) {
+    auto kept = list.begin();
+    for (ServeTicket* t : list) {
+        *kept = t;
+        kept += keep(*t) ? 1 : 0;
+    }
+    const auto gone = static_cast<size_t>(list.end() - kept);
+    list.erase(kept, list.end());
+    return gone;
+}
+
 bool same_view(std::string_view a, std::string_view b) {
     return a.data() == b.data() && a.size() == b.size();
 }
@@ -222,6 +237,7 @@ bool Bistro::_has_tag(const MenuCache& c, size_t i, const std::string& tag) cons
 
 void Bistro::_read_dish_facts() {
     _dish_facts.clear();
+    _longest_dish_id = 0;
     for (const RecipeLibrary::Rules::Dish& dish : _rules.recipes.dishes) {
         DishFacts f = _read_facts(dish.id, season_id);
         for (const Season::Rules::Entry& season : _rules.seasons.seasons)
@@ -379,14 +395,7 @@ void Bistro::serve_all(std::span<ServeTicket* const> batch, const Standing& stan
         any_paid = any_paid || paid;
     }
     if (!any_paid) return;
-    // Every ticket is written and only a kept one moves the end on: who paid is a matter of
-    // chance, and a branch on it mispredicts.
-    auto kept = tickets.begin();
-    for (ServeTicket* t : tickets) {
-        *kept = t;
-        kept += t->phase != Phase::PAID;
-    }
-    tickets.erase(kept, tickets.end());
+    keep_only(tickets, [](const ServeTicket& t) { return t.phase != Phase::PAID; });
 }
 
 // The drink drawn as Drinks::random draws it, from the menu read with the venue's rules.
@@ -534,17 +543,14 @@ void Bistro::_record_poisoning() {
 }
 
 void Bistro::tick(double dt) {
-    // The clocks, the walk-outs counted and the list closed up in one pass, as serve_all does.
-    auto kept = tickets.begin();
-    for (ServeTicket* t : tickets) {
-        t->tick(dt);
-        const bool left = t->phase == Phase::LEFT;
-        if (left) day_left_reasons.add(t->left_why);
-        *kept = t;
-        kept += !left;
-    }
-    left_angry += static_cast<int>(tickets.end() - kept);
-    tickets.erase(kept, tickets.end());
+    // The clocks, the walk-outs counted and the list closed up in one pass.
+    const size_t gone = keep_only(tickets, [&](ServeTicket& t) {
+        t.tick(dt);
+        const bool left = t.phase == Phase::LEFT;
+        if (left) day_left_reasons.add(t.left_why);
+        return !left;
+    });
+    left_angry += static_cast<int>(gone);
 }
 
 std::string Bistro::top_seller_id() const {
